@@ -1,0 +1,81 @@
+#include "RasterFileWriter.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+class TestRasterFileWriter : public QObject
+{
+    Q_OBJECT
+private slots:
+    void fileMatchesHeaderAndSizeRule_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("planes");
+        QTest::addColumn<int>("bpp");
+        QTest::newRow("4 planes 1 bit") << 100 << 70 << 4 << 1;
+        QTest::newRow("5 planes 2 bit, odd width") << 37 << 33 << 5 << 2;
+        QTest::newRow("8 planes 1 bit") << 64 << 1 << 8 << 1;
+        QTest::newRow("no lines") << 16 << 0 << 4 << 1;
+    }
+    void fileMatchesHeaderAndSizeRule()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, planes);
+        QFETCH(int, bpp);
+        RasterSpec spec;
+        spec.width = width;
+        spec.height = height;
+        spec.planes = planes;
+        spec.bitsPerPixel = bpp;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("a.prn"));
+        QVERIFY(RasterFileWriter::write(path, spec));
+
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        const auto word = [&](int i) { return qFromLittleEndian<qint32>(bytes.constData() + 4 * i); };
+        QCOMPARE(word(2), width);
+        QCOMPARE(word(3), height);
+        QCOMPARE(word(4), planes);
+        QCOMPARE(word(5), bpp);
+        const qint64 bytesPerRow = (qint64(bpp) * width + 7) >> 3;
+        QCOMPARE(qint64(bytes.size()), 84 + qint64(planes) * height * bytesPerRow);
+        QCOMPARE(qint64(bytes.size()), spec.fileSize());
+    }
+
+    void patternPutsEachPlaneInItsOwnBand()
+    {
+        RasterSpec spec;
+        spec.width = 256;
+        spec.planes = 4;
+        spec.bitsPerPixel = 2;
+        // Plane 1 owns pixels 64..127; on line 0 its first square (64..95) is on.
+        const QByteArray row = RasterFileWriter::planeRow(spec, 1, 0);
+        QCOMPARE(row.size(), 64);
+        QCOMPARE(quint8(row[15]), quint8(0x00)); // pixels 60..63 belong to plane 0
+        QCOMPARE(quint8(row[16]), quint8(0xFF)); // pixels 64..67, two bits each
+        QCOMPARE(quint8(row[24]), quint8(0x00)); // pixels 96..99: next square is off
+        QCOMPARE(RasterFileWriter::planeRow(spec, 1, 32)[24], char(0xFF)); // and on 32 lines later
+    }
+
+    void heightForSizeReachesTheRequestedSize()
+    {
+        RasterSpec spec;
+        spec.width = 1000;
+        spec.planes = 5;
+        for (const qint64 target : {qint64(85), qint64(65536) * 2 + 1, qint64(3) << 30}) {
+            spec.height = RasterFileWriter::heightForSize(spec, target);
+            QVERIFY(spec.fileSize() >= target);
+            --spec.height;
+            QVERIFY(spec.fileSize() < target);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRasterFileWriter)
+#include "tst_rasterfilewriter.moc"
