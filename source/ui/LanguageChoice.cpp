@@ -1,0 +1,56 @@
+#include "LanguageChoice.h"
+
+#include "AppDir.h"
+#include "UserSettings.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QTranslator>
+
+QString languageNotSet()
+{
+    return QStringLiteral("NOT_SET");
+}
+
+LanguageChoice chooseLanguage(const QString &storedValue, QLocale::Language systemLanguage)
+{
+    LanguageChoice choice;
+    if (storedValue == languageNotSet()) {
+        if (systemLanguage == QLocale::Chinese)
+            choice.language = QStringLiteral("zh_CN");
+        else if (systemLanguage == QLocale::French)
+            choice.language = QStringLiteral("fr_FR");
+        choice.writeBack = !choice.language.isEmpty();
+        return choice;
+    }
+    static const QString shipped[] = {QStringLiteral("zh_CN"), QStringLiteral("en_US"), QStringLiteral("zh_TW"),
+                                      QStringLiteral("fr_FR")};
+    for (const QString &language : shipped) {
+        if (storedValue == language)
+            choice.language = language;
+    }
+    return choice;
+}
+
+QString translationFileBase(const QString &language)
+{
+    return AppDir::filePath(QStringLiteral("language/vexlor_") + language);
+}
+
+bool installTranslation(QTranslator &translator, const QString &language)
+{
+    const QFileInfo base(translationFileBase(language));
+    if (!translator.load(base.fileName(), base.absolutePath()))
+        return false;
+    return QCoreApplication::installTranslator(&translator);
+}
+
+QString setUpLanguage(QTranslator &translator)
+{
+    const LanguageChoice choice =
+        chooseLanguage(UserSettings::language(languageNotSet()), QLocale::system().language());
+    if (choice.writeBack)
+        UserSettings::setLanguage(choice.language);
+    installTranslation(translator, choice.language);
+    return choice.language;
+}

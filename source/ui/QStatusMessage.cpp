@@ -1,0 +1,193 @@
+#include "QStatusMessage.h"
+
+#include "AppDir.h"
+#include "GlobalTables.h"
+
+#include <QDateTime>
+#include <QMutexLocker>
+#include <QTextEdit>
+
+#include <log4cplus/loggingmacros.h>
+
+QStatusMessage *QStatusMessage::s_instance = nullptr;
+int QStatusMessage::s_messageCount = 0;
+
+namespace {
+
+const QColor kInformationColour(240, 240, 240);
+const QColor kErrorColour(255, 30, 30);
+
+// The "log" logger by name: it is the one g_logger is bound to once the
+// diagnostic log is set up, and unlike an unbound handle it is always safe.
+log4cplus::Logger uiLogger()
+{
+    return log4cplus::Logger::getInstance(LOG4CPLUS_TEXT("log"));
+}
+
+} // namespace
+
+QStatusMessage *QStatusMessage::getInstance(QTextEdit *messageBox, QObject *parent)
+{
+    QMutexLocker lock(&g_mutexStatusMessage);
+    if (!s_instance) {
+        s_instance = new QStatusMessage(messageBox, parent);
+        // Without a user log the operator still needs the message box, so
+        // the service carries on and says what went wrong.
+        if (!s_instance->openUserLog()) {
+            LOG4CPLUS_ERROR(uiLogger(), LOG4CPLUS_TEXT("[UI]The user log can't be opened: ")
+                                            << userLogPath().toStdString());
+            s_instance->slot_ErrorMessage(FileOpenError, userLogPath(), QString());
+        }
+    }
+    s_instance->addRef();
+    return s_instance;
+}
+
+QStatusMessage::QStatusMessage(QTextEdit *messageBox, QObject *parent)
+    : QObject(parent), m_messageBox(messageBox)
+{
+}
+
+QStatusMessage::~QStatusMessage()
+{
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+void QStatusMessage::addRef()
+{
+    ++m_refCount;
+}
+
+int QStatusMessage::release()
+{
+    const int remaining = --m_refCount;
+    if (remaining == 0)
+        delete this;
+    return remaining;
+}
+
+QString QStatusMessage::userLogPath()
+{
+    return AppDir::filePath(QStringLiteral("loguser.txt"));
+}
+
+QString QStatusMessage::userLogBackupPath()
+{
+    return AppDir::filePath(QStringLiteral("loguser.txt.1"));
+}
+
+int QStatusMessage::messageCount()
+{
+    return s_messageCount;
+}
+
+bool QStatusMessage::isUserLogOpen() const
+{
+    return m_userLog.isOpen();
+}
+
+bool QStatusMessage::openUserLog()
+{
+    if (!reopenUserLog())
+        return false;
+    const QDateTime now = QDateTime::currentDateTime();
+    writeUserLogLine(QStringLiteral("%1 %2 %3")
+                         .arg(now.toString(QStringLiteral("yyyy-MM-dd")), now.toString(QStringLiteral("hh:mm")),
+                              tr("the software started.")));
+    return true;
+}
+
+bool QStatusMessage::reopenUserLog()
+{
+    m_userLog.close();
+    m_userLog.setFileName(userLogPath());
+    if (!m_userLog.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+        return false;
+    m_stream.setDevice(&m_userLog);
+    return true;
+}
+
+bool QStatusMessage::slot_ErrorMessage(int nErrorID, QString errObject, QString strErrLocation)
+{
+    Q_UNUSED(strErrLocation)
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString time = now.toString(QStringLiteral("hh:mm"));
+    const QString date = now.toString(QStringLiteral("yyyy-MM-dd "));
+
+    QString message;
+    QColor colour = m_messageBox ? m_messageBox->textColor() : kInformationColour;
+    if (!composeMessage(nErrorID, time, errObject, message, colour))
+        LOG4CPLUS_ERROR(uiLogger(), LOG4CPLUS_TEXT("[UI]Unknown error message: ") << nErrorID);
+    else if (nErrorID != Information)
+        emit signal_AlarmInfo(errObject);
+
+    writeUserLogLine(date + message);
+    ++s_messageCount;
+    const bool logStillOpen = rollOverIfDue();
+
+    // Shown even when the user log was lost, so the operator misses nothing.
+    showMessage(message, colour);
+    return logStillOpen;
+}
+
+bool QStatusMessage::composeMessage(int id, const QString &time, const QString &object, QString &message,
+                                    QColor &colour) const
+{
+    switch (id) {
+    case Information:
+        message = tr("%1 %2").arg(time, object);
+        colour = kInformationColour;
+        return true;
+    case Error:
+        message = tr("%1 %2").arg(time, object);
+        break;
+    case FileOpenError:
+        message = tr("%1 File can't be opened.\n--File: %2").arg(time, object);
+        break;
+    case FileContentError:
+        message = tr("%1 File -%2- has an error!").arg(time, object);
+        break;
+    case FolderError:
+        message = tr("%1 %2 folder has an error").arg(time, object);
+        break;
+    case ModuleStartError:
+        message = tr("%1 the software startup was failed!\n--Module: %2").arg(time, object);
+        break;
+    default:
+        return false;
+    }
+    colour = kErrorColour;
+    return true;
+}
+
+void QStatusMessage::writeUserLogLine(const QString &line)
+{
+    if (!m_userLog.isOpen())
+        return;
+    m_stream << line << '\n';
+    m_stream.flush();
+}
+
+bool QStatusMessage::rollOverIfDue()
+{
+    if (s_messageCount % kRollOverEvery != 0 || !m_userLog.isOpen() || m_userLog.size() <= kRollOverSize)
+        return true;
+    QFile::remove(userLogBackupPath());
+    if (!m_userLog.rename(userLogBackupPath()))
+        LOG4CPLUS_ERROR(uiLogger(), LOG4CPLUS_TEXT("[UI]The user log can't be renamed to its backup."));
+    if (reopenUserLog())
+        return true;
+    LOG4CPLUS_ERROR(uiLogger(), LOG4CPLUS_TEXT("[UI]The user log can't be reopened after its roll-over: ")
+                                    << userLogPath().toStdString());
+    return false;
+}
+
+void QStatusMessage::showMessage(const QString &message, const QColor &colour)
+{
+    if (!m_messageBox)
+        return;
+    m_messageBox->setTextColor(colour);
+    m_messageBox->append(message + tr("\n"));
+    m_messageBox->setTextColor(kInformationColour);
+}
