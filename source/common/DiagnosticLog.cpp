@@ -1,0 +1,101 @@
+#include "DiagnosticLog.h"
+
+#include "AppDir.h"
+#include "GlobalTables.h"
+
+#include <QFile>
+#include <QMutex>
+#include <QMutexLocker>
+
+#include <log4cplus/fileappender.h>
+#include <log4cplus/initializer.h>
+#include <log4cplus/layout.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <locale>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+const char kAppenderName[] = "logrd";
+constexpr long kMaxLogFileSize = 10L * 1024 * 1024;
+constexpr int kLogBackups = 5;
+
+// A default-constructed log4cplus::Logger has no implementation behind it
+// and crashes when used; the pointer is only visible to subclasses.
+class LoggerProbe : public log4cplus::Logger
+{
+public:
+    explicit LoggerProbe(const log4cplus::Logger &logger)
+        : log4cplus::Logger(logger)
+    {
+    }
+    bool bound() const { return value != nullptr; }
+};
+
+// The log must come up whatever the machine's locale settings are.
+void useSystemLocale()
+{
+    try {
+        std::locale::global(std::locale(""));
+    } catch (const std::runtime_error &) {
+        std::locale::global(std::locale::classic());
+    }
+}
+
+std::string formatLine(const char *format, va_list args)
+{
+    va_list measure;
+    va_copy(measure, args);
+    const int length = std::vsnprintf(nullptr, 0, format, measure);
+    va_end(measure);
+    if (length < 0)
+        return std::string(format);
+    std::vector<char> buffer(static_cast<size_t>(length) + 1);
+    std::vsnprintf(buffer.data(), buffer.size(), format, args);
+    return std::string(buffer.data(), static_cast<size_t>(length));
+}
+
+} // namespace
+
+bool isLoggerBound(const log4cplus::Logger &logger)
+{
+    return LoggerProbe(logger).bound();
+}
+
+void initLogging()
+{
+    static QMutex mutex;
+    QMutexLocker lock(&mutex);
+
+    useSystemLocale();
+    log4cplus::initialize();
+
+    log4cplus::Logger root = log4cplus::Logger::getRoot();
+    if (!root.getAppender(LOG4CPLUS_TEXT(kAppenderName))) {
+        const std::string path = QFile::encodeName(AppDir::filePath(QStringLiteral("logrd.txt"))).toStdString();
+        log4cplus::SharedAppenderPtr appender(
+            new log4cplus::RollingFileAppender(path, kMaxLogFileSize, kLogBackups, true, true));
+        appender->setName(LOG4CPLUS_TEXT(kAppenderName));
+        appender->setLayout(std::make_unique<log4cplus::PatternLayout>(LOG4CPLUS_TEXT("%D: %m%n")));
+        root.addAppender(appender);
+    }
+
+    g_logger = log4cplus::Logger::getInstance(LOG4CPLUS_TEXT("log"));
+    g_logger.setLogLevel(log4cplus::INFO_LOG_LEVEL);
+}
+
+void writeLogLine(const log4cplus::Logger &logger, log4cplus::LogLevel level, const char *file, int line,
+                  const char *function, const char *format, ...)
+{
+    if (!isLoggerBound(logger) || !logger.isEnabledFor(level))
+        return;
+    va_list args;
+    va_start(args, format);
+    const std::string message = formatLine(format, args);
+    va_end(args);
+    logger.forcedLog(level, message, file, line, function);
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+// The numbers that travel beside a request block between the pages, the
+// Spooler and the device layer. Everything that sends or answers a request
+// uses these names; nothing defines the numbers again.
+
+// First argument of the print request, calibration request and print
+// response signals.
+enum SpoolerPrintCommand : int {
+    SPOOLER_CMD_START = 1,             // start the job after checking its raster file
+    SPOOLER_CMD_PAUSE = 2,
+    SPOOLER_CMD_RESUME = 3,
+    SPOOLER_CMD_TERMINATE = 4,
+    SPOOLER_CMD_COMPLETED = 5,         // answer only, never requested
+    SPOOLER_CMD_START_UNCHECKED = 6,   // calibration print: no raster-file check
+    SPOOLER_CMD_UPDATE_CONCAT_LIST = 7,
+};
+
+// Print events from the Spooler to the device layer.
+enum HalPrintEvent : int {
+    HAL_EVENT_PRINT_PREPARE = 0, // device state printing, connection poll stops
+    HAL_EVENT_PRINT_RUN = 1,     // runs the job: file print or calibration print
+    HAL_EVENT_PAUSE = 2,
+    HAL_EVENT_RESUME = 3,
+    HAL_EVENT_STOP = 4,
+    HAL_EVENT_URGENT_RESUME = 5, // sent with no block
+};
+
+// Traps raised by the device layer and forwarded by the Spooler.
+enum HalTrapId : int {
+    HAL_TRAP_CONNECTED = 1,
+    HAL_TRAP_DISCONNECTED = 2,
+    HAL_TRAP_FIRMWARE_UPDATE_FIRST = 3,
+    HAL_TRAP_FIRMWARE_UPDATE_LAST = 5,
+    HAL_TRAP_PRINT_ERROR_FIRST = 6,
+    HAL_TRAP_PRINT_ERROR_LAST = 9,
+    HAL_TRAP_ALARM = 10,
+    HAL_TRAP_URGENT_STOP = 11,
+    HAL_TRAP_URGENT_STOP_RELEASED = 12,
+    HAL_TRAP_NEGATIVE_PRESSURE = 13,
+    HAL_TRAP_INK_TANKS = 14,
+    HAL_TRAP_PERIPHERALS = 15,
+};
+
+// Maintenance command ids: indexes into the device layer's command table.
+// Ids without a name here have no action.
+enum HalCommandId : int {
+    HAL_CMD_CARRIAGE_LEFT = 0,
+    HAL_CMD_CARRIAGE_RIGHT = 1,
+    HAL_CMD_BELT_BACK = 2,
+    HAL_CMD_BELT_FORWARD = 3,
+    HAL_CMD_CARRIAGE_UP = 5,
+    HAL_CMD_CARRIAGE_DOWN = 6,
+    HAL_CMD_IDLE_SPRAY = 15,
+    HAL_CMD_READ_TEMPERATURES = 25,
+    HAL_CMD_WRITE_TEMPERATURES = 26,
+    HAL_CMD_READ_VOLTAGES = 33,
+    HAL_CMD_WRITE_VOLTAGES = 34,
+    HAL_CMD_RESERVED_37 = 37,
+    HAL_CMD_RESERVED_40 = 40,
+    HAL_CMD_STOP = 41,
+    HAL_CMD_ANSWER_ONLY_44 = 44,
+    HAL_CMD_RESERVED_FIRST = 45,
+    HAL_CMD_RESERVED_LAST = 62,
+    HAL_CMD_MEASURE_HEIGHT = 63,
+    HAL_CMD_COUNT = 65, // ids are 0 .. HAL_CMD_COUNT - 1
+};
+
+// Id reported as "pending" by the device layer when no command is pending.
+constexpr int HAL_NO_PENDING_COMMAND = -1;
+
+// Result codes written into a request block's result.
+enum KdResultCode : int {
+    KD_RESULT_OK = 0,
+    KD_RESULT_ARRAY_TOO_SMALL = 14,      // request array not doubles or too short
+    KD_RESULT_REFUSED_IN_STATE = 501,    // request refused in the current printer state
+    KD_RESULT_FILE_MISSING = 502,        // raster file missing or cannot be opened
+    KD_RESULT_FILE_SIZE = 503,           // size differs from the header, short header, read or send
+    KD_RESULT_PRINTER_OPEN_FAILED = 507,
+    KD_RESULT_COMMAND_PENDING = 4001,    // move refused while another command is pending
+    KD_RESULT_JOB_FAILED = 4002,
+    KD_RESULT_X_MOVE_REFUSED = 4009,
+    KD_RESULT_Z_MOVE_REFUSED = 4013,
+    KD_RESULT_Y_MOVE_REFUSED = 4016,
+    KD_RESULT_HEAD_DATA_FAILED = 4020,
+};
+
+// Printer status numbers held by QPrinterStatus and carried by
+// signal_updatePrinterStatus(int).
+enum KdPrinterStatus : int {
+    KD_STATUS_NOTSETUP = 0,
+    KD_STATUS_OFFLINE = 1,
+    KD_STATUS_CONNECTING = 2,
+    KD_STATUS_IDLE = 3,
+    KD_STATUS_MANUALMOVE = 4,
+    KD_STATUS_PRINTING = 5,
+    KD_STATUS_PAUSED = 6,
+    KD_STATUS_RESUMED = 7,
+    KD_STATUS_TERMINATING = 8,
+    KD_STATUS_EXCEPTION = 9,          // used while a print completes
+    KD_STATUS_CALIBRATION_PRINT = 10, // calibration print running
+    KD_STATUS_MACHINE_PAUSED = 11,    // paused by the machine's pause button
+};
