@@ -45,10 +45,9 @@ bool installTranslation(QTranslator &translator, const QString &language)
     return QCoreApplication::installTranslator(&translator);
 }
 
-QString setUpLanguage(QTranslator &translator)
+QString setUpLanguage(QTranslator &translator, QLocale::Language systemLanguage)
 {
-    const LanguageChoice choice =
-        chooseLanguage(UserSettings::language(languageNotSet()), QLocale::system().language());
+    const LanguageChoice choice = chooseLanguage(UserSettings::language(languageNotSet()), systemLanguage);
     if (choice.writeBack)
         UserSettings::setLanguage(choice.language);
     installTranslation(translator, choice.language);
