@@ -1,13 +1,12 @@
 #include "QStatusMessage.h"
 
 #include "AppDir.h"
+#include "DiagnosticLog.h"
 #include "GlobalTables.h"
 
 #include <QDateTime>
 #include <QMutexLocker>
 #include <QTextEdit>
-
-#include <log4cplus/loggingmacros.h>
 
 QStatusMessage *QStatusMessage::s_instance = nullptr;
 int QStatusMessage::s_messageCount = 0;
@@ -16,13 +15,6 @@ namespace {
 
 const QColor kInformationColour(240, 240, 240);
 const QColor kErrorColour(255, 30, 30);
-
-// The "log" logger by name: it is the one g_logger is bound to once the
-// diagnostic log is set up, and unlike an unbound handle it is always safe.
-log4cplus::Logger uiLogger()
-{
-    return log4cplus::Logger::getInstance(LOG4CPLUS_TEXT("log"));
-}
 
 } // namespace
 
@@ -34,8 +26,7 @@ QStatusMessage *QStatusMessage::getInstance(QTextEdit *messageBox, QObject *pare
         // Without a user log the operator still needs the message box, so
         // the service carries on and says what went wrong.
         if (!s_instance->openUserLog()) {
-            LOG4CPLUS_ERROR(uiLogger(), LOG4CPLUS_TEXT("[UI]The user log can't be opened: ")
-                                            << userLogPath().toStdString());
+            KDV_LOG_ERROR(g_logger, "[UI]The user log can't be opened: %s", qUtf8Printable(userLogPath()));
             s_instance->slot_ErrorMessage(FileOpenError, userLogPath(), QString());
         }
     }
@@ -118,7 +109,7 @@ bool QStatusMessage::slot_ErrorMessage(int nErrorID, QString errObject, QString 
     QString message;
     QColor colour = m_messageBox ? m_messageBox->textColor() : kInformationColour;
     if (!composeMessage(nErrorID, time, errObject, message, colour))
-        LOG4CPLUS_ERROR(uiLogger(), LOG4CPLUS_TEXT("[UI]Unknown error message: ") << nErrorID);
+        KDV_LOG_ERROR(g_logger, "[UI]Unknown error message: %d", nErrorID);
     else if (nErrorID != Information)
         emit signal_AlarmInfo(errObject);
 
@@ -175,11 +166,11 @@ bool QStatusMessage::rollOverIfDue()
         return true;
     QFile::remove(userLogBackupPath());
     if (!m_userLog.rename(userLogBackupPath()))
-        LOG4CPLUS_ERROR(uiLogger(), LOG4CPLUS_TEXT("[UI]The user log can't be renamed to its backup."));
+        KDV_LOG_ERROR(g_logger, "[UI]The user log can't be renamed to its backup.");
     if (reopenUserLog())
         return true;
-    LOG4CPLUS_ERROR(uiLogger(), LOG4CPLUS_TEXT("[UI]The user log can't be reopened after its roll-over: ")
-                                    << userLogPath().toStdString());
+    KDV_LOG_ERROR(g_logger, "[UI]The user log can't be reopened after its roll-over: %s",
+                  qUtf8Printable(userLogPath()));
     return false;
 }
 

@@ -1,3 +1,4 @@
+#include "DiagnosticLog.h"
 #include "QStatusMessage.h"
 
 #include <QPointer>
@@ -16,6 +17,7 @@ class TestStatusMessage : public QObject
     Q_OBJECT
 
 private:
+    QTemporaryDir m_diagnosticDir;
     std::unique_ptr<QTemporaryDir> m_appDir;
     QPointer<QStatusMessage> m_service;
 
@@ -47,6 +49,12 @@ private:
     }
 
     // Sends id-0 messages until the next one is a multiple of 200.
+    QString diagnosticLog() const
+    {
+        QFile file(m_diagnosticDir.filePath(QStringLiteral("logrd.txt")));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
     void sendUntilJustBeforeRollOverCheck()
     {
         while ((QStatusMessage::messageCount() + 1) % QStatusMessage::kRollOverEvery != 0)
@@ -54,6 +62,14 @@ private:
     }
 
 private slots:
+    void initTestCase()
+    {
+        // The diagnostic log stays in its own folder for the whole run.
+        QVERIFY(m_diagnosticDir.isValid());
+        qputenv("KDVEXLOR_APPDIR", m_diagnosticDir.path().toUtf8());
+        initLogging();
+    }
+
     void init()
     {
         m_appDir = std::make_unique<QTemporaryDir>();
@@ -150,6 +166,7 @@ private slots:
         QCOMPARE(lines.size(), expected.size());
         for (int i = 0; i < lines.size(); ++i)
             QVERIFY2(QRegularExpression(expected.at(i)).match(lines.at(i)).hasMatch(), qPrintable(lines.at(i)));
+        QVERIFY(diagnosticLog().contains(QStringLiteral("[UI]Unknown error message: 999\n")));
     }
 
     void aSecondStartAppendsToTheUserLog()
@@ -240,6 +257,8 @@ private slots:
         QVERIFY(!m_service->isUserLogOpen());
         QVERIFY(box.toPlainText().contains(QStringLiteral("File can't be opened.\n--File: ") +
                                            QStatusMessage::userLogPath()));
+        QVERIFY(diagnosticLog().contains(QStringLiteral("[UI]The user log can't be opened: ") +
+                                         QStatusMessage::userLogPath()));
 
         QVERIFY(m_service->slot_ErrorMessage(2, QStringLiteral("still shown"), QString()));
         QVERIFY(box.toPlainText().contains(QStringLiteral("still shown")));
