@@ -143,14 +143,16 @@ inline QString captionOf(QObject *obj)
     return obj->property("text").toString();
 }
 
+// True when a picture is shown and it is the one at `path`.
 inline bool samePicture(const QPixmap &shown, const QString &path)
 {
-    return shown.toImage() == QPixmap(path).toImage();
+    return !shown.isNull() && shown.toImage() == QPixmap(path).toImage();
 }
 
 inline bool sameIcon(const QIcon &shown, const QString &path, const QSize &size = QSize(32, 32))
 {
-    return shown.pixmap(size).toImage() == QIcon(path).pixmap(size).toImage();
+    const QPixmap pixmap = shown.pixmap(size);
+    return !pixmap.isNull() && pixmap.toImage() == QIcon(path).pixmap(size).toImage();
 }
 
 // Collects the style-sheet warnings Qt prints while it polishes widgets.
