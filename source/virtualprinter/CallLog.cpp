@@ -9,8 +9,6 @@ CallLog::~CallLog()
 void CallLog::open(const std::string &path)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (path == m_path && (m_file || path.empty()))
-        return;
     if (m_file)
         std::fclose(m_file);
     m_file = nullptr;

@@ -15,7 +15,7 @@ public:
     CallLog &operator=(const CallLog &) = delete;
     ~CallLog();
 
-    // Appends to path from now on; an empty path switches the log off.
+    // (Re)opens path for appending; an empty path switches the log off.
     void open(const std::string &path);
     void write(const std::string &line);
     bool isOpen();

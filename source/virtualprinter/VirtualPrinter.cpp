@@ -178,6 +178,7 @@ void VirtualPrinter::writeMemoryOnPowerOn()
     const Clock::time_point now = Clock::now();
     m_connected = true;
     m_bytesSincePowerOn = 0;
+    m_lastHandle = 0;
     m_job = PrintJob();
     m_moveBusyUntil = now;
     m_calibrationBusyUntil = now;
