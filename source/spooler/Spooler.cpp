@@ -3,6 +3,7 @@
 #include "DiagnosticLog.h"
 #include "GlobalTables.h"
 #include "JobInfo.h"
+#include "PrinterSettingStore.h"
 #include "PrinterVocabulary.h"
 
 #include <QFile>
@@ -80,6 +81,8 @@ Spooler::~Spooler()
     // The main window closes the Spooler before deleting it; a Spooler that
     // was never closed still must not leave its device thread running.
     slot_close();
+    if (m_pSettingStore)
+        m_pSettingStore->release();
 }
 
 Spooler::Transition Spooler::transition(int state, int previousState, int event)
@@ -346,7 +349,12 @@ void Spooler::slot_open(int nPrinterId, _stuTransParam *block)
 {
     if (nPrinterId != m_nPrinterId) {
         m_nPrinterId = nPrinterId;
+        int err = 0;
+        if (!m_pSettingStore)
+            m_pSettingStore = PrinterSettingStore::getInstance(&err, 0);
         g_loggerSpooler = log4cplus::Logger::getInstance(LOG4CPLUS_TEXT("log.spooler"));
+        if (!m_pSettingStore)
+            KDV_LOG_ERROR(g_loggerSpooler, "[SPR]Printer settings not available: %d", err);
         if (!m_pDeviceThread)
             createDevice();
     }

@@ -1,9 +1,11 @@
 #include "JobInfo.h"
+#include "PrinterSettingStore.h"
 #include "PrinterVocabulary.h"
 #include "Spooler.h"
 #include "support/LogCapture.h"
 #include "support/TestDevice.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -153,7 +155,13 @@ private:
     }
 
 private slots:
-    void initTestCase() { QVERIFY(m_dir.isValid()); }
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        // No settings file here: the Spooler runs without one, as on a
+        // machine whose settings cannot be read.
+        qputenv("KDVEXLOR_APPDIR", m_dir.path().toUtf8());
+    }
 
     void init()
     {
@@ -594,8 +602,8 @@ private slots:
         Spooler::setDeviceFactory({});
         m_log->clear();
         m_spooler->slot_open(110, allocEmptyTransParam());
-        QCOMPARE(spoolerLines(log4cplus::ERROR_LOG_LEVEL),
-                 QStringList{QStringLiteral("[SPR]No printer device could be created for printer 110")});
+        QVERIFY(spoolerLines(log4cplus::ERROR_LOG_LEVEL)
+                    .contains(QStringLiteral("[SPR]No printer device could be created for printer 110")));
 
         _stuTransParam *request = printRequest(validRaster());
         m_spooler->slot_printProc(1, request);
@@ -606,6 +614,29 @@ private slots:
         QCOMPARE(m_maintainResponses->size(), 1);
         QCOMPARE(blockAt(*m_maintainResponses, 0)->nResult, 501);
         QCOMPARE(m_spooler->state(), int(S::STATE_IDLE));
+    }
+
+    void holdsOneSettingsHandleUntilDeleted()
+    {
+        const QString shipped = QStringLiteral(KDVEXLOR_SOURCE_DIR "/data/ini/ZUVuvero/printerH0.ini");
+        if (!QFile::exists(shipped))
+            QSKIP("the shipped settings file is not in this checkout");
+        QTemporaryDir appDir;
+        QVERIFY(QDir(appDir.path()).mkpath(QStringLiteral("ini/ZUVuvero")));
+        QVERIFY(QFile::copy(shipped, appDir.filePath(QStringLiteral("ini/ZUVuvero/printerH0.ini"))));
+        qputenv("KDVEXLOR_APPDIR", appDir.path().toUtf8());
+
+        int err = -1;
+        PrinterSettingStore *store = PrinterSettingStore::getInstance(&err, 0);
+        QVERIFY(store);
+        auto spooler = std::make_unique<Spooler>();
+        spooler->slot_open(110, allocEmptyTransParam());
+        QCOMPARE(store->release(), 1); // the Spooler's reference remains
+        store = PrinterSettingStore::getInstance(&err, 0);
+        spooler->slot_close();
+        spooler.reset();
+        QCOMPARE(store->release(), 0); // the Spooler gave back exactly one
+        qputenv("KDVEXLOR_APPDIR", m_dir.path().toUtf8());
     }
 
     void statusPeekAndProgressPassThrough()

@@ -31,6 +31,7 @@ private slots:
     {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
+        qputenv("KDVEXLOR_APPDIR", dir.path().toUtf8());
         const QString path = dir.filePath(QStringLiteral("job.prn"));
         {
             QByteArray header(84, '\0');
