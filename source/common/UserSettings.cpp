@@ -10,10 +10,11 @@ std::unique_ptr<QSettings> openSettings()
 {
 #ifdef Q_OS_WIN
     // The organisation-only constructor would use ...\KDVexlor\OrganizationDefaults.
-    return std::make_unique<QSettings>(QStringLiteral("HKEY_CURRENT_USER\\Software\\KDVexlor"),
-                                       QSettings::NativeFormat);
+    return std::make_unique<QSettings>(
+        QStringLiteral("HKEY_CURRENT_USER\\Software\\KDVexlor"), QSettings::NativeFormat);
 #else
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("KDVexlor"));
+    return std::make_unique<QSettings>(
+        QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("KDVexlor"));
 #endif
 }
 

@@ -23,8 +23,8 @@ LanguageChoice chooseLanguage(const QString &storedValue, QLocale::Language syst
         choice.writeBack = !choice.language.isEmpty();
         return choice;
     }
-    static const QString shipped[] = {QStringLiteral("zh_CN"), QStringLiteral("en_US"), QStringLiteral("zh_TW"),
-                                      QStringLiteral("fr_FR")};
+    static const QString shipped[] = { QStringLiteral("zh_CN"), QStringLiteral("en_US"),
+        QStringLiteral("zh_TW"), QStringLiteral("fr_FR") };
     for (const QString &language : shipped) {
         if (storedValue == language)
             choice.language = language;

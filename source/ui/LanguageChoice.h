@@ -35,4 +35,5 @@ bool installTranslation(QTranslator &translator, const QString &language);
 // The whole start-up step: reads the stored choice, decides with the system
 // locale's language, writes a new choice back and installs the translation. Returns the
 // language chosen (empty for English).
-QString setUpLanguage(QTranslator &translator, QLocale::Language systemLanguage = QLocale::system().language());
+QString setUpLanguage(
+    QTranslator &translator, QLocale::Language systemLanguage = QLocale::system().language());

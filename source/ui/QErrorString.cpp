@@ -53,11 +53,13 @@ void QErrorString::fillTable()
     m_errorText[2] = tr("\n--Err: PC memory allocation is failed.");
     m_errorText[3] = tr("\n--Err: RIP file's resolution is not supported.");
     m_errorText[4] = tr("\n--Err: The color's count of Image is not supported.");
-    m_errorText[5] = tr("\n--Err: Image is out of range.\nPlease check the size of the image, Margin and pageHeader "
-                        "of printing.");
+    m_errorText[5]
+        = tr("\n--Err: Image is out of range.\nPlease check the size of the image, Margin and pageHeader "
+             "of printing.");
     m_errorText[6] = tr("\n--Err: Printing be terminated.");
-    m_errorText[7] = tr("\n--Err: Belt will be printed outside the media, Please reset the belt width or space with "
-                        "the image.");
+    m_errorText[7]
+        = tr("\n--Err: Belt will be printed outside the media, Please reset the belt width or space with "
+             "the image.");
     m_errorText[8] = tr("\n--Err: RIP file can't be opened.");
     m_errorText[9] = tr("\n--Err: RIP file has an error.");
 
@@ -73,7 +75,8 @@ void QErrorString::fillTable()
     m_errorText[28] = tr("\n--Alarm: Carriage height value has an exception.");
     m_errorText[29] = tr("\n--Alarm: No media can be fed.");
     m_errorText[30] = tr("\n--Alarm: No media can be Rolled back.");
-    m_errorText[31] = tr("\n--Alarm: printer is enforced into manual operation status--No media can be Rolled back.");
+    m_errorText[31]
+        = tr("\n--Alarm: printer is enforced into manual operation status--No media can be Rolled back.");
     m_errorText[32] = tr("\n--Alarm: --.");
     m_errorText[33] = tr("\n--Alarm: --.");
     m_errorText[34] = tr("\n--Alarm: Belt cleaning sink is not in position.");
@@ -87,34 +90,47 @@ void QErrorString::fillTable()
 
     // Peripherals control board.
     m_errorText[50] = tr("\n--Err: Peripherals control board's Initialization is failed.");
-    m_errorText[51] = tr("\n--Err: Command of peripherals control board is failed. \n--Act: carriage up and down.");
+    m_errorText[51]
+        = tr("\n--Err: Command of peripherals control board is failed. \n--Act: carriage up and down.");
     m_errorText[52] = tr("\n--Err: Command of peripherals control board is failed. \n--Act: press ink.");
     m_errorText[53] = tr("\n--Err: Command of peripherals control board is failed. \n--Act: wipe head.");
     m_errorText[54] = tr("\n--Err: Command of peripherals control board is failed. \n--Act: keeping wet.");
-    m_errorText[55] = tr("\n--Err: Command of Peripherals control board is failed. \n--Act: reading Peripherals "
-                         "status.");
+    m_errorText[55]
+        = tr("\n--Err: Command of Peripherals control board is failed. \n--Act: reading Peripherals "
+             "status.");
     m_errorText[56] = tr("\n--Err: Command of Peripherals control board is failed. \n--Act: degas OnOff.");
-    m_errorText[57] = tr("\n--Err: Command of Peripherals control board is failed. \n--Act: belt heater OnOff.");
-    m_errorText[58] = tr("\n--Err: Command of Peripherals control board is failed. \n--Act: belt Cleaning OnOff.");
-    m_errorText[59] = tr("\n--Err: Command of Peripherals control board is failed. \n--Act: brush whirl OnOff.");
-    m_errorText[60] = tr("\n--Err: Command of Peripherals control board is failed. \n--Act: setting Work mode.");
+    m_errorText[57]
+        = tr("\n--Err: Command of Peripherals control board is failed. \n--Act: belt heater OnOff.");
+    m_errorText[58]
+        = tr("\n--Err: Command of Peripherals control board is failed. \n--Act: belt Cleaning OnOff.");
+    m_errorText[59]
+        = tr("\n--Err: Command of Peripherals control board is failed. \n--Act: brush whirl OnOff.");
+    m_errorText[60]
+        = tr("\n--Err: Command of Peripherals control board is failed. \n--Act: setting Work mode.");
     m_errorText[61] = tr("\n--Err: Command of peripherals control board is failed. \n--Act: Spraying process "
                          "liquor.");
     m_errorText[62] = tr("\n--Err: Command of peripherals control board is failed. \n--Act: pressing.");
-    m_errorText[63] = tr("\n--Err: Command of peripherals control board is failed. \n--Act: resetting negative "
-                         "Pressure.");
-    m_errorText[64] = tr("\n--Err: Command of peripherals control board is failed. \n--Act: belt dryer OnOff.");
-    m_errorText[65] = tr("\n--Err: Command of peripherals control board is failed. \n--Act: Reading the status of "
-                         "carriage Collision protector.");
-    m_errorText[66] = tr("\n--Err: Command of peripherals control board is failed. \n--Act: Reseting the signal of "
-                         "Collision protector.");
-    m_errorText[67] = tr("\n--Err: Command of peripherals control board is failed. \n--Act: reading PCB's working "
-                         "mode.");
-    m_errorText[68] = tr("\n--Err: Command of peripherals control board is failed. \n--Act: reading Peripherals "
-                         "Limit switch.");
+    m_errorText[63]
+        = tr("\n--Err: Command of peripherals control board is failed. \n--Act: resetting negative "
+             "Pressure.");
+    m_errorText[64]
+        = tr("\n--Err: Command of peripherals control board is failed. \n--Act: belt dryer OnOff.");
+    m_errorText[65]
+        = tr("\n--Err: Command of peripherals control board is failed. \n--Act: Reading the status of "
+             "carriage Collision protector.");
+    m_errorText[66]
+        = tr("\n--Err: Command of peripherals control board is failed. \n--Act: Reseting the signal of "
+             "Collision protector.");
+    m_errorText[67]
+        = tr("\n--Err: Command of peripherals control board is failed. \n--Act: reading PCB's working "
+             "mode.");
+    m_errorText[68]
+        = tr("\n--Err: Command of peripherals control board is failed. \n--Act: reading Peripherals "
+             "Limit switch.");
     m_errorText[69] = tr("\n--Err: Command of peripherals control board is failed. \n--Act: reading carriage "
                          "height.");
-    m_errorText[70] = tr("\n--Err: Command of peripherals control board is failed. \n--Act: flatten roller OnOff.");
+    m_errorText[70]
+        = tr("\n--Err: Command of peripherals control board is failed. \n--Act: flatten roller OnOff.");
     m_errorText[71] = tr("\n--Err: Command of peripherals control board is failed. \n--Act: Reading flatten "
                          "roller's status.");
     m_errorText[72] = tr("\n--Err:");
@@ -126,7 +142,8 @@ void QErrorString::fillTable()
     m_errorText[83] = tr("\n--Err: The movement command is failed.");
     m_errorText[84] = tr("\n--Err: The command of IsHome is failed.");
     m_errorText[85] = tr("\n--Err: The command of getting motor's position is failed.");
-    m_errorText[86] = tr("\n--Err: The command of reading the Status of Carriage height limit switch is failed.");
+    m_errorText[86]
+        = tr("\n--Err: The command of reading the Status of Carriage height limit switch is failed.");
     m_errorText[87] = tr("\n--Err: The movement of Carriage up and down is failed.");
     m_errorText[88] = tr("\n--Err: The movement is interrupted.");
 

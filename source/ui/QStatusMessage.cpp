@@ -35,7 +35,8 @@ QStatusMessage *QStatusMessage::getInstance(QTextEdit *messageBox, QObject *pare
 }
 
 QStatusMessage::QStatusMessage(QTextEdit *messageBox, QObject *parent)
-    : QObject(parent), m_messageBox(messageBox)
+    : QObject(parent)
+    , m_messageBox(messageBox)
 {
 }
 
@@ -84,8 +85,8 @@ bool QStatusMessage::openUserLog()
         return false;
     const QDateTime now = QDateTime::currentDateTime();
     writeUserLogLine(QStringLiteral("%1 %2 %3")
-                         .arg(now.toString(QStringLiteral("yyyy-MM-dd")), now.toString(QStringLiteral("hh:mm")),
-                              tr("the software started.")));
+                         .arg(now.toString(QStringLiteral("yyyy-MM-dd")),
+                             now.toString(QStringLiteral("hh:mm")), tr("the software started.")));
     return true;
 }
 
@@ -122,8 +123,8 @@ bool QStatusMessage::slot_ErrorMessage(int nErrorID, QString errObject, QString 
     return logStillOpen;
 }
 
-bool QStatusMessage::composeMessage(int id, const QString &time, const QString &object, QString &message,
-                                    QColor &colour) const
+bool QStatusMessage::composeMessage(
+    int id, const QString &time, const QString &object, QString &message, QColor &colour) const
 {
     switch (id) {
     case Information:
@@ -170,7 +171,7 @@ bool QStatusMessage::rollOverIfDue()
     if (reopenUserLog())
         return true;
     KDV_LOG_ERROR(g_logger, "[UI]The user log can't be reopened after its roll-over: %s",
-                  qUtf8Printable(userLogPath()));
+        qUtf8Printable(userLogPath()));
     return false;
 }
 

@@ -42,8 +42,7 @@ public:
     // The first call creates the instance; every call takes a reference.
     static QStatusMessage *getInstance(QTextEdit *messageBox, QObject *parent);
     // Convenience for the main window: takes the form's q_textMessage.
-    template <class MainForm>
-    static QStatusMessage *getInstance(MainForm *ui, QObject *parent)
+    template <class MainForm> static QStatusMessage *getInstance(MainForm *ui, QObject *parent)
     {
         return getInstance(ui ? ui->q_textMessage : nullptr, parent);
     }
@@ -71,7 +70,8 @@ private:
     QStatusMessage(QTextEdit *messageBox, QObject *parent);
     ~QStatusMessage() override;
 
-    bool composeMessage(int id, const QString &time, const QString &object, QString &message, QColor &colour) const;
+    bool composeMessage(
+        int id, const QString &time, const QString &object, QString &message, QColor &colour) const;
     void writeUserLogLine(const QString &line);
     bool rollOverIfDue();
     bool reopenUserLog();

@@ -11,7 +11,8 @@ double s_intervalScale = 1.0;
 
 } // namespace
 
-QUpgradeBiosDlg::QUpgradeBiosDlg(QWidget *parent) : QDialog(parent)
+QUpgradeBiosDlg::QUpgradeBiosDlg(QWidget *parent)
+    : QDialog(parent)
 {
     ui.setupUi(this);
     setStyleSheet(QStringLiteral("background-image: url(:/background/dialog.png)"));
@@ -42,7 +43,8 @@ int QUpgradeBiosDlg::Initialize()
 {
     if (!m_progressTimer) {
         m_progressTimer = new QTimer;
-        connect(m_progressTimer, &QTimer::timeout, this, &QUpgradeBiosDlg::slot_SetUpgradeBiosProcessBarValue);
+        connect(
+            m_progressTimer, &QTimer::timeout, this, &QUpgradeBiosDlg::slot_SetUpgradeBiosProcessBarValue);
     }
     setModal(true);
     setWindowFlags(Qt::CustomizeWindowHint);

@@ -25,7 +25,8 @@ QString &lastShownText()
 
 } // namespace
 
-VexlorMessage::VexlorMessage() : QDialog(nullptr)
+VexlorMessage::VexlorMessage()
+    : QDialog(nullptr)
 {
     ui.setupUi(this);
     connect(ui.q_btnYes, &QPushButton::clicked, this, &VexlorMessage::slot_Yes);

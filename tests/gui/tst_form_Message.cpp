@@ -45,9 +45,10 @@ private slots:
         QDialog top;
         Ui_Message ui;
         ui.setupUi(&top);
-        ui.q_lbmessage->setText(QStringLiteral("The file cannot be printed because its resolution is not supported "
-                                               "by this printer; choose another file or change the RIP settings and "
-                                               "add the file to the job list again."));
+        ui.q_lbmessage->setText(
+            QStringLiteral("The file cannot be printed because its resolution is not supported "
+                           "by this printer; choose another file or change the RIP settings and "
+                           "add the file to the job list again."));
         top.show();
         QVERIFY(QTest::qWaitForWindowExposed(&top));
         top.adjustSize();

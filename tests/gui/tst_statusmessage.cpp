@@ -95,20 +95,23 @@ private slots:
 
         const QColor grey(240, 240, 240);
         const QColor red(255, 30, 30);
-        QTest::newRow("information") << 0 << QStringLiteral("Printer ready") << QStringLiteral("Printer ready") << grey
-                                     << false;
-        QTest::newRow("error") << 2 << QStringLiteral("Head too hot") << QStringLiteral("Head too hot") << red << true;
+        QTest::newRow("information") << 0 << QStringLiteral("Printer ready")
+                                     << QStringLiteral("Printer ready") << grey << false;
+        QTest::newRow("error") << 2 << QStringLiteral("Head too hot") << QStringLiteral("Head too hot") << red
+                               << true;
         QTest::newRow("file open") << 204 << QStringLiteral("a.prn")
                                    << QStringLiteral("File can't be opened.\n--File: a.prn") << red << true;
-        QTest::newRow("file content") << 205 << QStringLiteral("a.prn") << QStringLiteral("File -a.prn- has an error!")
-                                      << red << true;
-        QTest::newRow("folder") << 206 << QStringLiteral("preview") << QStringLiteral("preview folder has an error")
-                                << red << true;
+        QTest::newRow("file content")
+            << 205 << QStringLiteral("a.prn") << QStringLiteral("File -a.prn- has an error!") << red << true;
+        QTest::newRow("folder") << 206 << QStringLiteral("preview")
+                                << QStringLiteral("preview folder has an error") << red << true;
         QTest::newRow("module") << 210 << QStringLiteral("Printer Control")
-                                << QStringLiteral("the software startup was failed!\n--Module: Printer Control") << red
-                                << true;
+                                << QStringLiteral(
+                                       "the software startup was failed!\n--Module: Printer Control")
+                                << red << true;
         QTest::newRow("placeholders in the object stay as they are")
-            << 205 << QStringLiteral("%1%2.prn") << QStringLiteral("File -%1%2.prn- has an error!") << red << true;
+            << 205 << QStringLiteral("%1%2.prn") << QStringLiteral("File -%1%2.prn- has an error!") << red
+            << true;
     }
 
     void messageBoxShowsEachKind()
@@ -124,21 +127,22 @@ private slots:
         QVERIFY(m_service);
         box.clear();
         QStringList alarms;
-        connect(m_service, &QStatusMessage::signal_AlarmInfo, this, [&alarms](QString &text) { alarms << text; });
+        connect(
+            m_service, &QStatusMessage::signal_AlarmInfo, this, [&alarms](QString &text) { alarms << text; });
 
         QVERIFY(m_service->slot_ErrorMessage(id, object, QStringLiteral("somewhere")));
 
         const QString text = box.toPlainText();
-        QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d ") + QRegularExpression::escape(shown) +
-                                    QStringLiteral("\n$"))
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d ") + QRegularExpression::escape(shown)
+                     + QStringLiteral("\n$"))
                      .match(text)
                      .hasMatch(),
-                 qPrintable(text));
+            qPrintable(text));
         QTextCursor firstCharacter(box.document());
         firstCharacter.setPosition(1);
         QCOMPARE(firstCharacter.charFormat().foreground().color(), colour);
         QCOMPARE(box.textColor(), QColor(240, 240, 240));
-        QCOMPARE(alarms, alarm ? QStringList{object} : QStringList{});
+        QCOMPARE(alarms, alarm ? QStringList { object } : QStringList {});
     }
 
     void userLogHasStartLineAndOneDatedLinePerMessage()
@@ -165,7 +169,8 @@ private slots:
         };
         QCOMPARE(lines.size(), expected.size());
         for (int i = 0; i < lines.size(); ++i)
-            QVERIFY2(QRegularExpression(expected.at(i)).match(lines.at(i)).hasMatch(), qPrintable(lines.at(i)));
+            QVERIFY2(
+                QRegularExpression(expected.at(i)).match(lines.at(i)).hasMatch(), qPrintable(lines.at(i)));
         QVERIFY(diagnosticLog().contains(QStringLiteral("[UI]Unknown error message: 999\n")));
     }
 
@@ -239,8 +244,9 @@ private slots:
         QVERIFY(backup.open(QIODevice::ReadOnly));
         backup.seek(backup.size() - 20);
         QVERIFY(backup.readAll().endsWith("second check\n"));
-        const QStringList logs = QDir(m_appDir->path()).entryList({QStringLiteral("loguser*")}, QDir::Files);
-        QCOMPARE(logs, (QStringList{QStringLiteral("loguser.txt"), QStringLiteral("loguser.txt.1")}));
+        const QStringList logs
+            = QDir(m_appDir->path()).entryList({ QStringLiteral("loguser*") }, QDir::Files);
+        QCOMPARE(logs, (QStringList { QStringLiteral("loguser.txt"), QStringLiteral("loguser.txt.1") }));
     }
 
     void unwritableApplicationDirectoryStillShowsMessages()
@@ -251,14 +257,20 @@ private slots:
         blocker.close();
         qputenv("KDVEXLOR_APPDIR", blocker.fileName().toUtf8() + "/app");
 
+        // Taken the way the main window does, from its form.
+        struct MainForm
+        {
+            QTextEdit *q_textMessage;
+        };
         QTextEdit box;
-        m_service = QStatusMessage::getInstance(&box, nullptr);
+        MainForm form { &box };
+        m_service = QStatusMessage::getInstance(&form, nullptr);
         QVERIFY(m_service);
         QVERIFY(!m_service->isUserLogOpen());
-        QVERIFY(box.toPlainText().contains(QStringLiteral("File can't be opened.\n--File: ") +
-                                           QStatusMessage::userLogPath()));
-        QVERIFY(diagnosticLog().contains(QStringLiteral("[UI]The user log can't be opened: ") +
-                                         QStatusMessage::userLogPath()));
+        QVERIFY(box.toPlainText().contains(
+            QStringLiteral("File can't be opened.\n--File: ") + QStatusMessage::userLogPath()));
+        QVERIFY(diagnosticLog().contains(
+            QStringLiteral("[UI]The user log can't be opened: ") + QStatusMessage::userLogPath()));
 
         QVERIFY(m_service->slot_ErrorMessage(2, QStringLiteral("still shown"), QString()));
         QVERIFY(box.toPlainText().contains(QStringLiteral("still shown")));

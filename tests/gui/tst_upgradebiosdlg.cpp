@@ -47,7 +47,7 @@ private slots:
         waitSomeTicks();
         QCOMPARE(bar(dialog)->value(), 99);
         QVERIFY(dialog.isVisible());
-        QCOMPARE(values, (QList<int>{10, 20, 30, 40, 50, 60, 70, 80, 90, 99}));
+        QCOMPARE(values, (QList<int> { 10, 20, 30, 40, 50, 60, 70, 80, 90, 99 }));
     }
 
     void completionShowsVersionThenClosesByTimer()

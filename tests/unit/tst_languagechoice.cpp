@@ -20,12 +20,17 @@ private:
     QTemporaryDir m_appDir;
     bool m_haveTranslations = false;
 
-    static QString settingsFile(const QTemporaryDir &dir) { return dir.filePath(QStringLiteral("KDVexlor.conf")); }
+    static QString settingsFile(const QTemporaryDir &dir)
+    {
+        return dir.filePath(QStringLiteral("KDVexlor.conf"));
+    }
 
     static QString findLrelease()
     {
-        const QString qtTool = QLibraryInfo::location(QLibraryInfo::BinariesPath) + QStringLiteral("/lrelease");
-        return QFileInfo::exists(qtTool) ? qtTool : QStandardPaths::findExecutable(QStringLiteral("lrelease"));
+        const QString qtTool
+            = QLibraryInfo::location(QLibraryInfo::BinariesPath) + QStringLiteral("/lrelease");
+        return QFileInfo::exists(qtTool) ? qtTool
+                                         : QStandardPaths::findExecutable(QStringLiteral("lrelease"));
     }
 
     bool makeTranslation(const QString &lrelease, const QString &language)
@@ -41,8 +46,10 @@ private:
                      .arg(language)
                      .toUtf8());
         ts.close();
-        return QProcess::execute(lrelease, {QStringLiteral("-silent"), ts.fileName(), QStringLiteral("-qm"),
-                                            base + QStringLiteral(".qm")}) == 0;
+        return QProcess::execute(lrelease,
+                   { QStringLiteral("-silent"), ts.fileName(), QStringLiteral("-qm"),
+                       base + QStringLiteral(".qm") })
+            == 0;
     }
 
     static QString installedLanguage() { return QCoreApplication::translate("Probe", "which"); }
@@ -61,8 +68,9 @@ private slots:
             return;
         QVERIFY(QDir(m_appDir.path()).mkpath(QStringLiteral("language")));
         m_haveTranslations = true;
-        for (const char *language : {"zh_CN", "en_US", "zh_TW", "fr_FR"})
-            m_haveTranslations = m_haveTranslations && makeTranslation(lrelease, QString::fromLatin1(language));
+        for (const char *language : { "zh_CN", "en_US", "zh_TW", "fr_FR" })
+            m_haveTranslations
+                = m_haveTranslations && makeTranslation(lrelease, QString::fromLatin1(language));
     }
 
     void init() { QFile::remove(settingsFile(m_settingsDir)); }
@@ -80,7 +88,7 @@ private slots:
 
         const QString none;
         auto row = [](const char *name, const QString &stored, QLocale::Language system, const char *chosen,
-                      const QString &after) {
+                       const QString &after) {
             QTest::newRow(name) << stored << int(system) << QString::fromLatin1(chosen) << after;
         };
         row("nothing stored, Chinese system", none, QLocale::Chinese, "zh_CN", QStringLiteral("zh_CN"));
@@ -93,12 +101,16 @@ private slots:
             QStringLiteral("fr_FR"));
         row("English stored, French system", QStringLiteral("en_US"), QLocale::French, "en_US",
             QStringLiteral("en_US"));
-        row("Traditional Chinese stored", QStringLiteral("zh_TW"), QLocale::English, "zh_TW", QStringLiteral("zh_TW"));
-        row("Simplified Chinese stored", QStringLiteral("zh_CN"), QLocale::French, "zh_CN", QStringLiteral("zh_CN"));
+        row("Traditional Chinese stored", QStringLiteral("zh_TW"), QLocale::English, "zh_TW",
+            QStringLiteral("zh_TW"));
+        row("Simplified Chinese stored", QStringLiteral("zh_CN"), QLocale::French, "zh_CN",
+            QStringLiteral("zh_CN"));
         row("fifth language stored", QStringLiteral("de_DE"), QLocale::Chinese, "", QStringLiteral("de_DE"));
         row("case differs", QStringLiteral("fr_fr"), QLocale::French, "", QStringLiteral("fr_fr"));
-        row("not_set in lower case", QStringLiteral("not_set"), QLocale::Chinese, "", QStringLiteral("not_set"));
-        row("empty value stored", QString(QLatin1String("")), QLocale::French, "", QString(QLatin1String("")));
+        row("not_set in lower case", QStringLiteral("not_set"), QLocale::Chinese, "",
+            QStringLiteral("not_set"));
+        row("empty value stored", QString(QLatin1String("")), QLocale::French, "",
+            QString(QLatin1String("")));
     }
 
     void languageRule()
@@ -137,7 +149,7 @@ private slots:
     void translationFileIsUnderTheApplicationDirectory()
     {
         QCOMPARE(translationFileBase(QStringLiteral("zh_TW")),
-                 m_appDir.path() + QStringLiteral("/language/vexlor_zh_TW"));
+            m_appDir.path() + QStringLiteral("/language/vexlor_zh_TW"));
     }
 
     void userSettingsStayInTheirOwnFile()
