@@ -38,7 +38,11 @@ QtMessageHandler g_previousHandler = nullptr;
 
 void recordStyleWarnings(QtMsgType type, const QMessageLogContext &context, const QString &msg)
 {
-    if (type == QtWarningMsg && msg.contains(QLatin1String("stylesheet"), Qt::CaseInsensitive))
+    // Parse errors name the style sheet; a picture that cannot be loaded is
+    // reported while the sheet is drawn.
+    if (type == QtWarningMsg
+        && (msg.contains(QLatin1String("stylesheet"), Qt::CaseInsensitive)
+            || msg.contains(QLatin1String("Could not create pixmap"))))
         g_styleWarnings.append(msg);
     g_previousHandler(type, context, msg);
 }
