@@ -1,0 +1,6 @@
+#include "QFolderView.h"
+
+QFolderView::QFolderView(QWidget *parent)
+    : QGraphicsView(parent)
+{
+}
