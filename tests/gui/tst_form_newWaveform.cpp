@@ -9,9 +9,9 @@
 
 namespace {
 
-const QStringList kChannels = {QStringLiteral("K"),  QStringLiteral("C"),   QStringLiteral("M"),
-                               QStringLiteral("Y"),  QStringLiteral("Or"),  QStringLiteral("Red"),
-                               QStringLiteral("B"),  QStringLiteral("Lk")};
+const QStringList kChannels
+    = { QStringLiteral("K"), QStringLiteral("C"), QStringLiteral("M"), QStringLiteral("Y"),
+          QStringLiteral("Or"), QStringLiteral("Red"), QStringLiteral("B"), QStringLiteral("Lk") };
 
 class RecordingTranslator : public QTranslator
 {
@@ -105,22 +105,22 @@ void tst_form_newWaveform::widgetsAndClasses_data()
         const char *name;
         const char *className;
     } rows[] = {
-        {"gridLayout_2", "QGridLayout"},
-        {"verticalLayout_2", "QVBoxLayout"},
-        {"horizontalLayout_2", "QHBoxLayout"},
-        {"label_4", "QLabel"},
-        {"q_lnWaveformName", "QLineEdit"},
-        {"q_lbUserTip", "QLabel"},
-        {"horizontalLayout_7", "QHBoxLayout"},
-        {"label_5", "QLabel"},
-        {"q_rbAllColors", "QRadioButton"},
-        {"groupBox", "QGroupBox"},
-        {"gridLayout", "QGridLayout"},
-        {"horizontalLayout_9", "QHBoxLayout"},
-        {"horizontalLayout_11", "QHBoxLayout"},
-        {"horizontalLayout", "QHBoxLayout"},
-        {"q_btnOk", "QPushButton"},
-        {"q_btnCancel", "QPushButton"},
+        { "gridLayout_2", "QGridLayout" },
+        { "verticalLayout_2", "QVBoxLayout" },
+        { "horizontalLayout_2", "QHBoxLayout" },
+        { "label_4", "QLabel" },
+        { "q_lnWaveformName", "QLineEdit" },
+        { "q_lbUserTip", "QLabel" },
+        { "horizontalLayout_7", "QHBoxLayout" },
+        { "label_5", "QLabel" },
+        { "q_rbAllColors", "QRadioButton" },
+        { "groupBox", "QGroupBox" },
+        { "gridLayout", "QGridLayout" },
+        { "horizontalLayout_9", "QHBoxLayout" },
+        { "horizontalLayout_11", "QHBoxLayout" },
+        { "horizontalLayout", "QHBoxLayout" },
+        { "q_btnOk", "QPushButton" },
+        { "q_btnCancel", "QPushButton" },
     };
     for (const auto &row : rows)
         QTest::newRow(row.name) << QString::fromLatin1(row.name) << QString::fromLatin1(row.className);
@@ -191,7 +191,7 @@ void tst_form_newWaveform::channelBoxes()
     QCOMPARE(m_ui.groupBox->layout(), static_cast<QLayout *>(m_ui.gridLayout));
     QVERIFY(!m_ui.groupBox->isCheckable());
     QVERIFY(m_ui.groupBox->title().isEmpty());
-    QLayout *const rows[] = {m_ui.gridLayout, m_ui.horizontalLayout_9, m_ui.horizontalLayout_11};
+    QLayout *const rows[] = { m_ui.gridLayout, m_ui.horizontalLayout_9, m_ui.horizontalLayout_11 };
     QObject *lastInRow = nullptr;
     for (int head = 1; head <= 3; ++head) {
         for (int i = 0; i < kChannels.size(); ++i) {
@@ -215,20 +215,21 @@ void tst_form_newWaveform::channelBoxes()
             }
             // Boxes are created row by row, channel by channel.
             if (lastInRow)
-                QVERIFY(m_ui.groupBox->children().indexOf(box) >
-                        m_ui.groupBox->children().indexOf(lastInRow));
+                QVERIFY(
+                    m_ui.groupBox->children().indexOf(box) > m_ui.groupBox->children().indexOf(lastInRow));
             lastInRow = box;
         }
     }
     // The second and third rows sit under the first, across its eight columns.
     for (int r = 1; r <= 2; ++r) {
         int row, column, rowSpan, columnSpan;
-        m_ui.gridLayout->getItemPosition(indexIn(m_ui.gridLayout, rows[r]), &row, &column, &rowSpan, &columnSpan);
+        m_ui.gridLayout->getItemPosition(
+            indexIn(m_ui.gridLayout, rows[r]), &row, &column, &rowSpan, &columnSpan);
         QCOMPARE(row, r);
         QCOMPARE(column, 0);
         QCOMPARE(columnSpan, 8);
     }
-    for (QCheckBox *orange : {m_ui.q_ckOr2, m_ui.q_ckOr3}) {
+    for (QCheckBox *orange : { m_ui.q_ckOr2, m_ui.q_ckOr3 }) {
         QCOMPARE(orange->sizePolicy().horizontalPolicy(), QSizePolicy::Preferred);
         QCOMPARE(orange->sizePolicy().verticalPolicy(), QSizePolicy::Preferred);
     }
@@ -245,8 +246,9 @@ void tst_form_newWaveform::texts()
     QVERIFY(m_ui.q_lbUserTip->text().isEmpty());
     QVERIFY(!m_ui.q_lbUserTip->isEnabled());
     QCOMPARE(m_ui.q_lnWaveformName->maximumWidth(), 200);
-    QCOMPARE(m_ui.q_lnWaveformName->styleSheet(), QStringLiteral("QLineEdit {color: black; background-color:white}"));
-    for (QPushButton *button : {m_ui.q_btnOk, m_ui.q_btnCancel}) {
+    QCOMPARE(m_ui.q_lnWaveformName->styleSheet(),
+        QStringLiteral("QLineEdit {color: black; background-color:white}"));
+    for (QPushButton *button : { m_ui.q_btnOk, m_ui.q_btnCancel }) {
         QCOMPARE(button->minimumSize(), QSize(80, 40));
         QVERIFY(button->styleSheet().contains(QLatin1String("url(:/background/bt2.png)")));
         QVERIFY(button->styleSheet().contains(QLatin1String("url(:/background/bt2_disable.png)")));
@@ -262,9 +264,9 @@ void tst_form_newWaveform::textsTranslatedInTheFormContext()
     ui.setupUi(&top);
     QCoreApplication::removeTranslator(&translator);
 
-    QCOMPARE(translator.contexts, QSet<QString>{QStringLiteral("newWaveform")});
-    for (const QString &source : {QStringLiteral("New waveform"), QStringLiteral("Apllied to:"),
-                                  QStringLiteral("Lk3"), QStringLiteral("Cancel")})
+    QCOMPARE(translator.contexts, QSet<QString> { QStringLiteral("newWaveform") });
+    for (const QString &source : { QStringLiteral("New waveform"), QStringLiteral("Apllied to:"),
+             QStringLiteral("Lk3"), QStringLiteral("Cancel") })
         QVERIFY2(translator.sourceTexts.contains(source), qPrintable(source));
 }
 

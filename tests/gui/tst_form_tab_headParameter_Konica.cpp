@@ -27,21 +27,21 @@ struct Placement
 
 // In the order the page's form creates them.
 const Placement kPlacements[] = {
-    {"verticalLayout_2", "QVBoxLayout", "tab_headParameter_Konica", kSetOnWidget, 0, 1, 1},
-    {"q_gbOffset", "QGroupBox", "verticalLayout_2", 0, -1, 1, 1},
-    {"gridLayout", "QGridLayout", "q_gbOffset", kSetOnWidget, 0, 1, 1},
-    {"q_tableTemperature", "QTableWidget", "gridLayout", 1, 0, 2, 1},
-    {"q_lbTemperature", "QLabel", "gridLayout", 0, 0, 1, 1},
-    {"verticalLayout", "QVBoxLayout", "gridLayout", 0, 2, 3, 1},
-    {"q_btnReadTemp", "QPushButton", "verticalLayout", 0, -1, 1, 1},
-    {"q_btnWriteTemp", "QPushButton", "verticalLayout", 1, -1, 1, 1},
-    {"q_gbOffset_2", "QGroupBox", "verticalLayout_2", 1, -1, 1, 1},
-    {"gridLayout_2", "QGridLayout", "q_gbOffset_2", kSetOnWidget, 0, 1, 1},
-    {"q_lbVoltage", "QLabel", "gridLayout_2", 0, 0, 1, 1},
-    {"verticalLayout_3", "QVBoxLayout", "gridLayout_2", 0, 1, 2, 1},
-    {"q_btnReadVoltage", "QPushButton", "verticalLayout_3", 0, -1, 1, 1},
-    {"q_btnWriteVoltage", "QPushButton", "verticalLayout_3", 1, -1, 1, 1},
-    {"q_tableVoltage", "QTableWidget", "gridLayout_2", 1, 0, 1, 1},
+    { "verticalLayout_2", "QVBoxLayout", "tab_headParameter_Konica", kSetOnWidget, 0, 1, 1 },
+    { "q_gbOffset", "QGroupBox", "verticalLayout_2", 0, -1, 1, 1 },
+    { "gridLayout", "QGridLayout", "q_gbOffset", kSetOnWidget, 0, 1, 1 },
+    { "q_tableTemperature", "QTableWidget", "gridLayout", 1, 0, 2, 1 },
+    { "q_lbTemperature", "QLabel", "gridLayout", 0, 0, 1, 1 },
+    { "verticalLayout", "QVBoxLayout", "gridLayout", 0, 2, 3, 1 },
+    { "q_btnReadTemp", "QPushButton", "verticalLayout", 0, -1, 1, 1 },
+    { "q_btnWriteTemp", "QPushButton", "verticalLayout", 1, -1, 1, 1 },
+    { "q_gbOffset_2", "QGroupBox", "verticalLayout_2", 1, -1, 1, 1 },
+    { "gridLayout_2", "QGridLayout", "q_gbOffset_2", kSetOnWidget, 0, 1, 1 },
+    { "q_lbVoltage", "QLabel", "gridLayout_2", 0, 0, 1, 1 },
+    { "verticalLayout_3", "QVBoxLayout", "gridLayout_2", 0, 1, 2, 1 },
+    { "q_btnReadVoltage", "QPushButton", "verticalLayout_3", 0, -1, 1, 1 },
+    { "q_btnWriteVoltage", "QPushButton", "verticalLayout_3", 1, -1, 1, 1 },
+    { "q_tableVoltage", "QTableWidget", "gridLayout_2", 1, 0, 1, 1 },
 };
 
 struct SpacerPlace
@@ -54,15 +54,15 @@ struct SpacerPlace
 
 // All vertical, in box layouts.
 const SpacerPlace kSpacers[] = {
-    {"verticalLayout", 2, 20, 40},
-    {"verticalLayout_3", 2, 20, 40},
-    {"verticalLayout_2", 2, 20, 213},
+    { "verticalLayout", 2, 20, 40 },
+    { "verticalLayout_3", 2, 20, 40 },
+    { "verticalLayout_2", 2, 20, 213 },
 };
 
-const QStringList kColumns = {QStringLiteral("C1"), QStringLiteral("M1"), QStringLiteral("Y1"),
-                              QStringLiteral("K1"), QStringLiteral("C2"), QStringLiteral("M2"),
-                              QStringLiteral("Y2"), QStringLiteral("K2"), QStringLiteral("C3"),
-                              QStringLiteral("M3"), QStringLiteral("Y3"), QStringLiteral("K3")};
+const QStringList kColumns
+    = { QStringLiteral("C1"), QStringLiteral("M1"), QStringLiteral("Y1"), QStringLiteral("K1"),
+          QStringLiteral("C2"), QStringLiteral("M2"), QStringLiteral("Y2"), QStringLiteral("K2"),
+          QStringLiteral("C3"), QStringLiteral("M3"), QStringLiteral("Y3"), QStringLiteral("K3") };
 
 QStringList headerTexts(const QTableWidget *table, Qt::Orientation orientation)
 {
@@ -113,7 +113,7 @@ private slots:
     void statusLinesAndButtons();
 
 private:
-    template<typename T> T *get(const char *name) const
+    template <typename T> T *get(const char *name) const
     {
         if (m_top->objectName() == QLatin1String(name))
             return qobject_cast<T *>(m_top);
@@ -144,7 +144,7 @@ void tst_form_tab_headParameter_Konica::topWidget()
     QCOMPARE(m_top->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     QCOMPARE(m_top->font().pointSize(), 10);
     QCOMPARE(m_top->windowTitle(), QStringLiteral("QPrinterControl"));
-    for (QGroupBox *group : {m_ui.q_gbOffset, m_ui.q_gbOffset_2}) {
+    for (QGroupBox *group : { m_ui.q_gbOffset, m_ui.q_gbOffset_2 }) {
         QCOMPARE(group->font().family(), QStringLiteral("Miriam Fixed"));
         QCOMPARE(group->font().pointSize(), 10);
         QVERIFY(!group->font().bold());
@@ -252,9 +252,9 @@ void tst_form_tab_headParameter_Konica::texts()
 {
     QCOMPARE(m_ui.q_gbOffset->title(), QStringLiteral("Temperature"));
     QCOMPARE(m_ui.q_gbOffset_2->title(), QStringLiteral("Voltage "));
-    for (QPushButton *read : {m_ui.q_btnReadTemp, m_ui.q_btnReadVoltage})
+    for (QPushButton *read : { m_ui.q_btnReadTemp, m_ui.q_btnReadVoltage })
         QCOMPARE(read->text(), QStringLiteral("Read"));
-    for (QPushButton *set : {m_ui.q_btnWriteTemp, m_ui.q_btnWriteVoltage})
+    for (QPushButton *set : { m_ui.q_btnWriteTemp, m_ui.q_btnWriteVoltage })
         QCOMPARE(set->text(), QStringLiteral("Set"));
 }
 
@@ -267,10 +267,10 @@ void tst_form_tab_headParameter_Konica::textsTranslatedInTheFormContext()
     ui.setupUi(&top);
     QCoreApplication::removeTranslator(&translator);
 
-    QCOMPARE(translator.contexts, QSet<QString>{QStringLiteral("tab_headParameter_Konica")});
-    for (const QString &source : {QStringLiteral("QPrinterControl"), QStringLiteral("Voltage "),
-                                  QStringLiteral("K3"), QStringLiteral("Set Temperature"),
-                                  QStringLiteral("Adjust Voltage"), QStringLiteral("Base Voltage")})
+    QCOMPARE(translator.contexts, QSet<QString> { QStringLiteral("tab_headParameter_Konica") });
+    for (const QString &source : { QStringLiteral("QPrinterControl"), QStringLiteral("Voltage "),
+             QStringLiteral("K3"), QStringLiteral("Set Temperature"), QStringLiteral("Adjust Voltage"),
+             QStringLiteral("Base Voltage") })
         QVERIFY2(translator.sourceTexts.contains(source), qPrintable(source));
 }
 
@@ -281,7 +281,7 @@ void tst_form_tab_headParameter_Konica::temperatureTableHasEditableEmptyCells()
     QCOMPARE(table->rowCount(), 2);
     QCOMPARE(headerTexts(table, Qt::Horizontal), kColumns);
     QCOMPARE(headerTexts(table, Qt::Vertical),
-             (QStringList{QStringLiteral("Temperature"), QStringLiteral("Set Temperature")}));
+        (QStringList { QStringLiteral("Temperature"), QStringLiteral("Set Temperature") }));
     QVERIFY(table->editTriggers() != QAbstractItemView::NoEditTriggers);
     QVERIFY(!table->isSortingEnabled());
     for (int row = 0; row < 2; ++row) {
@@ -301,8 +301,8 @@ void tst_form_tab_headParameter_Konica::voltageTableHasHeadersButNoCells()
     QCOMPARE(table->rowCount(), 8);
     QCOMPARE(headerTexts(table, Qt::Horizontal), kColumns);
     // Rows without a caption show nothing rather than their row number.
-    const QStringList rows{QStringLiteral("Adjust Voltage"), QString(), QString(), QString(),
-                           QStringLiteral("Base Voltage"), QString(), QString(), QString()};
+    const QStringList rows { QStringLiteral("Adjust Voltage"), QString(), QString(), QString(),
+        QStringLiteral("Base Voltage"), QString(), QString(), QString() };
     QCOMPARE(headerTexts(table, Qt::Vertical), rows);
     for (int row = 0; row < 8; ++row) {
         QVERIFY(table->verticalHeaderItem(row));
@@ -313,7 +313,7 @@ void tst_form_tab_headParameter_Konica::voltageTableHasHeadersButNoCells()
 
 void tst_form_tab_headParameter_Konica::statusLinesAndButtons()
 {
-    for (QLabel *status : {m_ui.q_lbTemperature, m_ui.q_lbVoltage}) {
+    for (QLabel *status : { m_ui.q_lbTemperature, m_ui.q_lbVoltage }) {
         QVERIFY(status->text().isEmpty());
         QCOMPARE(status->minimumSize(), QSize(700, 25));
         const QString sheet = status->styleSheet();
@@ -321,12 +321,13 @@ void tst_form_tab_headParameter_Konica::statusLinesAndButtons()
         QVERIFY(sheet.contains(QLatin1String("Silver")));
         QVERIFY(sheet.contains(QLatin1String("border-radius: 4px")));
     }
-    for (QPushButton *button : {m_ui.q_btnReadTemp, m_ui.q_btnWriteTemp, m_ui.q_btnReadVoltage,
-                                m_ui.q_btnWriteVoltage}) {
+    for (QPushButton *button :
+        { m_ui.q_btnReadTemp, m_ui.q_btnWriteTemp, m_ui.q_btnReadVoltage, m_ui.q_btnWriteVoltage }) {
         QCOMPARE(button->minimumSize(), QSize(60, 25));
         const QString sheet = button->styleSheet();
-        for (const char *picture : {"bt2.png", "bt2_hover.png", "bt2_press.png", "bt2_disable.png"})
-            QVERIFY2(sheet.contains(QStringLiteral("url(:/background/%1)").arg(QLatin1String(picture))), picture);
+        for (const char *picture : { "bt2.png", "bt2_hover.png", "bt2_press.png", "bt2_disable.png" })
+            QVERIFY2(
+                sheet.contains(QStringLiteral("url(:/background/%1)").arg(QLatin1String(picture))), picture);
         QVERIFY(sheet.contains(QLatin1String("#00CC00")));
     }
 }

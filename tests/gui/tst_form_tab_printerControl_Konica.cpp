@@ -27,49 +27,49 @@ struct Placement
 
 // In the order the page's form creates them.
 const Placement kPlacements[] = {
-    {"layoutWidget", "QWidget", nullptr, 0, 0, 1, 1},
-    {"verticalLayout_3", "QVBoxLayout", "layoutWidget", kSetOnWidget, 0, 1, 1},
-    {"horizontalLayout", "QHBoxLayout", "verticalLayout_3", 0, -1, 1, 1},
-    {"q_fmStepControl", "QGroupBox", "horizontalLayout", 0, -1, 1, 1},
-    {"gridLayout_7", "QGridLayout", "q_fmStepControl", kSetOnWidget, 0, 1, 1},
-    {"q_btBack", "QPushButton", "gridLayout_7", 0, 1, 1, 1},
-    {"q_btMoveStop", "QPushButton", "gridLayout_7", 0, 2, 1, 1},
-    {"verticalLayout_9", "QVBoxLayout", "gridLayout_7", 0, 3, 3, 1},
-    {"verticalLayout_8", "QVBoxLayout", "verticalLayout_9", 1, -1, 1, 1},
-    {"q_lbCurHeight_2", "QLabel", "verticalLayout_8", 0, -1, 1, 1},
-    {"q_lnMoveLength", "QLineEdit", "verticalLayout_8", 1, -1, 1, 1},
-    {"q_btLeft", "QPushButton", "gridLayout_7", 1, 0, 1, 1},
-    {"q_sbMoveSpeedLevel", "QSpinBox", "gridLayout_7", 1, 1, 1, 1},
-    {"q_btRight", "QPushButton", "gridLayout_7", 1, 2, 1, 1},
-    {"q_btForward", "QPushButton", "gridLayout_7", 2, 1, 1, 1},
-    {"groupBox_3", "QGroupBox", "horizontalLayout", 1, -1, 1, 1},
-    {"verticalLayout_4", "QVBoxLayout", "groupBox_3", kSetOnWidget, 0, 1, 1},
-    {"horizontalLayout_4", "QHBoxLayout", "verticalLayout_4", 0, -1, 1, 1},
-    {"q_btMoveup", "QPushButton", "horizontalLayout_4", 1, -1, 1, 1},
-    {"q_lbCurHeight", "QLabel", "verticalLayout_4", 1, -1, 1, 1},
-    {"q_sbCarHeightSpeed", "QSpinBox", "verticalLayout_4", 2, -1, 1, 1},
-    {"q_lbFineTune_2", "QLabel", "verticalLayout_4", 3, -1, 1, 1},
-    {"q_sbMoveLen", "QDoubleSpinBox", "verticalLayout_4", 4, -1, 1, 1},
-    {"horizontalLayout_5", "QHBoxLayout", "verticalLayout_4", 5, -1, 1, 1},
-    {"q_btMovedown", "QPushButton", "horizontalLayout_5", 1, -1, 1, 1},
-    {"groupBox_MeasureWidth", "QGroupBox", "horizontalLayout", 2, -1, 1, 1},
-    {"verticalLayout_10", "QVBoxLayout", "groupBox_MeasureWidth", kSetOnWidget, 0, 1, 1},
-    {"gridLayout_11", "QGridLayout", "verticalLayout_10", 1, -1, 1, 1},
-    {"q_labInkPumpSpeed_3", "QLabel", "gridLayout_11", 0, 3, 1, 1},
-    {"q_labInkPumpSpeed_4", "QLabel", "gridLayout_11", 1, 0, 1, 1},
-    {"q_labInkPumpSpeed_5", "QLabel", "gridLayout_11", 1, 3, 1, 1},
-    {"q_labInkPumpSpeed_2", "QLabel", "gridLayout_11", 0, 0, 1, 1},
-    {"q_editMargin", "QLineEdit", "gridLayout_11", 0, 4, 1, 1},
-    {"q_editPagerHeader", "QLineEdit", "gridLayout_11", 1, 4, 1, 1},
-    {"q_editCarHeight", "QLineEdit", "gridLayout_11", 0, 1, 1, 1},
-    {"q_editMediumThickness", "QLineEdit", "gridLayout_11", 1, 1, 1, 1},
-    {"horizontalLayout_2", "QHBoxLayout", "verticalLayout_10", 2, -1, 1, 1},
-    {"q_btMeasureMedium", "QPushButton", "horizontalLayout_2", 1, -1, 1, 1},
-    {"groupBox_Others", "QGroupBox", "horizontalLayout", 3, -1, 1, 1},
-    {"verticalLayout_2", "QVBoxLayout", "groupBox_Others", kSetOnWidget, 0, 1, 1},
-    {"verticalLayout", "QVBoxLayout", "verticalLayout_2", 0, -1, 1, 1},
-    {"horizontalLayout_3", "QHBoxLayout", "verticalLayout", 0, -1, 1, 1},
-    {"q_btUpdateBoard", "QPushButton", "horizontalLayout_3", 0, -1, 1, 1},
+    { "layoutWidget", "QWidget", nullptr, 0, 0, 1, 1 },
+    { "verticalLayout_3", "QVBoxLayout", "layoutWidget", kSetOnWidget, 0, 1, 1 },
+    { "horizontalLayout", "QHBoxLayout", "verticalLayout_3", 0, -1, 1, 1 },
+    { "q_fmStepControl", "QGroupBox", "horizontalLayout", 0, -1, 1, 1 },
+    { "gridLayout_7", "QGridLayout", "q_fmStepControl", kSetOnWidget, 0, 1, 1 },
+    { "q_btBack", "QPushButton", "gridLayout_7", 0, 1, 1, 1 },
+    { "q_btMoveStop", "QPushButton", "gridLayout_7", 0, 2, 1, 1 },
+    { "verticalLayout_9", "QVBoxLayout", "gridLayout_7", 0, 3, 3, 1 },
+    { "verticalLayout_8", "QVBoxLayout", "verticalLayout_9", 1, -1, 1, 1 },
+    { "q_lbCurHeight_2", "QLabel", "verticalLayout_8", 0, -1, 1, 1 },
+    { "q_lnMoveLength", "QLineEdit", "verticalLayout_8", 1, -1, 1, 1 },
+    { "q_btLeft", "QPushButton", "gridLayout_7", 1, 0, 1, 1 },
+    { "q_sbMoveSpeedLevel", "QSpinBox", "gridLayout_7", 1, 1, 1, 1 },
+    { "q_btRight", "QPushButton", "gridLayout_7", 1, 2, 1, 1 },
+    { "q_btForward", "QPushButton", "gridLayout_7", 2, 1, 1, 1 },
+    { "groupBox_3", "QGroupBox", "horizontalLayout", 1, -1, 1, 1 },
+    { "verticalLayout_4", "QVBoxLayout", "groupBox_3", kSetOnWidget, 0, 1, 1 },
+    { "horizontalLayout_4", "QHBoxLayout", "verticalLayout_4", 0, -1, 1, 1 },
+    { "q_btMoveup", "QPushButton", "horizontalLayout_4", 1, -1, 1, 1 },
+    { "q_lbCurHeight", "QLabel", "verticalLayout_4", 1, -1, 1, 1 },
+    { "q_sbCarHeightSpeed", "QSpinBox", "verticalLayout_4", 2, -1, 1, 1 },
+    { "q_lbFineTune_2", "QLabel", "verticalLayout_4", 3, -1, 1, 1 },
+    { "q_sbMoveLen", "QDoubleSpinBox", "verticalLayout_4", 4, -1, 1, 1 },
+    { "horizontalLayout_5", "QHBoxLayout", "verticalLayout_4", 5, -1, 1, 1 },
+    { "q_btMovedown", "QPushButton", "horizontalLayout_5", 1, -1, 1, 1 },
+    { "groupBox_MeasureWidth", "QGroupBox", "horizontalLayout", 2, -1, 1, 1 },
+    { "verticalLayout_10", "QVBoxLayout", "groupBox_MeasureWidth", kSetOnWidget, 0, 1, 1 },
+    { "gridLayout_11", "QGridLayout", "verticalLayout_10", 1, -1, 1, 1 },
+    { "q_labInkPumpSpeed_3", "QLabel", "gridLayout_11", 0, 3, 1, 1 },
+    { "q_labInkPumpSpeed_4", "QLabel", "gridLayout_11", 1, 0, 1, 1 },
+    { "q_labInkPumpSpeed_5", "QLabel", "gridLayout_11", 1, 3, 1, 1 },
+    { "q_labInkPumpSpeed_2", "QLabel", "gridLayout_11", 0, 0, 1, 1 },
+    { "q_editMargin", "QLineEdit", "gridLayout_11", 0, 4, 1, 1 },
+    { "q_editPagerHeader", "QLineEdit", "gridLayout_11", 1, 4, 1, 1 },
+    { "q_editCarHeight", "QLineEdit", "gridLayout_11", 0, 1, 1, 1 },
+    { "q_editMediumThickness", "QLineEdit", "gridLayout_11", 1, 1, 1, 1 },
+    { "horizontalLayout_2", "QHBoxLayout", "verticalLayout_10", 2, -1, 1, 1 },
+    { "q_btMeasureMedium", "QPushButton", "horizontalLayout_2", 1, -1, 1, 1 },
+    { "groupBox_Others", "QGroupBox", "horizontalLayout", 3, -1, 1, 1 },
+    { "verticalLayout_2", "QVBoxLayout", "groupBox_Others", kSetOnWidget, 0, 1, 1 },
+    { "verticalLayout", "QVBoxLayout", "verticalLayout_2", 0, -1, 1, 1 },
+    { "horizontalLayout_3", "QHBoxLayout", "verticalLayout", 0, -1, 1, 1 },
+    { "q_btUpdateBoard", "QPushButton", "horizontalLayout_3", 0, -1, 1, 1 },
 };
 
 struct SpacerPlace
@@ -83,21 +83,21 @@ struct SpacerPlace
 };
 
 const SpacerPlace kSpacers[] = {
-    {"verticalLayout_3", 1, -1, Qt::Vertical, 20, 40},
-    {"horizontalLayout", 4, -1, Qt::Horizontal, 40, 20},
-    {"verticalLayout_9", 0, -1, Qt::Vertical, 20, 40},
-    {"verticalLayout_9", 2, -1, Qt::Vertical, 20, 40},
-    {"horizontalLayout_4", 0, -1, Qt::Horizontal, 18, 20},
-    {"horizontalLayout_4", 2, -1, Qt::Horizontal, 18, 20},
-    {"horizontalLayout_5", 0, -1, Qt::Horizontal, 13, 20},
-    {"horizontalLayout_5", 2, -1, Qt::Horizontal, 13, 20},
-    {"verticalLayout_10", 0, -1, Qt::Vertical, 20, 40},
-    {"verticalLayout_10", 3, -1, Qt::Vertical, 20, 40},
-    {"gridLayout_11", 0, 2, Qt::Horizontal, 20, 20},
-    {"horizontalLayout_2", 0, -1, Qt::Horizontal, 40, 20},
-    {"horizontalLayout_2", 2, -1, Qt::Horizontal, 40, 20},
-    {"verticalLayout_2", 1, -1, Qt::Vertical, 20, 40},
-    {"horizontalLayout_3", 1, -1, Qt::Horizontal, 40, 20},
+    { "verticalLayout_3", 1, -1, Qt::Vertical, 20, 40 },
+    { "horizontalLayout", 4, -1, Qt::Horizontal, 40, 20 },
+    { "verticalLayout_9", 0, -1, Qt::Vertical, 20, 40 },
+    { "verticalLayout_9", 2, -1, Qt::Vertical, 20, 40 },
+    { "horizontalLayout_4", 0, -1, Qt::Horizontal, 18, 20 },
+    { "horizontalLayout_4", 2, -1, Qt::Horizontal, 18, 20 },
+    { "horizontalLayout_5", 0, -1, Qt::Horizontal, 13, 20 },
+    { "horizontalLayout_5", 2, -1, Qt::Horizontal, 13, 20 },
+    { "verticalLayout_10", 0, -1, Qt::Vertical, 20, 40 },
+    { "verticalLayout_10", 3, -1, Qt::Vertical, 20, 40 },
+    { "gridLayout_11", 0, 2, Qt::Horizontal, 20, 20 },
+    { "horizontalLayout_2", 0, -1, Qt::Horizontal, 40, 20 },
+    { "horizontalLayout_2", 2, -1, Qt::Horizontal, 40, 20 },
+    { "verticalLayout_2", 1, -1, Qt::Vertical, 20, 40 },
+    { "horizontalLayout_3", 1, -1, Qt::Horizontal, 40, 20 },
 };
 
 QString tip(const char *text)
@@ -150,7 +150,7 @@ private slots:
     void measureFieldsRefuseDrops();
 
 private:
-    template<typename T> T *get(const char *name) const
+    template <typename T> T *get(const char *name) const
     {
         if (m_top->objectName() == QLatin1String(name))
             return qobject_cast<T *>(m_top);
@@ -189,7 +189,8 @@ void tst_form_tab_printerControl_Konica::topWidget()
     QCOMPARE(m_ui.layoutWidget->parentWidget(), m_top);
     QCOMPARE(m_ui.layoutWidget->geometry(), QRect(10, 22, 1352, 299));
     QCOMPARE(m_ui.verticalLayout_3->contentsMargins(), QMargins(0, 0, 0, 0));
-    for (QGroupBox *group : {m_ui.q_fmStepControl, m_ui.groupBox_3, m_ui.groupBox_MeasureWidth, m_ui.groupBox_Others})
+    for (QGroupBox *group :
+        { m_ui.q_fmStepControl, m_ui.groupBox_3, m_ui.groupBox_MeasureWidth, m_ui.groupBox_Others })
         QCOMPARE(group->parentWidget(), m_ui.layoutWidget);
 }
 
@@ -304,29 +305,29 @@ void tst_form_tab_printerControl_Konica::textsAndTooltips_data()
         const char *text;
         QString toolTip;
     } rows[] = {
-        {"q_btBack", "", tip("Double click to move continuously. ")},
-        {"q_btMoveStop", "", tip("Stop")},
-        {"q_lbCurHeight_2", "Move Length", QString()},
-        {"q_lnMoveLength", "", QString()},
-        {"q_btLeft", "", tip("Move left")},
-        {"q_sbMoveSpeedLevel", nullptr, tip("Speed level")},
-        {"q_btRight", "", tip("Move right")},
-        {"q_btForward", "", tip("Double click to move continuously")},
-        {"q_btMoveup", "", tip("Up")},
-        {"q_lbCurHeight", "Car Lift Speed:", QString()},
-        {"q_sbCarHeightSpeed", nullptr, tip("Speed level")},
-        {"q_lbFineTune_2", "Z Move Length:", QString()},
-        {"q_btMovedown", "", tip("Down")},
-        {"q_labInkPumpSpeed_3", "Margin:", QString()},
-        {"q_labInkPumpSpeed_4", "Medium thickness:", QString()},
-        {"q_labInkPumpSpeed_5", "Pager Header", QString()},
-        {"q_labInkPumpSpeed_2", "Car Height:", QString()},
-        {"q_editMargin", "", QString()},
-        {"q_editPagerHeader", "", QString()},
-        {"q_editCarHeight", "", QString()},
-        {"q_editMediumThickness", "", QString()},
-        {"q_btMeasureMedium", "Measure medium", QString()},
-        {"q_btUpdateBoard", "Upgrade Board", QString()},
+        { "q_btBack", "", tip("Double click to move continuously. ") },
+        { "q_btMoveStop", "", tip("Stop") },
+        { "q_lbCurHeight_2", "Move Length", QString() },
+        { "q_lnMoveLength", "", QString() },
+        { "q_btLeft", "", tip("Move left") },
+        { "q_sbMoveSpeedLevel", nullptr, tip("Speed level") },
+        { "q_btRight", "", tip("Move right") },
+        { "q_btForward", "", tip("Double click to move continuously") },
+        { "q_btMoveup", "", tip("Up") },
+        { "q_lbCurHeight", "Car Lift Speed:", QString() },
+        { "q_sbCarHeightSpeed", nullptr, tip("Speed level") },
+        { "q_lbFineTune_2", "Z Move Length:", QString() },
+        { "q_btMovedown", "", tip("Down") },
+        { "q_labInkPumpSpeed_3", "Margin:", QString() },
+        { "q_labInkPumpSpeed_4", "Medium thickness:", QString() },
+        { "q_labInkPumpSpeed_5", "Pager Header", QString() },
+        { "q_labInkPumpSpeed_2", "Car Height:", QString() },
+        { "q_editMargin", "", QString() },
+        { "q_editPagerHeader", "", QString() },
+        { "q_editCarHeight", "", QString() },
+        { "q_editMediumThickness", "", QString() },
+        { "q_btMeasureMedium", "Measure medium", QString() },
+        { "q_btUpdateBoard", "Upgrade Board", QString() },
     };
     for (const auto &row : rows)
         QTest::newRow(row.name) << QString::fromLatin1(row.name)
@@ -362,9 +363,9 @@ void tst_form_tab_printerControl_Konica::textsTranslatedInTheFormContext()
     ui.setupUi(&top);
     QCoreApplication::removeTranslator(&translator);
 
-    QCOMPARE(translator.contexts, QSet<QString>{QStringLiteral("tab_printerControl_Konica")});
-    for (const QString &source : {QStringLiteral("QPrinterControl"), QStringLiteral("Height Control"),
-                                  QStringLiteral("Upgrade Board"), tip("Double click to move continuously. ")})
+    QCOMPARE(translator.contexts, QSet<QString> { QStringLiteral("tab_printerControl_Konica") });
+    for (const QString &source : { QStringLiteral("QPrinterControl"), QStringLiteral("Height Control"),
+             QStringLiteral("Upgrade Board"), tip("Double click to move continuously. ") })
         QVERIFY2(translator.sourceTexts.contains(source), qPrintable(source));
     // Style sheets are not operator texts.
     for (const QString &source : translator.sourceTexts)
@@ -380,7 +381,8 @@ void tst_form_tab_printerControl_Konica::buttonSheets_data()
     QTest::newRow("left") << QStringLiteral("q_btLeft") << QStringLiteral("left") << false;
     QTest::newRow("right") << QStringLiteral("q_btRight") << QStringLiteral("right") << false;
     QTest::newRow("forward") << QStringLiteral("q_btForward") << QStringLiteral("forward") << false;
-    for (const char *name : {"q_btMoveStop", "q_btMoveup", "q_btMovedown", "q_btMeasureMedium", "q_btUpdateBoard"})
+    for (const char *name :
+        { "q_btMoveStop", "q_btMoveup", "q_btMovedown", "q_btMeasureMedium", "q_btUpdateBoard" })
         QTest::newRow(name) << QString::fromLatin1(name) << QStringLiteral("bt2") << true;
 }
 
@@ -392,8 +394,9 @@ void tst_form_tab_printerControl_Konica::buttonSheets()
     auto *button = m_top->findChild<QPushButton *>(name);
     QVERIFY(button);
     const QString sheet = button->styleSheet();
-    for (const QString &suffix : {QString(), QStringLiteral("_hover"), QStringLiteral("_press")})
-        QVERIFY2(sheet.contains(QStringLiteral("url(:/background/%1%2.png)").arg(face, suffix)), qPrintable(suffix));
+    for (const QString &suffix : { QString(), QStringLiteral("_hover"), QStringLiteral("_press") })
+        QVERIFY2(sheet.contains(QStringLiteral("url(:/background/%1%2.png)").arg(face, suffix)),
+            qPrintable(suffix));
     QCOMPARE(sheet.contains(QLatin1String(":disabled")), hasDisabledLook);
     QCOMPARE(sheet.contains(QLatin1String("url(:/background/bt2_disable.png)")), hasDisabledLook);
     QVERIFY(sheet.contains(QLatin1String("#00CC00")));
@@ -407,23 +410,23 @@ void tst_form_tab_printerControl_Konica::buttonSizes()
         QSize minimum;
         QSize maximum;
     } rows[] = {
-        {m_ui.q_btBack, {48, 48}, {48, 48}},
-        {m_ui.q_btMoveStop, {48, 48}, {48, 48}},
-        {m_ui.q_btLeft, {48, 48}, {48, 48}},
-        {m_ui.q_btRight, {48, 48}, {48, 48}},
-        {m_ui.q_btForward, {48, 48}, {48, 48}},
-        {m_ui.q_btMoveup, {75, 42}, {75, 48}},
-        {m_ui.q_btMovedown, {75, 42}, {75, 42}},
-        {m_ui.q_btMeasureMedium, {100, 48}, {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX}},
+        { m_ui.q_btBack, { 48, 48 }, { 48, 48 } },
+        { m_ui.q_btMoveStop, { 48, 48 }, { 48, 48 } },
+        { m_ui.q_btLeft, { 48, 48 }, { 48, 48 } },
+        { m_ui.q_btRight, { 48, 48 }, { 48, 48 } },
+        { m_ui.q_btForward, { 48, 48 }, { 48, 48 } },
+        { m_ui.q_btMoveup, { 75, 42 }, { 75, 48 } },
+        { m_ui.q_btMovedown, { 75, 42 }, { 75, 42 } },
+        { m_ui.q_btMeasureMedium, { 100, 48 }, { QWIDGETSIZE_MAX, QWIDGETSIZE_MAX } },
         // The maximum is narrower than the minimum, set in that order.
-        {m_ui.q_btUpdateBoard, {100, 48}, {92, 48}},
+        { m_ui.q_btUpdateBoard, { 100, 48 }, { 92, 48 } },
     };
     for (const auto &row : rows) {
         QCOMPARE(row.button->minimumSize(), row.minimum);
         QCOMPARE(row.button->maximumSize(), row.maximum);
     }
-    for (QPushButton *iconButton : {m_ui.q_btBack, m_ui.q_btMoveStop, m_ui.q_btLeft, m_ui.q_btRight,
-                                    m_ui.q_btForward, m_ui.q_btMoveup, m_ui.q_btMovedown})
+    for (QPushButton *iconButton : { m_ui.q_btBack, m_ui.q_btMoveStop, m_ui.q_btLeft, m_ui.q_btRight,
+             m_ui.q_btForward, m_ui.q_btMoveup, m_ui.q_btMovedown })
         QCOMPARE(iconButton->iconSize(), QSize(32, 32));
     QCOMPARE(m_ui.q_btMoveStop->contextMenuPolicy(), Qt::CustomContextMenu);
     QVERIFY(!m_ui.q_btMoveStop->isCheckable());
@@ -435,7 +438,7 @@ void tst_form_tab_printerControl_Konica::speedLevelsRunFromOneToTen()
     {
         QSpinBox *spin;
         int arrowHeight;
-    } rows[] = {{m_ui.q_sbMoveSpeedLevel, 22}, {m_ui.q_sbCarHeightSpeed, 15}};
+    } rows[] = { { m_ui.q_sbMoveSpeedLevel, 22 }, { m_ui.q_sbCarHeightSpeed, 15 } };
     for (const auto &row : rows) {
         QSpinBox *spin = row.spin;
         QCOMPARE(spin->minimum(), 1);
@@ -472,17 +475,17 @@ void tst_form_tab_printerControl_Konica::zMoveLengthStepsByPointTwo()
 
 void tst_form_tab_printerControl_Konica::shippedDisabledGroups()
 {
-    const QSet<QString> forced{QStringLiteral("groupBox_MeasureWidth"), QStringLiteral("groupBox_Others"),
-                               QStringLiteral("q_labInkPumpSpeed_3"), QStringLiteral("q_labInkPumpSpeed_5"),
-                               QStringLiteral("q_editMargin"), QStringLiteral("q_editPagerHeader")};
+    const QSet<QString> forced { QStringLiteral("groupBox_MeasureWidth"), QStringLiteral("groupBox_Others"),
+        QStringLiteral("q_labInkPumpSpeed_3"), QStringLiteral("q_labInkPumpSpeed_5"),
+        QStringLiteral("q_editMargin"), QStringLiteral("q_editPagerHeader") };
     for (const Placement &p : kPlacements) {
         auto *widget = get<QWidget>(p.name);
         if (!widget)
             continue;
         const QString name = QLatin1String(p.name);
         QVERIFY2(widget->testAttribute(Qt::WA_ForceDisabled) == forced.contains(name), p.name);
-        const bool insideDisabledGroup = m_ui.groupBox_MeasureWidth->isAncestorOf(widget) ||
-                                         m_ui.groupBox_Others->isAncestorOf(widget) || forced.contains(name);
+        const bool insideDisabledGroup = m_ui.groupBox_MeasureWidth->isAncestorOf(widget)
+            || m_ui.groupBox_Others->isAncestorOf(widget) || forced.contains(name);
         QVERIFY2(widget->isEnabled() != insideDisabledGroup, p.name);
     }
 
@@ -490,15 +493,15 @@ void tst_form_tab_printerControl_Konica::shippedDisabledGroups()
     m_ui.groupBox_MeasureWidth->setEnabled(true);
     QVERIFY(m_ui.q_editCarHeight->isEnabled());
     QVERIFY(m_ui.q_btMeasureMedium->isEnabled());
-    for (QWidget *widget : std::initializer_list<QWidget *>{m_ui.q_labInkPumpSpeed_3, m_ui.q_labInkPumpSpeed_5,
-                                                            m_ui.q_editMargin, m_ui.q_editPagerHeader})
+    for (QWidget *widget : std::initializer_list<QWidget *> {
+             m_ui.q_labInkPumpSpeed_3, m_ui.q_labInkPumpSpeed_5, m_ui.q_editMargin, m_ui.q_editPagerHeader })
         QVERIFY2(!widget->isEnabled(), qPrintable(widget->objectName()));
 }
 
 void tst_form_tab_printerControl_Konica::measureFieldsRefuseDrops()
 {
-    for (QLineEdit *edit : {m_ui.q_editMargin, m_ui.q_editPagerHeader, m_ui.q_editCarHeight,
-                            m_ui.q_editMediumThickness}) {
+    for (QLineEdit *edit :
+        { m_ui.q_editMargin, m_ui.q_editPagerHeader, m_ui.q_editCarHeight, m_ui.q_editMediumThickness }) {
         QVERIFY2(!edit->acceptDrops(), qPrintable(edit->objectName()));
         QCOMPARE(edit->minimumSize(), QSize(80, 21));
         QCOMPARE(edit->maximumSize(), QSize(100, 21));
