@@ -82,7 +82,6 @@ bool ModelSettings::load(const std::string &path)
     const Values v = readIni(in);
     sourcePath = path;
 
-    readInt(v, "ZR/HeadCount", &headCount, 1, kMaxHeads);
     readInt(v, "ZR/PieceOfHead", &piecesPerHead, 1, kMaxPieces);
     readInt(v, "ZR/HeadRows", &headRows, 1, kMaxRows);
     readInt(v, "SBoardSetting/m_nColorNum", &colorNum, 0, 12);

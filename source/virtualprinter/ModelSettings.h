@@ -17,7 +17,6 @@ struct ModelSettings
 
     std::string sourcePath; // empty: defaults only
 
-    int headCount = 4;
     int piecesPerHead = 4;
     int headRows = 2;
     int colorNum = 4;

@@ -535,7 +535,7 @@ int VirtualPrinter::getRealTimeInfo(unsigned char *buffer, int *count, int mask)
         return 0;
     }
     const Clock::time_point now = Clock::now();
-    const int heads = m_model.headCount;
+    const int heads = headCount();
     const int pieces = std::min(m_model.piecesPerHead, kRecordFloatSlots);
     for (int h = 0; h < heads; ++h) {
         unsigned char *record = buffer + h * kDriverRealTimeRecordSize;
@@ -565,7 +565,7 @@ int VirtualPrinter::setRealTimeInfo(const unsigned char *buffer, int count, int 
     std::lock_guard<std::mutex> lock(m_mutex);
     constexpr int writable = kRealTimeVoltage | kRealTimeBaseVoltage | kRealTimeWriteSetPoint;
     const char *refusal = !buffer                              ? "null pointer"
-                          : count < 1 || count > m_model.headCount ? "record count out of range"
+                          : count < 1 || count > headCount()     ? "record count out of range"
                           : mask == 0 || (mask & ~writable) != 0   ? "unknown field mask"
                           : !m_connected                           ? "board disconnected"
                           : m_config.headDataFails                 ? "head_data_fail switch"
@@ -618,28 +618,41 @@ int VirtualPrinter::rowNum()
     return m_model.headRows;
 }
 
-kdv_mask_t VirtualPrinter::rowColor(int row)
+kdv_mask_t VirtualPrinter::rowMask(int row) const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
     const auto bits = [](int first, int count) {
         kdv_mask_t mask = 0;
         for (int i = 0; i < count; ++i)
             mask |= kdv_mask_t(1) << (first + i);
         return mask;
     };
+    if (row < 0 || row >= m_model.headRows)
+        return 0;
     const kdv_mask_t colour = bits(0, std::min(m_model.colorNum, 12));
     const kdv_mask_t special = bits(28, std::min(m_model.whiteNum, 8)) | bits(36, std::min(m_model.varnishNum, 8));
     // Colour heads sit in the first row; white and varnish get a row of their
     // own when the machine has more than one, else they share the first.
-    kdv_mask_t mask = 0;
-    if (row >= 0 && row < m_model.headRows) {
-        if (m_model.headRows == 1)
-            mask = colour | special;
-        else if (row == 1 && special != 0)
-            mask = special;
-        else
-            mask = colour;
-    }
+    if (m_model.headRows == 1)
+        return colour | special;
+    if (row == 1 && special != 0)
+        return special;
+    return colour;
+}
+
+int VirtualPrinter::headCount() const
+{
+    // One head per channel of each row, as the program counts them when it
+    // scans the rows.
+    int heads = 0;
+    for (int row = 0; row < m_model.headRows; ++row)
+        heads += __builtin_popcountll(rowMask(row));
+    return std::clamp(heads, 1, ModelSettings::kMaxHeads);
+}
+
+kdv_mask_t VirtualPrinter::rowColor(int row)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const kdv_mask_t mask = rowMask(row);
     m_log.write(format("GetRowColor(%d) -> 0x%llx", row, static_cast<unsigned long long>(mask)));
     return mask;
 }

@@ -86,6 +86,8 @@ private:
     Clock::duration scaled(double milliseconds) const;
     bool moveBusy(Clock::time_point now) const;
     double temperature(const Head &head, Clock::time_point now) const;
+    kdv_mask_t rowMask(int row) const;
+    int headCount() const;
     void acceptHeaderBytes(const unsigned char *data, int length);
     int percentOfJob() const;
 

@@ -82,10 +82,10 @@ unsigned char *record(HeadBuffer &buffer, int i)
     return buffer.data() + i * kDriverRealTimeRecordSize;
 }
 
-// A model with three heads of two pieces, four colours, one white and two
-// varnish channels in two rows; values chosen to be recognisable.
+// A model with heads of two pieces, four colours in the first row, one white
+// and two varnish channels in the second (seven heads); values chosen to be
+// recognisable.
 const char kModelIni[] = "[ZR]\n"
-                         "HeadCount=3\n"
                          "PieceOfHead=2\n"
                          "HeadRows=2\n"
                          "WhiteNum=1 ; one white channel\n"
@@ -297,9 +297,9 @@ private slots:
         QCOMPARE(d.GetRealTimeInfo2(buffer.data(), &count,
                                     kRealTimeSetPoint | kRealTimeVoltage | kRealTimeBaseVoltage),
                  1);
-        QCOMPARE(count, 3);
+        QCOMPARE(count, 7);
         const float setPoints[] = {38.5f, 40.0f, 42.25f};
-        for (int h = 0; h < count; ++h) {
+        for (int h = 0; h < 3; ++h) {
             const unsigned char *r = record(buffer, h);
             QCOMPARE(intAt(r + 12), 2);
             QCOMPARE(floatAt(r + 60), setPoints[h]);
@@ -310,7 +310,7 @@ private slots:
             QVERIFY(std::memchr(r + 348, 0, 16) != nullptr);
             QVERIFY(r[348] != 0);
         }
-        QVERIFY(std::all_of(record(buffer, 3), buffer.end(), [](unsigned char b) { return b == 0; }));
+        QVERIFY(std::all_of(record(buffer, count), buffer.end(), [](unsigned char b) { return b == 0; }));
     }
 
     void headWritesStickAndTemperaturesApproachSetPoints()
@@ -351,7 +351,7 @@ private slots:
             HeadBuffer t{};
             int n = 0;
             d.GetRealTimeInfo2(t.data(), &n, kRealTimeTemperature);
-            return n == 3 && qAbs(floatAt(record(t, 0) + 92) - 38.5f) < 0.1f
+            return n == 7 && qAbs(floatAt(record(t, 0) + 92) - 38.5f) < 0.1f
                    && qAbs(floatAt(record(t, 1) + 92) - 47.5f) < 0.1f;
         };
         QTRY_VERIFY(settled());
@@ -451,7 +451,7 @@ private slots:
         QCOMPARE(d.GetRealTimeInfo2(heads.data(), &count, 0), 0);
         QCOMPARE(d.GetRealTimeInfo2(heads.data(), &count, kRealTimeWriteSetPoint), 0);
         QCOMPARE(d.SetRealTimeInfo2(heads.data(), 0, kRealTimeWriteSetPoint), 0);
-        QCOMPARE(d.SetRealTimeInfo2(heads.data(), 4, kRealTimeWriteSetPoint), 0); // the model has 3 heads
+        QCOMPARE(d.SetRealTimeInfo2(heads.data(), 8, kRealTimeWriteSetPoint), 0); // the model has 7 heads
         QCOMPARE(d.SetRealTimeInfo2(heads.data(), 1, kRealTimeSetPoint), 0);
         QCOMPARE(d.GetBoardSetting(nullptr), -1);
         QCOMPARE(d.GetBoardData(1, block.data(), kDriverBoardDataSize), 0);
