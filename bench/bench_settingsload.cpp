@@ -115,7 +115,8 @@ int main(int argc, char **argv)
     qputenv("KDVEXLOR_APPDIR", appDir.path().toLocal8Bit());
     g_settingsPath = printerIniFilePath(g_nPrinterId, 0);
     QDir().mkpath(QFileInfo(g_settingsPath).absolutePath());
-    if (!QFile::copy(QStringLiteral(KDVEXLOR_SOURCE_DIR "/data/ini/ZUVuvero/printerH0.ini"), g_settingsPath)) {
+    if (!QFile::copy(
+            QStringLiteral(KDVEXLOR_SOURCE_DIR "/data/ini/ZUVuvero/printerH0.ini"), g_settingsPath)) {
         std::fprintf(stderr, "cannot copy the shipped settings file\n");
         return 1;
     }

@@ -11,7 +11,10 @@ namespace {
 
 // The settings files hold ASCII; Latin-1 maps every byte to one character
 // and back, so a rewrite leaves the bytes it does not change exactly as read.
-QString readWholeFile(QFile &file) { return QString::fromLatin1(file.readAll()); }
+QString readWholeFile(QFile &file)
+{
+    return QString::fromLatin1(file.readAll());
+}
 
 // One pass over the file, a character state machine per line. `Name` is
 // inside a section header, `Key` before the '=' of a key line (also on empty,
@@ -230,8 +233,8 @@ bool IniFile::writeValue(const QString &section, const QString &key, const QStri
 
     // The first uncommented whole-word match after the header wins, even when
     // it lies in a later section.
-    const QRegularExpression keyExpr(QStringLiteral("\\b") + QRegularExpression::escape(key)
-                                     + QStringLiteral("\\b"));
+    const QRegularExpression keyExpr(
+        QStringLiteral("\\b") + QRegularExpression::escape(key) + QStringLiteral("\\b"));
     int from = header;
     bool skippedComment = false;
     int match = -1;

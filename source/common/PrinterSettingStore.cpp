@@ -11,13 +11,19 @@
 #include <cmath>
 #include <type_traits>
 
-PrinterSettingStore *PrinterSettingStore::s_instances[2] = {nullptr, nullptr};
+PrinterSettingStore *PrinterSettingStore::s_instances[2] = { nullptr, nullptr };
 
 namespace {
 
-bool printerIdValid() { return static_cast<unsigned>(g_nPrinterId) < static_cast<unsigned>(kPrinterIdCount); }
+bool printerIdValid()
+{
+    return static_cast<unsigned>(g_nPrinterId) < static_cast<unsigned>(kPrinterIdCount);
+}
 
-bool printerIndexValid(int printerIndex) { return printerIndex >= 0 && printerIndex < kPrinterIndexCount; }
+bool printerIndexValid(int printerIndex)
+{
+    return printerIndex >= 0 && printerIndex < kPrinterIndexCount;
+}
 
 void setError(int *err, int code)
 {
@@ -25,9 +31,15 @@ void setError(int *err, int code)
         *err = code;
 }
 
-QString indexedName(const QString &name, int index) { return name + QString::number(index); }
+QString indexedName(const QString &name, int index)
+{
+    return name + QString::number(index);
+}
 
-QString layerSection(int index) { return indexedName(QStringLiteral("LayerSetting"), index); }
+QString layerSection(int index)
+{
+    return indexedName(QStringLiteral("LayerSetting"), index);
+}
 
 // Narrowing a double that float cannot hold is undefined; a file value that
 // large is clamped instead (infinities and NaN convert as they are).
@@ -172,25 +184,28 @@ int PrinterSettingStore::open(int printerIndex)
     return NoError;
 }
 
-void PrinterSettingStore::reset() { m_fields = Fields(); }
+void PrinterSettingStore::reset()
+{
+    m_fields = Fields();
+}
 
 // --- loading ------------------------------------------------------------------
 
 bool PrinterSettingStore::loadAll()
 {
     m_loadedForId = g_nPrinterId;
-#define KDV_LOAD_KEY(section, key, name, type, access)                                                   \
-    if (!readKey(QStringLiteral(#section), QStringLiteral(#key), &m_fields.name))                        \
+#define KDV_LOAD_KEY(section, key, name, type, access)                                                       \
+    if (!readKey(QStringLiteral(#section), QStringLiteral(#key), &m_fields.name))                            \
         return false;
-#define KDV_LOAD_ARRAY(section, key, name, count, type, access)                                          \
-    if (!readArray(QStringLiteral(#section), QStringLiteral(#key), count, &m_fields.name))               \
+#define KDV_LOAD_ARRAY(section, key, name, count, type, access)                                              \
+    if (!readArray(QStringLiteral(#section), QStringLiteral(#key), count, &m_fields.name))                   \
         return false;
-#define KDV_LOAD_ARRAY_PAIR(section, keyA, keyB, count, type)                                            \
-    if (!readArrayPair(QStringLiteral(#section), QStringLiteral(#keyA), QStringLiteral(#keyB), count,    \
-                       &m_fields.keyA, &m_fields.keyB))                                                  \
+#define KDV_LOAD_ARRAY_PAIR(section, keyA, keyB, count, type)                                                \
+    if (!readArrayPair(QStringLiteral(#section), QStringLiteral(#keyA), QStringLiteral(#keyB), count,        \
+            &m_fields.keyA, &m_fields.keyB))                                                                 \
         return false;
-#define KDV_LOAD_STEP(name)                                                                              \
-    if (!load##name())                                                                                   \
+#define KDV_LOAD_STEP(name)                                                                                  \
+    if (!load##name())                                                                                       \
         return false;
 
     KDV_SETTINGS_CATALOGUE(KDV_LOAD_KEY, KDV_LOAD_ARRAY, KDV_LOAD_ARRAY_PAIR, KDV_LOAD_STEP)
@@ -221,9 +236,9 @@ bool PrinterSettingStore::readKey(const QString &section, const QString &key, do
     return m_ini->getDouble(section, key, value);
 }
 
-template<typename T>
-bool PrinterSettingStore::readArray(const QString &section, const QString &key, int count,
-                                    std::vector<T> *values) const
+template <typename T>
+bool PrinterSettingStore::readArray(
+    const QString &section, const QString &key, int count, std::vector<T> *values) const
 {
     values->assign(static_cast<size_t>(count), T());
     for (int i = 0; i < count; ++i) {
@@ -233,15 +248,16 @@ bool PrinterSettingStore::readArray(const QString &section, const QString &key, 
     return true;
 }
 
-template<typename T>
+template <typename T>
 bool PrinterSettingStore::readArrayPair(const QString &section, const QString &keyA, const QString &keyB,
-                                        int count, std::vector<T> *a, std::vector<T> *b) const
+    int count, std::vector<T> *a, std::vector<T> *b) const
 {
     a->assign(static_cast<size_t>(count), T());
     b->assign(static_cast<size_t>(count), T());
     for (int i = 0; i < count; ++i) {
         const auto at = static_cast<size_t>(i);
-        if (!readKey(section, indexedName(keyA, i), &(*a)[at]) || !readKey(section, indexedName(keyB, i), &(*b)[at]))
+        if (!readKey(section, indexedName(keyA, i), &(*a)[at])
+            || !readKey(section, indexedName(keyB, i), &(*b)[at]))
             return false;
     }
     return true;
@@ -251,8 +267,9 @@ bool PrinterSettingStore::loadBidirRevise()
 {
     for (int d = 0; d < kBidirReviseDpiCount; ++d) {
         for (int s = 0; s < kBidirReviseSpeedCount; ++s) {
-            if (!readKey(indexedName(QStringLiteral("BidirReviseDpi"), d), indexedName(QStringLiteral("SpdRevise"), s),
-                         &m_fields.BidirRevise[static_cast<size_t>(d * kBidirReviseSpeedCount + s)]))
+            if (!readKey(indexedName(QStringLiteral("BidirReviseDpi"), d),
+                    indexedName(QStringLiteral("SpdRevise"), s),
+                    &m_fields.BidirRevise[static_cast<size_t>(d * kBidirReviseSpeedCount + s)]))
                 return false;
         }
     }
@@ -270,9 +287,9 @@ bool PrinterSettingStore::loadLayerSettings()
         const QString section = layerSection(i);
         int v[10] = {};
         double offset = 0;
-        static const char *const intKeys[] = {"curYinterleaveNum", "YContinueHead", "curLayerType", "subLayerNum",
-                                              "printColor", "nlayersource", "ndataSource", "columnNum",
-                                              "EnableColumn", "nEnableLine"};
+        static const char *const intKeys[]
+            = { "curYinterleaveNum", "YContinueHead", "curLayerType", "subLayerNum", "printColor",
+                  "nlayersource", "ndataSource", "columnNum", "EnableColumn", "nEnableLine" };
         // The record's order: three bytes, the offset, then the rest.
         for (int k = 0; k < 10; ++k) {
             if (k == 3 && !readKey(section, QStringLiteral("layerYOffset"), &offset))
@@ -305,7 +322,8 @@ bool PrinterSettingStore::loadResolutions()
     for (int i = 0; i < m_fields.cntofres; ++i) {
         const QString section = indexedName(QStringLiteral("resolution"), i);
         Resolution r;
-        if (!readKey(section, QStringLiteral("XDPI"), &r.x) || !readKey(section, QStringLiteral("YDPI"), &r.y))
+        if (!readKey(section, QStringLiteral("XDPI"), &r.x)
+            || !readKey(section, QStringLiteral("YDPI"), &r.y))
             return false;
         m_fields.Resolutions.push_back(r);
     }
@@ -314,7 +332,10 @@ bool PrinterSettingStore::loadResolutions()
 
 // --- writing ------------------------------------------------------------------
 
-std::shared_ptr<IniFile> PrinterSettingStore::iniFile() const { return m_ini; }
+std::shared_ptr<IniFile> PrinterSettingStore::iniFile() const
+{
+    return m_ini;
+}
 
 bool PrinterSettingStore::writeKey(IniFile *ini, const QString &section, const QString &key, int value)
 {
@@ -328,7 +349,7 @@ bool PrinterSettingStore::writeKey(IniFile *ini, const QString &section, const Q
 
 // The value goes into memory under the write lock; the file is rewritten
 // after the lock is released, under the file's own lock.
-template<typename T, typename V>
+template <typename T, typename V>
 bool PrinterSettingStore::setField(T *field, V value, const QString &section, const QString &key)
 {
     const T stored = static_cast<T>(value);
@@ -346,9 +367,9 @@ bool PrinterSettingStore::setField(T *field, V value, const QString &section, co
         return writeKey(ini.get(), section, key, static_cast<int>(stored));
 }
 
-template<typename T, typename V>
-bool PrinterSettingStore::setElement(std::vector<T> *array, int index, V value, const QString &section,
-                                     const QString &key)
+template <typename T, typename V>
+bool PrinterSettingStore::setElement(
+    std::vector<T> *array, int index, V value, const QString &section, const QString &key)
 {
     const T stored = static_cast<T>(value);
     std::shared_ptr<IniFile> ini;
@@ -369,44 +390,48 @@ bool PrinterSettingStore::setElement(std::vector<T> *array, int index, V value, 
 
 // --- accessors generated from the catalogue -----------------------------------
 
-#define KDV_DEFINE_GETTER(name, type)                                                                    \
-    KDV_SETTING_GET_##type PrinterSettingStore::get_##name() const                                       \
-    {                                                                                                    \
-        QReadLocker locker(&m_lock);                                                                     \
-        return static_cast<KDV_SETTING_GET_##type>(m_fields.name);                                       \
+#define KDV_DEFINE_GETTER(name, type)                                                                        \
+    KDV_SETTING_GET_##type PrinterSettingStore::get_##name() const                                           \
+    {                                                                                                        \
+        QReadLocker locker(&m_lock);                                                                         \
+        return static_cast<KDV_SETTING_GET_##type>(m_fields.name);                                           \
     }
-#define KDV_DEFINE_SETTER(section, key, name, type)                                                      \
-    bool PrinterSettingStore::set_##name(KDV_SETTING_SET_##type value)                                   \
-    {                                                                                                    \
-        return setField(&m_fields.name, value, QStringLiteral(#section), QStringLiteral(#key));          \
+#define KDV_DEFINE_SETTER(section, key, name, type)                                                          \
+    bool PrinterSettingStore::set_##name(KDV_SETTING_SET_##type value)                                       \
+    {                                                                                                        \
+        return setField(&m_fields.name, value, QStringLiteral(#section), QStringLiteral(#key));              \
     }
-#define KDV_DEFINE_RW(section, key, name, type) KDV_DEFINE_GETTER(name, type) KDV_DEFINE_SETTER(section, key, name, type)
+#define KDV_DEFINE_RW(section, key, name, type)                                                              \
+    KDV_DEFINE_GETTER(name, type) KDV_DEFINE_SETTER(section, key, name, type)
 #define KDV_DEFINE_RO(section, key, name, type) KDV_DEFINE_GETTER(name, type)
 // Handed out for lock-free reads by the job page; the field lives as long as
 // the instance.
-#define KDV_DEFINE_REF(section, key, name, type)                                                         \
-    KDV_SETTING_FIELD_##type *PrinterSettingStore::name##Ref() { return &m_fields.name; }                \
+#define KDV_DEFINE_REF(section, key, name, type)                                                             \
+    KDV_SETTING_FIELD_##type *PrinterSettingStore::name##Ref()                                               \
+    {                                                                                                        \
+        return &m_fields.name;                                                                               \
+    }                                                                                                        \
     KDV_DEFINE_SETTER(section, key, name, type)
 #define KDV_DEFINE_KEY(section, key, name, type, access) KDV_DEFINE_##access(section, key, name, type)
 
-#define KDV_DEFINE_ARRAY_GETTER(name, type)                                                              \
-    KDV_SETTING_GET_##type PrinterSettingStore::get_##name(int index) const                              \
-    {                                                                                                    \
-        QReadLocker locker(&m_lock);                                                                     \
-        if (index < 0 || static_cast<size_t>(index) >= m_fields.name.size())                             \
-            return KDV_SETTING_GET_##type();                                                             \
-        return static_cast<KDV_SETTING_GET_##type>(m_fields.name[static_cast<size_t>(index)]);           \
+#define KDV_DEFINE_ARRAY_GETTER(name, type)                                                                  \
+    KDV_SETTING_GET_##type PrinterSettingStore::get_##name(int index) const                                  \
+    {                                                                                                        \
+        QReadLocker locker(&m_lock);                                                                         \
+        if (index < 0 || static_cast<size_t>(index) >= m_fields.name.size())                                 \
+            return KDV_SETTING_GET_##type();                                                                 \
+        return static_cast<KDV_SETTING_GET_##type>(m_fields.name[static_cast<size_t>(index)]);               \
     }
-#define KDV_DEFINE_ARRAY_RW(section, key, name, type)                                                    \
-    KDV_DEFINE_ARRAY_GETTER(name, type)                                                                  \
-    bool PrinterSettingStore::set_##name(int index, KDV_SETTING_SET_##type value)                        \
-    {                                                                                                    \
-        return setElement(&m_fields.name, index, value, QStringLiteral(#section), QStringLiteral(#key)); \
+#define KDV_DEFINE_ARRAY_RW(section, key, name, type)                                                        \
+    KDV_DEFINE_ARRAY_GETTER(name, type)                                                                      \
+    bool PrinterSettingStore::set_##name(int index, KDV_SETTING_SET_##type value)                            \
+    {                                                                                                        \
+        return setElement(&m_fields.name, index, value, QStringLiteral(#section), QStringLiteral(#key));     \
     }
 #define KDV_DEFINE_ARRAY_RO(section, key, name, type) KDV_DEFINE_ARRAY_GETTER(name, type)
-#define KDV_DEFINE_ARRAY(section, key, name, count, type, access)                                        \
+#define KDV_DEFINE_ARRAY(section, key, name, count, type, access)                                            \
     KDV_DEFINE_ARRAY_##access(section, key, name, type)
-#define KDV_DEFINE_ARRAY_PAIR(section, keyA, keyB, count, type)                                          \
+#define KDV_DEFINE_ARRAY_PAIR(section, keyA, keyB, count, type)                                              \
     KDV_DEFINE_ARRAY_RW(section, keyA, keyA, type) KDV_DEFINE_ARRAY_RW(section, keyB, keyB, type)
 #define KDV_DEFINE_STEP(name)
 
@@ -416,7 +441,8 @@ KDV_SETTINGS_CATALOGUE(KDV_DEFINE_KEY, KDV_DEFINE_ARRAY, KDV_DEFINE_ARRAY_PAIR, 
 
 int PrinterSettingStore::get_BidirRevise(int dpiIndex, int speedIndex) const
 {
-    if (dpiIndex < 0 || dpiIndex >= kBidirReviseDpiCount || speedIndex < 0 || speedIndex >= kBidirReviseSpeedCount)
+    if (dpiIndex < 0 || dpiIndex >= kBidirReviseDpiCount || speedIndex < 0
+        || speedIndex >= kBidirReviseSpeedCount)
         return 0;
     QReadLocker locker(&m_lock);
     return m_fields.BidirRevise[static_cast<size_t>(dpiIndex * kBidirReviseSpeedCount + speedIndex)];
@@ -424,11 +450,13 @@ int PrinterSettingStore::get_BidirRevise(int dpiIndex, int speedIndex) const
 
 bool PrinterSettingStore::set_BidirRevise(int dpiIndex, int speedIndex, int value)
 {
-    if (dpiIndex < 0 || dpiIndex >= kBidirReviseDpiCount || speedIndex < 0 || speedIndex >= kBidirReviseSpeedCount)
+    if (dpiIndex < 0 || dpiIndex >= kBidirReviseDpiCount || speedIndex < 0
+        || speedIndex >= kBidirReviseSpeedCount)
         return false;
-    return setField(&m_fields.BidirRevise[static_cast<size_t>(dpiIndex * kBidirReviseSpeedCount + speedIndex)],
-                    value, indexedName(QStringLiteral("BidirReviseDpi"), dpiIndex),
-                    indexedName(QStringLiteral("SpdRevise"), speedIndex));
+    return setField(
+        &m_fields.BidirRevise[static_cast<size_t>(dpiIndex * kBidirReviseSpeedCount + speedIndex)], value,
+        indexedName(QStringLiteral("BidirReviseDpi"), dpiIndex),
+        indexedName(QStringLiteral("SpdRevise"), speedIndex));
 }
 
 // Read under the lock as well: a reload may replace the list at any time.
@@ -462,7 +490,8 @@ bool PrinterSettingStore::set_LayerSetting(int index, const LayerSettingRecord &
     {
         QWriteLocker locker(&m_lock);
         // layerNum has a setter of its own, so the list may be shorter.
-        if (index < 0 || index >= m_fields.layerNum || static_cast<size_t>(index) >= m_fields.LayerSettings.size())
+        if (index < 0 || index >= m_fields.layerNum
+            || static_cast<size_t>(index) >= m_fields.LayerSettings.size())
             return false;
         m_fields.LayerSettings[static_cast<size_t>(index)] = record;
         ini = m_ini;

@@ -34,13 +34,11 @@ struct LayerSettingRecord
     quint16 nEnableLine = 0;
 };
 static_assert(sizeof(LayerSettingRecord) == 60, "the driver expects 60-byte layer records");
-static_assert(offsetof(LayerSettingRecord, layerYOffset) == 4 && offsetof(LayerSettingRecord, subLayerNum) == 8
-                  && offsetof(LayerSettingRecord, printColor) == 12
-                  && offsetof(LayerSettingRecord, nlayersource) == 44
-                  && offsetof(LayerSettingRecord, ndataSource) == 46
-                  && offsetof(LayerSettingRecord, columnNum) == 56
-                  && offsetof(LayerSettingRecord, nEnableLine) == 58,
-              "layer record layout");
+static_assert(offsetof(LayerSettingRecord, layerYOffset) == 4
+        && offsetof(LayerSettingRecord, subLayerNum) == 8 && offsetof(LayerSettingRecord, printColor) == 12
+        && offsetof(LayerSettingRecord, nlayersource) == 44 && offsetof(LayerSettingRecord, ndataSource) == 46
+        && offsetof(LayerSettingRecord, columnNum) == 56 && offsetof(LayerSettingRecord, nEnableLine) == 58,
+    "layer record layout");
 
 // Every printer parameter of the current printer model, loaded from the
 // model's settings file and written back key by key as it changes.
@@ -75,20 +73,20 @@ public:
     // Returns the new reference count; the last release destroys the instance.
     int release();
 
-#define KDV_DECLARE_RW(name, type)                                                                      \
-    KDV_SETTING_GET_##type get_##name() const;                                                          \
+#define KDV_DECLARE_RW(name, type)                                                                           \
+    KDV_SETTING_GET_##type get_##name() const;                                                               \
     bool set_##name(KDV_SETTING_SET_##type value);
 #define KDV_DECLARE_RO(name, type) KDV_SETTING_GET_##type get_##name() const;
-#define KDV_DECLARE_REF(name, type)                                                                     \
-    KDV_SETTING_FIELD_##type *name##Ref();                                                              \
+#define KDV_DECLARE_REF(name, type)                                                                          \
+    KDV_SETTING_FIELD_##type *name##Ref();                                                                   \
     bool set_##name(KDV_SETTING_SET_##type value);
 #define KDV_DECLARE_KEY(section, key, name, type, access) KDV_DECLARE_##access(name, type)
-#define KDV_DECLARE_ARRAY_RW(name, type)                                                                \
-    KDV_SETTING_GET_##type get_##name(int index) const;                                                 \
+#define KDV_DECLARE_ARRAY_RW(name, type)                                                                     \
+    KDV_SETTING_GET_##type get_##name(int index) const;                                                      \
     bool set_##name(int index, KDV_SETTING_SET_##type value);
 #define KDV_DECLARE_ARRAY_RO(name, type) KDV_SETTING_GET_##type get_##name(int index) const;
 #define KDV_DECLARE_ARRAY(section, key, name, count, type, access) KDV_DECLARE_ARRAY_##access(name, type)
-#define KDV_DECLARE_ARRAY_PAIR(section, keyA, keyB, count, type)                                        \
+#define KDV_DECLARE_ARRAY_PAIR(section, keyA, keyB, count, type)                                             \
     KDV_DECLARE_ARRAY_RW(keyA, type) KDV_DECLARE_ARRAY_RW(keyB, type)
 #define KDV_DECLARE_STEP(name)
 
@@ -128,11 +126,12 @@ private:
     {
 #define KDV_FIELD_KEY(section, key, name, type, access) KDV_SETTING_FIELD_##type name = 0;
 #define KDV_FIELD_ARRAY(section, key, name, count, type, access) std::vector<KDV_SETTING_FIELD_##type> name;
-#define KDV_FIELD_ARRAY_PAIR(section, keyA, keyB, count, type)                                          \
-    std::vector<KDV_SETTING_FIELD_##type> keyA;                                                         \
+#define KDV_FIELD_ARRAY_PAIR(section, keyA, keyB, count, type)                                               \
+    std::vector<KDV_SETTING_FIELD_##type> keyA;                                                              \
     std::vector<KDV_SETTING_FIELD_##type> keyB;
 #define KDV_FIELD_STEP(name) KDV_FIELD_STEP_##name
-#define KDV_FIELD_STEP_BidirRevise std::array<int, kBidirReviseDpiCount * kBidirReviseSpeedCount> BidirRevise{};
+#define KDV_FIELD_STEP_BidirRevise                                                                           \
+    std::array<int, kBidirReviseDpiCount * kBidirReviseSpeedCount> BidirRevise {};
 #define KDV_FIELD_STEP_LayerSettings std::vector<LayerSettingRecord> LayerSettings;
 #define KDV_FIELD_STEP_Resolutions std::vector<Resolution> Resolutions;
 
@@ -165,18 +164,18 @@ private:
     bool readKey(const QString &section, const QString &key, int *value) const;
     bool readKey(const QString &section, const QString &key, quint8 *value) const;
     bool readKey(const QString &section, const QString &key, double *value) const;
-    template<typename T>
+    template <typename T>
     bool readArray(const QString &section, const QString &key, int count, std::vector<T> *values) const;
-    template<typename T>
+    template <typename T>
     bool readArrayPair(const QString &section, const QString &keyA, const QString &keyB, int count,
-                       std::vector<T> *a, std::vector<T> *b) const;
+        std::vector<T> *a, std::vector<T> *b) const;
     bool loadBidirRevise();
     bool loadLayerSettings();
     bool loadResolutions();
 
-    template<typename T, typename V>
+    template <typename T, typename V>
     bool setField(T *field, V value, const QString &section, const QString &key);
-    template<typename T, typename V>
+    template <typename T, typename V>
     bool setElement(std::vector<T> *array, int index, V value, const QString &section, const QString &key);
     std::shared_ptr<IniFile> iniFile() const;
     static bool writeKey(IniFile *ini, const QString &section, const QString &key, int value);

@@ -69,17 +69,22 @@ void TestIniFile::load_data()
                                          << s("sbasesetting") << s("FLEFTMARGIN") << s("12.5");
     QTest::newRow("value folded to lower case") << QByteArray("[S]\n  Key Name  =  Some Value \n") << true
                                                 << s("S") << s("key name") << s("some value");
-    QTest::newRow("comment after value") << QByteArray("; header comment\n\n[S]\nx=1 ; note\n") << true << s("S")
-                                         << s("x") << s("1");
+    QTest::newRow("comment after value")
+        << QByteArray("; header comment\n\n[S]\nx=1 ; note\n") << true << s("S") << s("x") << s("1");
     QTest::newRow("empty value") << QByteArray("[S]\nx=\n") << true << s("S") << s("x") << s("");
-    QTest::newRow("= inside section name") << QByteArray("[a=b]\nx=1\n") << true << s("A=B") << s("x") << s("1");
+    QTest::newRow("= inside section name")
+        << QByteArray("[a=b]\nx=1\n") << true << s("A=B") << s("x") << s("1");
     QTest::newRow("crlf") << QByteArray("[S]\r\nx=1\r\n") << true << s("s") << s("x") << s("1");
-    QTest::newRow("key after header on one line") << QByteArray("[S] x=3") << true << s("s") << s("x") << s("3");
-    QTest::newRow("repeated key replaces") << QByteArray("[S]\nx=1\nX=2\n") << true << s("s") << s("x") << s("2");
+    QTest::newRow("key after header on one line")
+        << QByteArray("[S] x=3") << true << s("s") << s("x") << s("3");
+    QTest::newRow("repeated key replaces")
+        << QByteArray("[S]\nx=1\nX=2\n") << true << s("s") << s("x") << s("2");
     QTest::newRow("second section of same name wins")
         << QByteArray("[A]\nx=1\n[a]\ny=2\n") << true << s("a") << s("x") << none;
     QTest::newRow("second section keeps its keys")
         << QByteArray("[A]\nx=1\n[a]\ny=2\n") << true << s("A") << s("y") << s("2");
+    QTest::newRow("header after a value starts clean")
+        << QByteArray("[S]\nx=1[T]\ny=2\n") << true << s("T") << s("y") << s("2");
     QTest::newRow("empty file") << QByteArray() << true << s("S") << s("x") << none;
 
     QTest::newRow("key without =") << QByteArray("[S]\nnPass\n") << false << s("S") << s("x") << none;
@@ -88,9 +93,11 @@ void TestIniFile::load_data()
     QTest::newRow("second =") << QByteArray("[S]\na=b=c\n") << false << s("S") << s("x") << none;
     QTest::newRow("empty key") << QByteArray("[S]\n=5\n") << false << s("S") << s("x") << none;
     QTest::newRow("stray ]") << QByteArray("[a]]\n") << false << s("a") << s("x") << none;
-    QTest::newRow("comment after bare key") << QByteArray("[S]\nnPass ;x\n") << false << s("S") << s("x") << none;
+    QTest::newRow("comment after bare key")
+        << QByteArray("[S]\nnPass ;x\n") << false << s("S") << s("x") << none;
     QTest::newRow("[ inside header") << QByteArray("[x[y]\n") << false << s("y") << s("x") << none;
-    QTest::newRow("key before any header") << QByteArray("x=1\n[S]\nx=2\n") << false << s("S") << s("x") << none;
+    QTest::newRow("key before any header")
+        << QByteArray("x=1\n[S]\nx=2\n") << false << s("S") << s("x") << none;
     QTest::newRow("lines before the error stay")
         << QByteArray("[S]\na=1\nbad\nb=2\n") << false << s("S") << s("a") << s("1");
     QTest::newRow("reading stops at the error")
@@ -158,20 +165,21 @@ void TestIniFile::write_data()
     auto s = [](const char *t) { return QString::fromLatin1(t); };
 
     QTest::newRow("double, four decimals")
-        << QByteArray("[SZSetting]\nfHeadToPaper=2.0\nfMesureHeight=1.0\n") << s("SZSetting") << s("fHeadToPaper")
-        << 3.14159 << true << true << QByteArray("[SZSetting]\nfHeadToPaper=3.1416\nfMesureHeight=1.0\n");
+        << QByteArray("[SZSetting]\nfHeadToPaper=2.0\nfMesureHeight=1.0\n") << s("SZSetting")
+        << s("fHeadToPaper") << 3.14159 << true << true
+        << QByteArray("[SZSetting]\nfHeadToPaper=3.1416\nfMesureHeight=1.0\n");
     QTest::newRow("2.5 as 2.5000") << QByteArray("[S]\nf=1\n") << s("S") << s("f") << 2.5 << true << true
                                    << QByteArray("[S]\nf=2.5000\n");
     QTest::newRow("comment kept, blanks replaced")
         << QByteArray("[S]\nnPass = 2 ; two passes\n") << s("S") << s("nPass") << 3.0 << false << true
         << QByteArray("[S]\nnPass =3; two passes\n");
-    QTest::newRow("empty value filled") << QByteArray("[S]\nx=\ny=1\n") << s("S") << s("x") << 4.0 << false << true
-                                        << QByteArray("[S]\nx=4\ny=1\n");
-    QTest::newRow("crlf kept") << QByteArray("[S]\r\nx=1\r\ny=2\r\n") << s("S") << s("x") << 15.0 << false << true
-                               << QByteArray("[S]\r\nx=15\r\ny=2\r\n");
-    QTest::newRow("header case ignored") << QByteArray("[SBaseSetting]\nnPass=2\n") << s("sbasesetting")
-                                         << s("nPass") << 3.0 << false << true
-                                         << QByteArray("[SBaseSetting]\nnPass=3\n");
+    QTest::newRow("empty value filled") << QByteArray("[S]\nx=\ny=1\n") << s("S") << s("x") << 4.0 << false
+                                        << true << QByteArray("[S]\nx=4\ny=1\n");
+    QTest::newRow("crlf kept") << QByteArray("[S]\r\nx=1\r\ny=2\r\n") << s("S") << s("x") << 15.0 << false
+                               << true << QByteArray("[S]\r\nx=15\r\ny=2\r\n");
+    QTest::newRow("header case ignored")
+        << QByteArray("[SBaseSetting]\nnPass=2\n") << s("sbasesetting") << s("nPass") << 3.0 << false << true
+        << QByteArray("[SBaseSetting]\nnPass=3\n");
     QTest::newRow("key case matters") << QByteArray("[S]\nnPass=2\n") << s("S") << s("npass") << 3.0 << false
                                       << true << QByteArray("[S]\nnPass=2\n");
     QTest::newRow("first match after header, even in a later section")
@@ -185,13 +193,15 @@ void TestIniFile::write_data()
                                    << QByteArray("[S]\nXLeftArray10=5\nXLeftArray1=9\n");
     QTest::newRow("no whole-word match") << QByteArray("[S]\nXLeftArray10=5\n") << s("S") << s("XLeftArray1")
                                          << 9.0 << false << true << QByteArray("[S]\nXLeftArray10=5\n");
-    QTest::newRow("last line without break") << QByteArray("[S]\nnPass=2") << s("S") << s("nPass") << 3.0 << false
-                                             << true << QByteArray("[S]\nnPass=2");
-    QTest::newRow("commented match skipped") << QByteArray("[S]\n; nPass was 4\nnPass=1\n") << s("S") << s("nPass")
-                                             << 7.0 << false << true
-                                             << QByteArray("[S]\n; nPass was 4\nnPass=7\n");
-    QTest::newRow("only commented matches") << QByteArray("[S]\n;nPass=1\n") << s("S") << s("nPass") << 7.0 << false
-                                            << false << QByteArray("[S]\n;nPass=1\n");
+    QTest::newRow("key is literal text") << QByteArray("[S]\naxb=1\na.b=2\n") << s("S") << s("a.b") << 5.0
+                                         << false << true << QByteArray("[S]\naxb=1\na.b=5\n");
+    QTest::newRow("last line without break") << QByteArray("[S]\nnPass=2") << s("S") << s("nPass") << 3.0
+                                             << false << true << QByteArray("[S]\nnPass=2");
+    QTest::newRow("commented match skipped")
+        << QByteArray("[S]\n; nPass was 4\nnPass=1\n") << s("S") << s("nPass") << 7.0 << false << true
+        << QByteArray("[S]\n; nPass was 4\nnPass=7\n");
+    QTest::newRow("only commented matches") << QByteArray("[S]\n;nPass=1\n") << s("S") << s("nPass") << 7.0
+                                            << false << false << QByteArray("[S]\n;nPass=1\n");
     QTest::newRow("missing section") << QByteArray("[S]\nx=1\n") << s("T") << s("x") << 7.0 << false << true
                                      << QByteArray("[S]\nx=1\n");
     QTest::newRow("empty file") << QByteArray() << s("S") << s("x") << 7.0 << false << true << QByteArray();
@@ -234,7 +244,9 @@ void TestIniFile::failedWriteLeavesFileIntact()
     IniFile ini(path);
     QVERIFY(ini.load());
 
-    struct rlimit old {};
+    struct rlimit old
+    {
+    };
     QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     struct rlimit small = old;
@@ -246,7 +258,7 @@ void TestIniFile::failedWriteLeavesFileIntact()
 
     QVERIFY(!written);
     QCOMPARE(readBack(path), content);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("printerH0.ini")});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { QStringLiteral("printerH0.ini") });
 
     // Once space is back the same write goes through.
     QVERIFY(ini.setInt(QStringLiteral("S"), QStringLiteral("nKey39"), 12345));
@@ -268,7 +280,8 @@ void TestIniFile::readOnlyFolderLeavesFileIntact()
     QVERIFY(ini.load());
     QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     const bool written = ini.setInt(QStringLiteral("S"), QStringLiteral("x"), 2);
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(
+        dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QVERIFY(!written);
     QCOMPARE(readBack(path), QByteArray("[S]\nx=1\n"));
 }
@@ -287,7 +300,7 @@ void TestIniFile::concurrentWritesLoseNothing()
     QVERIFY(ini.load());
 
     std::vector<std::thread> pool;
-    std::atomic<int> failures{0};
+    std::atomic<int> failures { 0 };
     for (int t = 0; t < threads; ++t) {
         pool.emplace_back([&ini, &failures, t] {
             for (int r = 1; r <= rounds; ++r) {

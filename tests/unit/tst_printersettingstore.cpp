@@ -26,8 +26,8 @@ QByteArray readFile(const QString &path)
 
 QByteArray shippedFile(int printerIndex)
 {
-    return readFile(QStringLiteral(KDVEXLOR_SOURCE_DIR "/data/ini/ZUVuvero/")
-                    + g_strPrinterIniFile[printerIndex]);
+    return readFile(
+        QStringLiteral(KDVEXLOR_SOURCE_DIR "/data/ini/ZUVuvero/") + g_strPrinterIniFile[printerIndex]);
 }
 
 // Index of the line "key=..." (exact case) in section `section`, or -1.
@@ -47,8 +47,8 @@ int findKeyLine(const QList<QByteArray> &lines, const QByteArray &section, const
 
 // The file with the value of one key line replaced (or the line removed when
 // `value` is null); fails the test when the line is not there.
-QByteArray editKey(const QByteArray &content, const QByteArray &section, const QByteArray &key,
-                   const QByteArray &value)
+QByteArray editKey(
+    const QByteArray &content, const QByteArray &section, const QByteArray &key, const QByteArray &value)
 {
     QList<QByteArray> lines = content.split('\n');
     const int at = findKeyLine(lines, section, key);
@@ -88,33 +88,33 @@ std::vector<CatalogueKey> catalogueKeys(int layerCount, int resolutionCount)
 {
     std::vector<CatalogueKey> keys;
     auto indexed = [](const char *name, int i) { return QByteArray(name) + QByteArray::number(i); };
-#define KDV_T_KEY(section, key, name, type, access) keys.push_back({#section, #key});
-#define KDV_T_ARRAY(section, key, name, count, type, access)                                             \
-    for (int i = 0; i < count; ++i)                                                                      \
-        keys.push_back({#section, indexed(#key, i)});
-#define KDV_T_ARRAY_PAIR(section, keyA, keyB, count, type)                                               \
-    for (int i = 0; i < count; ++i) {                                                                    \
-        keys.push_back({#section, indexed(#keyA, i)});                                                   \
-        keys.push_back({#section, indexed(#keyB, i)});                                                   \
+#define KDV_T_KEY(section, key, name, type, access) keys.push_back({ #section, #key });
+#define KDV_T_ARRAY(section, key, name, count, type, access)                                                 \
+    for (int i = 0; i < count; ++i)                                                                          \
+        keys.push_back({ #section, indexed(#key, i) });
+#define KDV_T_ARRAY_PAIR(section, keyA, keyB, count, type)                                                   \
+    for (int i = 0; i < count; ++i) {                                                                        \
+        keys.push_back({ #section, indexed(#keyA, i) });                                                     \
+        keys.push_back({ #section, indexed(#keyB, i) });                                                     \
     }
 #define KDV_T_STEP(name) step_##name();
     auto step_BidirRevise = [&] {
         for (int d = 0; d < kBidirReviseDpiCount; ++d)
             for (int s = 0; s < kBidirReviseSpeedCount; ++s)
-                keys.push_back({indexed("BidirReviseDpi", d), indexed("SpdRevise", s)});
+                keys.push_back({ indexed("BidirReviseDpi", d), indexed("SpdRevise", s) });
     };
     auto step_LayerSettings = [&] {
         for (int i = 0; i < layerCount; ++i) {
-            for (const char *k : {"curYinterleaveNum", "YContinueHead", "curLayerType", "layerYOffset", "subLayerNum",
-                                  "printColor", "nlayersource", "ndataSource", "columnNum", "EnableColumn",
-                                  "nEnableLine"})
-                keys.push_back({indexed("LayerSetting", i), k});
+            for (const char *k :
+                { "curYinterleaveNum", "YContinueHead", "curLayerType", "layerYOffset", "subLayerNum",
+                    "printColor", "nlayersource", "ndataSource", "columnNum", "EnableColumn", "nEnableLine" })
+                keys.push_back({ indexed("LayerSetting", i), k });
         }
     };
     auto step_Resolutions = [&] {
         for (int i = 0; i < resolutionCount; ++i) {
-            keys.push_back({indexed("resolution", i), "XDPI"});
-            keys.push_back({indexed("resolution", i), "YDPI"});
+            keys.push_back({ indexed("resolution", i), "XDPI" });
+            keys.push_back({ indexed("resolution", i), "YDPI" });
         }
     };
     KDV_SETTINGS_CATALOGUE(KDV_T_KEY, KDV_T_ARRAY, KDV_T_ARRAY_PAIR, KDV_T_STEP)
@@ -171,7 +171,10 @@ void TestPrinterSettingStore::init()
     QDir().mkpath(m_appDir.path());
 }
 
-void TestPrinterSettingStore::cleanup() { g_nPrinterId = kDefaultPrinterId; }
+void TestPrinterSettingStore::cleanup()
+{
+    g_nPrinterId = kDefaultPrinterId;
+}
 
 QString TestPrinterSettingStore::installFile(const QByteArray &content, int printerId, int printerIndex)
 {
@@ -208,8 +211,8 @@ void TestPrinterSettingStore::shippedFileCarriesEveryKey()
     const QList<QByteArray> lines = content.split('\n');
     for (const CatalogueKey &k : catalogueKeys(store->get_layerNum(), store->get_cntofres())) {
         if (findKeyLine(lines, k.section, k.key) < 0)
-            QFAIL(qPrintable(QStringLiteral("[%1] %2 missing").arg(QString::fromLatin1(k.section),
-                                                                  QString::fromLatin1(k.key))));
+            QFAIL(qPrintable(QStringLiteral("[%1] %2 missing")
+                                 .arg(QString::fromLatin1(k.section), QString::fromLatin1(k.key))));
     }
 
     // The machine it describes.
@@ -224,15 +227,17 @@ void TestPrinterSettingStore::shippedFileCarriesEveryKey()
     QCOMPARE(store->get_resolutionXDPI(0), 720);
     QCOMPARE(store->get_resolutionYDPI(0), 600);
     for (int i = 0; i < store->get_HeadCount() * store->get_PieceOfHead(); ++i) {
-        QVERIFY(store->get_cVoltage(i) >= store->get_MinVoltage() && store->get_cVoltage(i) <= store->get_MaxVoltage());
+        QVERIFY(store->get_cVoltage(i) >= store->get_MinVoltage()
+            && store->get_cVoltage(i) <= store->get_MaxVoltage());
         QVERIFY(store->get_cVoltageBase(i) >= store->get_MinVoltageBase()
-                && store->get_cVoltageBase(i) <= store->get_MaxVoltageBase());
+            && store->get_cVoltageBase(i) <= store->get_MaxVoltageBase());
     }
     for (int i = 0; i < store->get_HeadCount(); ++i) {
         QVERIFY(store->get_cTemperatureSet(i) >= store->get_MinTemperature()
-                && store->get_cTemperatureSet(i) <= store->get_MaxTemperature());
+            && store->get_cTemperatureSet(i) <= store->get_MaxTemperature());
     }
-    QVERIFY(store->get_fPulsePerInchX() > 0 && store->get_fPulsePerInchY() > 0 && store->get_fPulsePerInchZ() > 0);
+    QVERIFY(store->get_fPulsePerInchX() > 0 && store->get_fPulsePerInchY() > 0
+        && store->get_fPulsePerInchZ() > 0);
     QVERIFY(store->get_MoveLength() > 0 && store->get_ZMoveLength() > 0);
     QCOMPARE(store->release(), 0);
 }
@@ -251,18 +256,21 @@ void TestPrinterSettingStore::failedFetch_data()
     QTest::newRow("model without folder") << 20 << ok << 204;
     QTest::newRow("missing file") << kDefaultPrinterId << QByteArray() << 204;
     QTest::newRow("empty file") << kDefaultPrinterId << QByteArray("") << 202;
-    QTest::newRow("syntax error") << kDefaultPrinterId << QByteArray("[SFrequencySetting]\nnPass\n") + ok << 204;
-    QTest::newRow("nJobID missing") << kDefaultPrinterId << editKey(ok, "SJobSetting", "nJobID", QByteArray()) << 202;
+    QTest::newRow("syntax error") << kDefaultPrinterId << QByteArray("[SFrequencySetting]\nnPass\n") + ok
+                                  << 204;
+    QTest::newRow("nJobID missing") << kDefaultPrinterId << editKey(ok, "SJobSetting", "nJobID", QByteArray())
+                                    << 202;
     QTest::newRow("cVoltageBase63 missing")
         << kDefaultPrinterId << editKey(ok, "SRealTimeCurrentInfo", "cVoltageBase63", QByteArray()) << 202;
-    QTest::newRow("integer written 1.0") << kDefaultPrinterId << editKey(ok, "SFrequencySetting", "nPass", "1.0")
-                                         << 202;
-    QTest::newRow("not a number") << kDefaultPrinterId << editKey(ok, "SZSetting", "fHeadToPaper", "thin") << 202;
+    QTest::newRow("integer written 1.0")
+        << kDefaultPrinterId << editKey(ok, "SFrequencySetting", "nPass", "1.0") << 202;
+    QTest::newRow("not a number") << kDefaultPrinterId << editKey(ok, "SZSetting", "fHeadToPaper", "thin")
+                                  << 202;
     QTest::newRow("layer section missing") << kDefaultPrinterId << removeSection(ok, "LayerSetting1") << 202;
     QTest::newRow("more resolutions than sections")
         << kDefaultPrinterId << editKey(ok, "ZR", "cntofres", "2000000000") << 202;
-    QTest::newRow("negative layer count") << kDefaultPrinterId << editKey(ok, "SPrinterModeSetting", "layerNum", "-1")
-                                          << 202;
+    QTest::newRow("negative layer count")
+        << kDefaultPrinterId << editKey(ok, "SPrinterModeSetting", "layerNum", "-1") << 202;
 }
 
 void TestPrinterSettingStore::failedFetch()
@@ -362,7 +370,7 @@ void TestPrinterSettingStore::valuesAsStored()
     // No layers and no resolutions: nothing further to read.
     content = editKey(m_shipped, "SPrinterModeSetting", "layerNum", "0");
     content = editKey(content, "ZR", "cntofres", "0");
-    for (const char *s : {"LayerSetting0", "LayerSetting1", "resolution0", "resolution1", "resolution2"})
+    for (const char *s : { "LayerSetting0", "LayerSetting1", "resolution0", "resolution1", "resolution2" })
         content = removeSection(content, s);
     installFile(content);
     store = PrinterSettingStore::getInstance(&err, 0);
@@ -451,8 +459,8 @@ void TestPrinterSettingStore::setterWithoutFileLineChangesMemoryOnly()
     // Every match in a comment: the write fails, memory still changes.
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(editKey(content, "SMoveSetting", "nXMoveSpeed", QByteArray()).replace("[SMoveSetting]\n",
-                                                                                  "[SMoveSetting]\n;nXMoveSpeed=3\n"));
+    f.write(editKey(content, "SMoveSetting", "nXMoveSpeed", QByteArray())
+                .replace("[SMoveSetting]\n", "[SMoveSetting]\n;nXMoveSpeed=3\n"));
     f.close();
     const QByteArray commented = readFile(path);
     QVERIFY(!store->set_nXMoveSpeed(5));
@@ -594,9 +602,9 @@ void TestPrinterSettingStore::readersNeverSeeHalfLoadedStore()
     PrinterSettingStore *store = PrinterSettingStore::getInstance(&err, 0);
     QVERIFY(store);
 
-    std::atomic<bool> done{false};
-    std::atomic<int> badReads{0};
-    std::atomic<int> failedWrites{0};
+    std::atomic<bool> done { false };
+    std::atomic<int> badReads { 0 };
+    std::atomic<int> failedWrites { 0 };
     std::vector<std::thread> threads;
     for (int r = 0; r < 4; ++r) {
         threads.emplace_back([&] {
@@ -639,7 +647,7 @@ void TestPrinterSettingStore::readersNeverSeeHalfLoadedStore()
     QCOMPARE(failedWrites.load(), 0);
     QCOMPARE(store->release(), 0);
     // Both files are still whole settings files.
-    for (int id : {kDefaultPrinterId, 102}) {
+    for (int id : { kDefaultPrinterId, 102 }) {
         IniFile ini(printerIniFilePath(id, 0));
         QVERIFY(ini.load());
     }
