@@ -540,7 +540,8 @@ int VirtualPrinter::getRealTimeInfo(unsigned char *buffer, int *count, int mask)
     for (int h = 0; h < heads; ++h) {
         unsigned char *record = buffer + h * kDriverRealTimeRecordSize;
         writeU32(record + kRecordPieces, static_cast<std::uint32_t>(m_model.piecesPerHead));
-        std::snprintf(reinterpret_cast<char *>(record + kRecordName), kRecordNameSize, "KM1024-%d", h + 1);
+        const std::string name = "KM1024-" + std::to_string(h + 1);
+        std::memcpy(record + kRecordName, name.c_str(), std::min<std::size_t>(name.size() + 1, kRecordNameSize));
         if (mask & kRealTimeSetPoint)
             writeF32(record + kRecordSetPoint, static_cast<float>(m_heads[h].setPoint));
         if (mask & kRealTimeTemperature)
