@@ -272,8 +272,8 @@ private slots:
 
     void moveAndMeasurementEndOnTheirOwn()
     {
-        Session s(QStringLiteral("speed=50"));
-        QCOMPARE(s.driver.MoveCmd(3, 1000, 2), 1);
+        Session s(QStringLiteral("speed=10"));
+        QCOMPARE(s.driver.MoveCmd(3, 6000, 2), 1);
         QCOMPARE(s.driver.GetBoardStatus(), kDriverBoardBusy);
         QTRY_VERIFY(s.driver.GetBoardStatus() != kDriverBoardBusy);
 
