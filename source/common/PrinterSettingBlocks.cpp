@@ -46,26 +46,29 @@ DpiAndSpeed dpiAndSpeed(int currentDpiAndSpeed)
 {
     switch (currentDpiAndSpeed) {
     case 1:
-        return {0, 1};
+        return { 0, 1 };
     case 2:
-        return {0, 2};
+        return { 0, 2 };
     case 3:
-        return {1, 0};
+        return { 1, 0 };
     case 4:
-        return {1, 1};
+        return { 1, 1 };
     case 5:
-        return {1, 2};
+        return { 1, 2 };
     default:
-        return {0, 0};
+        return { 0, 0 };
     }
 }
 
+} // namespace PrinterSettingBlocks
+
 namespace {
+
+using namespace PrinterSettingBlocks;
 
 // Writes little-endian fields into a block; every offset is a constant of
 // the layout, checked so that a mistake can never write past the block.
-template<std::size_t Size>
-class BlockWriter
+template <std::size_t Size> class BlockWriter
 {
 public:
     explicit BlockWriter(std::array<unsigned char, Size> &bytes)
@@ -90,10 +93,12 @@ public:
     }
 
 private:
-    static bool inside(int offset, int length) { return offset >= 0 && length >= 0 && offset <= int(Size) - length; }
+    static bool inside(int offset, int length)
+    {
+        return offset >= 0 && length >= 0 && offset <= int(Size) - length;
+    }
 
-    template<typename T>
-    void put(int offset, T value)
+    template <typename T> void put(int offset, T value)
     {
         Q_ASSERT(inside(offset, int(sizeof(T))));
         if (inside(offset, int(sizeof(T))))
@@ -272,6 +277,8 @@ void fillPrinterMode(PrinterWriter &w, const PrinterSettingStore &s)
 
 } // namespace
 
+namespace PrinterSettingBlocks {
+
 void fillPrinterSetting(SPrinterSetting &block, const PrinterSettingStore &store)
 {
     PrinterWriter w(block.bytes);
@@ -305,7 +312,8 @@ SSeviceSetting makeServiceSetting(int colorMask, int passMask, int calibrationHe
 
 SSeviceSetting makeServiceSetting(const PrinterSettingStore &store)
 {
-    return makeServiceSetting(store.get_unColorMask(), store.get_unPassMask(), store.get_nCalibrationHeadIndex());
+    return makeServiceSetting(
+        store.get_unColorMask(), store.get_unPassMask(), store.get_nCalibrationHeadIndex());
 }
 
 } // namespace PrinterSettingBlocks

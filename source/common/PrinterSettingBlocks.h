@@ -19,7 +19,7 @@ class PrinterSettingStore;
 // every other byte (which GetPrinterSetting_API may have set).
 struct SPrinterSetting
 {
-    std::array<unsigned char, kDriverPrinterSettingSize> bytes{};
+    std::array<unsigned char, kDriverPrinterSettingSize> bytes {};
 
     unsigned char *data() { return bytes.data(); }
     const unsigned char *data() const { return bytes.data(); }
@@ -28,7 +28,7 @@ struct SPrinterSetting
 // The job block, made fresh for each push.
 struct SJobSetting
 {
-    std::array<unsigned char, kDriverJobSettingSize> bytes{};
+    std::array<unsigned char, kDriverJobSettingSize> bytes {};
 
     unsigned char *data() { return bytes.data(); }
     const unsigned char *data() const { return bytes.data(); }
@@ -37,7 +37,7 @@ struct SJobSetting
 // The service block: colour mask, pass mask and calibration head index.
 struct SSeviceSetting
 {
-    std::array<unsigned char, kDriverServiceSettingSize> bytes{};
+    std::array<unsigned char, kDriverServiceSettingSize> bytes {};
 
     unsigned char *data() { return bytes.data(); }
     const unsigned char *data() const { return bytes.data(); }
@@ -121,6 +121,6 @@ private:
     const unsigned char *field(int record, int offset) const;
     unsigned char *field(int record, int offset);
 
-    std::array<unsigned char, kDriverRealTimeBufferSize> m_bytes{};
+    std::array<unsigned char, kDriverRealTimeBufferSize> m_bytes {};
     int m_count = 0;
 };

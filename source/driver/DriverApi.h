@@ -54,7 +54,7 @@ constexpr int kDriverNotifyConnection = 22;
 // Field selection of GetRealTimeInfo2 / SetRealTimeInfo2.
 constexpr int kRealTimeVoltage = 4;
 constexpr int kRealTimeBaseVoltage = 8;
-constexpr int kRealTimeSetPoint = 32;     // read
+constexpr int kRealTimeSetPoint = 32; // read
 constexpr int kRealTimeWriteSetPoint = 64; // write
 constexpr int kRealTimeTemperature = 128;
 #endif
@@ -65,35 +65,35 @@ constexpr int kRealTimeTemperature = 128;
  * The failure value is what a call returns when no library (or an incomplete
  * one) is loaded; for void calls it is void().
  */
-#define KDV_DRIVER_CALLS(X)                                                                                    \
-    X(int, Printer_IsOpen, (void), (), 0)                                                                      \
-    X(kdv_handle_t, Printer_Open, (void), (), 0)                                                               \
-    X(int, Printer_Send, (kdv_handle_t handle, const unsigned char *data, int length), (handle, data, length), \
-      0)                                                                                                       \
-    X(void, Printer_Close, (kdv_handle_t handle), (handle), void())                                            \
-    X(void, Printer_Abort, (void), (), void())                                                                 \
-    X(void, Printer_PauseOrResume, (void), (), void())                                                         \
-    X(void, SetLanguage, (int language), (language), void())                                                   \
-    X(void, SetPrinterSetting_API, (const unsigned char *block), (block), void())                              \
-    X(void, GetPrinterSetting_API, (unsigned char *block), (block), void())                                    \
-    X(void, SetSJobSetting, (const unsigned char *block), (block), void())                                     \
-    X(int, SetSeviceSetting, (const unsigned char *block), (block), 0)                                         \
-    X(int, SendCalibrateCmd, (int code, int mode, const unsigned char *block), (code, mode, block), 0)        \
-    X(int, GetBoardStatus, (void), (), -1)                                                                     \
-    X(int, GetBoardError, (void), (), -1)                                                                      \
-    X(int, MoveCmd, (int direction, int pulses, int speed), (direction, pulses, speed), 0)                     \
-    X(int, SendJetCommand, (int command, int argument), (command, argument), 0)                                \
-    X(int, GetRealTimeInfo2, (unsigned char *buffer, int *count, int mask), (buffer, count, mask), 0)         \
-    X(int, SetRealTimeInfo2, (const unsigned char *buffer, int count, int mask), (buffer, count, mask), 0)    \
-    X(int, GetRowNum, (void), (), 0)                                                                           \
-    X(kdv_mask_t, GetRowColor, (int row), (row), 0)                                                            \
-    X(int, GetBoardSetting, (unsigned char *block), (block), -1)                                               \
-    X(int, GetBoardData, (int index, unsigned char *buffer, int length), (index, buffer, length), 0)          \
-    X(int, SetBoardData, (int index, const unsigned char *buffer, int length), (index, buffer, length), 0)    \
-    X(int, GetUVStatus, (int *status), (status), 0)                                                            \
-    X(int, SetUVStatus, (int status), (status), 0)                                                             \
-    X(int, GetStepReviseValue, (float adjust, int pass, const unsigned char *block, bool standard),            \
-      (adjust, pass, block, standard), 0)                                                                      \
+#define KDV_DRIVER_CALLS(X)                                                                                  \
+    X(int, Printer_IsOpen, (void), (), 0)                                                                    \
+    X(kdv_handle_t, Printer_Open, (void), (), 0)                                                             \
+    X(int, Printer_Send, (kdv_handle_t handle, const unsigned char *data, int length),                       \
+        (handle, data, length), 0)                                                                           \
+    X(void, Printer_Close, (kdv_handle_t handle), (handle), void())                                          \
+    X(void, Printer_Abort, (void), (), void())                                                               \
+    X(void, Printer_PauseOrResume, (void), (), void())                                                       \
+    X(void, SetLanguage, (int language), (language), void())                                                 \
+    X(void, SetPrinterSetting_API, (const unsigned char *block), (block), void())                            \
+    X(void, GetPrinterSetting_API, (unsigned char *block), (block), void())                                  \
+    X(void, SetSJobSetting, (const unsigned char *block), (block), void())                                   \
+    X(int, SetSeviceSetting, (const unsigned char *block), (block), 0)                                       \
+    X(int, SendCalibrateCmd, (int code, int mode, const unsigned char *block), (code, mode, block), 0)       \
+    X(int, GetBoardStatus, (void), (), -1)                                                                   \
+    X(int, GetBoardError, (void), (), -1)                                                                    \
+    X(int, MoveCmd, (int direction, int pulses, int speed), (direction, pulses, speed), 0)                   \
+    X(int, SendJetCommand, (int command, int argument), (command, argument), 0)                              \
+    X(int, GetRealTimeInfo2, (unsigned char *buffer, int *count, int mask), (buffer, count, mask), 0)        \
+    X(int, SetRealTimeInfo2, (const unsigned char *buffer, int count, int mask), (buffer, count, mask), 0)   \
+    X(int, GetRowNum, (void), (), 0)                                                                         \
+    X(kdv_mask_t, GetRowColor, (int row), (row), 0)                                                          \
+    X(int, GetBoardSetting, (unsigned char *block), (block), -1)                                             \
+    X(int, GetBoardData, (int index, unsigned char *buffer, int length), (index, buffer, length), 0)         \
+    X(int, SetBoardData, (int index, const unsigned char *buffer, int length), (index, buffer, length), 0)   \
+    X(int, GetUVStatus, (int *status), (status), 0)                                                          \
+    X(int, SetUVStatus, (int status), (status), 0)                                                           \
+    X(int, GetStepReviseValue, (float adjust, int pass, const unsigned char *block, bool standard),          \
+        (adjust, pass, block, standard), 0)                                                                  \
     X(void, SetNotifyCallback, (kdv_notify_callback callback, void *context), (callback, context), void())
 
 #ifdef __cplusplus

@@ -53,7 +53,7 @@ QString PrinterDriver::defaultLibraryPath()
     const QString fromEnv = qEnvironmentVariable("KDVEXLOR_DRIVER");
     if (!fromEnv.isEmpty())
         return fromEnv;
-    QStringList folders{AppDir::path()};
+    QStringList folders { AppDir::path() };
     if (QCoreApplication::instance() && !folders.contains(QCoreApplication::applicationDirPath()))
         folders << QCoreApplication::applicationDirPath();
     for (const QString &folder : qAsConst(folders)) {
@@ -74,15 +74,16 @@ void PrinterDriver::load()
     // the program only ever uses the library it was pointed at.
     m_library.setFileName(QFileInfo(m_libraryPath).absoluteFilePath());
     if (!m_library.load()) {
-        fail(tr("Printer driver library %1 cannot be loaded: %2").arg(m_libraryPath, m_library.errorString()));
+        fail(
+            tr("Printer driver library %1 cannot be loaded: %2").arg(m_libraryPath, m_library.errorString()));
         return;
     }
 
     Functions resolved;
     QStringList missing;
-#define KDV_DRIVER_RESOLVE(ret, name, params, args, failure)                                \
-    resolved.name = reinterpret_cast<name##_fn>(m_library.resolve(#name));                  \
-    if (!resolved.name)                                                                      \
+#define KDV_DRIVER_RESOLVE(ret, name, params, args, failure)                                                 \
+    resolved.name = reinterpret_cast<name##_fn>(m_library.resolve(#name));                                   \
+    if (!resolved.name)                                                                                      \
         missing << QStringLiteral(#name);
     KDV_DRIVER_CALLS(KDV_DRIVER_RESOLVE)
 #undef KDV_DRIVER_RESOLVE
@@ -95,7 +96,7 @@ void PrinterDriver::load()
     m_fn = resolved;
     m_loaded = true;
     LOG4CPLUS_INFO(diagnosticLogger(),
-                   QStringLiteral("[DRV]Printer driver library loaded: %1").arg(m_library.fileName()).toStdString());
+        QStringLiteral("[DRV]Printer driver library loaded: %1").arg(m_library.fileName()).toStdString());
 }
 
 void PrinterDriver::fail(const QString &message)
@@ -129,7 +130,10 @@ void KDV_DRIVER_CALL PrinterDriver::notifyTrampoline(void *context, uintptr_t wP
     emit self->driverNotification(static_cast<int>(wParam), static_cast<qint64>(lParam));
 }
 
-#define KDV_DRIVER_DEFINE(ret, name, params, args, failure) \
-    ret PrinterDriver::name params { return m_loaded ? m_fn.name args : failure; }
+#define KDV_DRIVER_DEFINE(ret, name, params, args, failure)                                                  \
+    ret PrinterDriver::name params                                                                           \
+    {                                                                                                        \
+        return m_loaded ? m_fn.name args : failure;                                                          \
+    }
 KDV_DRIVER_CALLS(KDV_DRIVER_DEFINE)
 #undef KDV_DRIVER_DEFINE

@@ -24,8 +24,8 @@ Values readIni(std::ifstream &in)
             continue;
         if (text[0] == '[') {
             const auto close = text.find(']');
-            section = TextUtil::lower(TextUtil::trim(text.substr(1, close == std::string::npos ? std::string::npos
-                                                                                             : close - 1)));
+            section = TextUtil::lower(
+                TextUtil::trim(text.substr(1, close == std::string::npos ? std::string::npos : close - 1)));
             continue;
         }
         const auto eq = text.find('=');

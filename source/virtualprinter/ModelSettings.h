@@ -23,9 +23,9 @@ struct ModelSettings
     int whiteNum = 1;
     int varnishNum = 1;
 
-    std::array<double, 20> temperatureSet{};
-    std::array<double, 64> voltage{};
-    std::array<double, 64> voltageBase{};
+    std::array<double, 20> temperatureSet {};
+    std::array<double, 64> voltage {};
+    std::array<double, 64> voltageBase {};
 
     int encoder = 1;
     int groupNum = 1;

@@ -24,7 +24,7 @@ void NotificationQueue::schedule(Clock::time_point due, int wParam, long long lP
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_items.push_back(Item{due, m_nextOrder++, wParam, lParam, tag});
+        m_items.push_back(Item { due, m_nextOrder++, wParam, lParam, tag });
         if (!m_thread.joinable())
             m_thread = std::thread(&NotificationQueue::run, this);
     }
@@ -42,8 +42,8 @@ void NotificationQueue::cancel(int tag)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_items.erase(std::remove_if(m_items.begin(), m_items.end(),
-                                 [tag](const Item &item) { return tag < 0 || item.tag == tag; }),
-                  m_items.end());
+                      [tag](const Item &item) { return tag < 0 || item.tag == tag; }),
+        m_items.end());
 }
 
 void NotificationQueue::run()
@@ -54,9 +54,8 @@ void NotificationQueue::run()
             m_wake.wait(lock);
             continue;
         }
-        const auto next = std::min_element(m_items.begin(), m_items.end(), [](const Item &a, const Item &b) {
-            return a.due != b.due ? a.due < b.due : a.order < b.order;
-        });
+        const auto next = std::min_element(m_items.begin(), m_items.end(),
+            [](const Item &a, const Item &b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
         if (next->due > Clock::now()) {
             m_wake.wait_until(lock, next->due);
             continue;

@@ -59,49 +59,49 @@ SimulatorConfig SimulatorConfig::parse(const std::string &text)
             return true;
         };
     };
-    const std::map<std::string, std::function<bool(const std::string &)>> handlers{
-        {"speed",
-         [&config](const std::string &value) {
-             double v = 0;
-             if (!parseNumber(value, &v) || v <= 0)
-                 return false;
-             config.speed = v;
-             return true;
-         }},
-        {"log",
-         [&config](const std::string &value) {
-             config.callLogPath = value;
-             return !value.empty();
-         }},
-        {"model_ini",
-         [&config](const std::string &value) {
-             config.modelIniPath = value;
-             return !value.empty();
-         }},
-        {"disconnect_after", count(&SimulatorConfig::disconnectAfter)},
-        {"short_send", count(&SimulatorConfig::shortSendAfter)},
-        {"open_fail", flag(&SimulatorConfig::openFails)},
-        {"calibration_refuse", flag(&SimulatorConfig::calibrationRefused)},
-        {"move_refuse", flag(&SimulatorConfig::moveRefused)},
-        {"head_data_fail", flag(&SimulatorConfig::headDataFails)},
-        {"busy_forever", flag(&SimulatorConfig::busyForever)},
-        {"error_code",
-         [&config](const std::string &value) {
-             long long v = 0;
-             if (!parseInteger(value, &v))
-                 return false;
-             config.hasErrorCode = true;
-             config.errorCode = v;
-             return true;
-         }},
-        {"board_status",
-         [&config](const std::string &value) {
-             long long v = 0;
-             if (!parseInteger(value, &v) || v < -2147483648LL || v > 2147483647LL)
-                 return false;
-             config.boardSettingStatus = static_cast<int>(v);
-             return true;
-         }},
+    const std::map<std::string, std::function<bool(const std::string &)>> handlers {
+        { "speed",
+            [&config](const std::string &value) {
+                double v = 0;
+                if (!parseNumber(value, &v) || v <= 0)
+                    return false;
+                config.speed = v;
+                return true;
+            } },
+        { "log",
+            [&config](const std::string &value) {
+                config.callLogPath = value;
+                return !value.empty();
+            } },
+        { "model_ini",
+            [&config](const std::string &value) {
+                config.modelIniPath = value;
+                return !value.empty();
+            } },
+        { "disconnect_after", count(&SimulatorConfig::disconnectAfter) },
+        { "short_send", count(&SimulatorConfig::shortSendAfter) },
+        { "open_fail", flag(&SimulatorConfig::openFails) },
+        { "calibration_refuse", flag(&SimulatorConfig::calibrationRefused) },
+        { "move_refuse", flag(&SimulatorConfig::moveRefused) },
+        { "head_data_fail", flag(&SimulatorConfig::headDataFails) },
+        { "busy_forever", flag(&SimulatorConfig::busyForever) },
+        { "error_code",
+            [&config](const std::string &value) {
+                long long v = 0;
+                if (!parseInteger(value, &v))
+                    return false;
+                config.hasErrorCode = true;
+                config.errorCode = v;
+                return true;
+            } },
+        { "board_status",
+            [&config](const std::string &value) {
+                long long v = 0;
+                if (!parseInteger(value, &v) || v < -2147483648LL || v > 2147483647LL)
+                    return false;
+                config.boardSettingStatus = static_cast<int>(v);
+                return true;
+            } },
     };
 
     for (const std::string &pair : TextUtil::split(text, ';')) {
@@ -110,7 +110,8 @@ SimulatorConfig SimulatorConfig::parse(const std::string &text)
             continue;
         const auto eq = item.find('=');
         const std::string key = TextUtil::lower(TextUtil::trim(item.substr(0, eq)));
-        const std::string value = eq == std::string::npos ? std::string() : TextUtil::trim(item.substr(eq + 1));
+        const std::string value
+            = eq == std::string::npos ? std::string() : TextUtil::trim(item.substr(eq + 1));
         const auto handler = handlers.find(key);
         if (handler == handlers.end())
             config.problems.push_back("unknown key '" + key + "'");

@@ -17,8 +17,8 @@ namespace {
 
 // How fast the simulated board works at speed factor 1. KDVEXLOR_SIM's
 // "speed" divides every duration.
-constexpr double kBytesPerMillisecond = 4096.0;      // about 4 MB/s of raster data
-constexpr double kMoveBaseMilliseconds = 150.0;      // acceleration and settling of any move
+constexpr double kBytesPerMillisecond = 4096.0; // about 4 MB/s of raster data
+constexpr double kMoveBaseMilliseconds = 150.0; // acceleration and settling of any move
 constexpr double kPulsesPerMillisecondPerSpeed = 2.0; // speed value 1 = 2000 pulses per second
 constexpr double kMeasureMilliseconds = 3000.0;
 constexpr double kCalibrationMilliseconds = 5000.0;
@@ -30,7 +30,7 @@ constexpr int kCalibrationTag = 1;
 constexpr long long kHandleBase = 0x4B44560000000000LL;
 
 // Calibration codes the board knows (one per calibration image).
-constexpr int kCalibrationCodes[] = {1, 2, 3, 4, 5, 6, 9, 13, 15, 16, 18, 22};
+constexpr int kCalibrationCodes[] = { 1, 2, 3, 4, 5, 6, 9, 13, 15, 16, 18, 22 };
 
 // Record layout of the real-time head buffer.
 constexpr int kRecordPieces = 12;
@@ -44,7 +44,8 @@ constexpr int kRecordFloatSlots = 16;
 
 std::uint32_t readU32(const unsigned char *p)
 {
-    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
+    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16
+        | std::uint32_t(p[3]) << 24;
 }
 
 std::int32_t readI32(const unsigned char *p)
@@ -86,7 +87,7 @@ std::string format(const char *pattern, ...)
     return text;
 }
 
-void libraryAnchor() {}
+void libraryAnchor() { }
 
 std::string applicationDirectory()
 {
@@ -94,7 +95,7 @@ std::string applicationDirectory()
         return fromEnv;
 #ifndef _WIN32
     // The library sits in the application directory beside the executable.
-    Dl_info info{};
+    Dl_info info {};
     if (dladdr(reinterpret_cast<void *>(&libraryAnchor), &info) && info.dli_fname)
         return std::filesystem::path(info.dli_fname).parent_path().string();
 #endif
@@ -154,13 +155,14 @@ void VirtualPrinter::powerOn()
     m_log.open(m_config.callLogPath);
 
     m_model = ModelSettings();
-    const std::string modelPath = m_config.modelIniPath.empty() ? ModelSettings::findInstalled(applicationDirectory())
-                                                                 : m_config.modelIniPath;
+    const std::string modelPath = m_config.modelIniPath.empty()
+        ? ModelSettings::findInstalled(applicationDirectory())
+        : m_config.modelIniPath;
     const bool modelRead = !modelPath.empty() && m_model.load(modelPath);
 
     const char *simText = std::getenv("KDVEXLOR_SIM");
     m_log.write(format("power on: KDVexlor virtual printer (simulated board, no hardware); KDVEXLOR_SIM='%s'",
-                       simText ? simText : ""));
+        simText ? simText : ""));
     m_log.write("model settings: " + (modelRead ? modelPath : std::string("built-in defaults")));
     if (!modelPath.empty() && !modelRead)
         m_log.write("cannot read the model settings file " + modelPath);
@@ -186,7 +188,8 @@ void VirtualPrinter::writeMemoryOnPowerOn()
     m_language = 0;
     m_uvStatus = 0;
     for (std::size_t i = 0; i < m_heads.size(); ++i) {
-        m_heads[i].setPoint = i < m_model.temperatureSet.size() ? m_model.temperatureSet[i] : kAmbientTemperature;
+        m_heads[i].setPoint
+            = i < m_model.temperatureSet.size() ? m_model.temperatureSet[i] : kAmbientTemperature;
         m_heads[i].startTemperature = kAmbientTemperature;
         m_heads[i].since = now;
     }
@@ -214,10 +217,10 @@ int VirtualPrinter::isOpen()
 kdv_handle_t VirtualPrinter::open()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
-    const char *refusal = !m_connected      ? "board disconnected"
-                          : m_config.openFails ? "open_fail switch"
-                          : m_job.open         ? "a print is already open"
-                                               : nullptr;
+    const char *refusal = !m_connected ? "board disconnected"
+        : m_config.openFails           ? "open_fail switch"
+        : m_job.open                   ? "a print is already open"
+                                       : nullptr;
     if (refusal) {
         m_log.write(format("Printer_Open() -> 0 (%s)", refusal));
         return 0;
@@ -314,7 +317,9 @@ int VirtualPrinter::send(kdv_handle_t handle, const unsigned char *data, int len
         m_changed.notify_all();
     }
     m_log.write(format("Printer_Send(%lld, %d) -> %lld%s", handle, length, accepted,
-                       disconnect ? " (board disconnected)" : accepted < length ? " (short)" : ""));
+        disconnect              ? " (board disconnected)"
+            : accepted < length ? " (short)"
+                                : ""));
     lock.unlock();
 
     if (progress)
@@ -331,7 +336,8 @@ void VirtualPrinter::close(kdv_handle_t handle)
         m_log.write(format("Printer_Close(%lld) ignored (no open print for this handle)", handle));
         return;
     }
-    m_log.write(format("Printer_Close(%lld) after %lld of %lld bytes", handle, m_job.received, m_job.expected));
+    m_log.write(
+        format("Printer_Close(%lld) after %lld of %lld bytes", handle, m_job.received, m_job.expected));
     m_job = PrintJob();
     m_changed.notify_all();
 }
@@ -345,8 +351,8 @@ void VirtualPrinter::abort()
     m_calibrationBusyUntil = Clock::now();
     m_notifications.cancel(kCalibrationTag);
     m_changed.notify_all();
-    m_log.write(format("Printer_Abort()%s%s", printing ? " print ended" : "",
-                       calibrating ? " calibration ended" : ""));
+    m_log.write(format(
+        "Printer_Abort()%s%s", printing ? " print ended" : "", calibrating ? " calibration ended" : ""));
 }
 
 void VirtualPrinter::pauseOrResume()
@@ -411,7 +417,8 @@ int VirtualPrinter::setServiceSetting(const unsigned char *block)
         return 0;
     }
     std::memcpy(m_serviceSetting.data(), block, m_serviceSetting.size());
-    m_log.write(format("SetSeviceSetting(%d, %d, %d) -> 1", readI32(block), readI32(block + 4), readI32(block + 8)));
+    m_log.write(
+        format("SetSeviceSetting(%d, %d, %d) -> 1", readI32(block), readI32(block + 4), readI32(block + 8)));
     return 1;
 }
 
@@ -421,13 +428,13 @@ int VirtualPrinter::sendCalibrateCmd(int code, int mode, const unsigned char *bl
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     const bool known = std::find(std::begin(kCalibrationCodes), std::end(kCalibrationCodes), code)
-                       != std::end(kCalibrationCodes);
-    const char *refusal = !block                      ? "null block"
-                          : mode != 4                 ? "unknown mode"
-                          : !known                    ? "unknown calibration code"
-                          : !m_connected              ? "board disconnected"
-                          : m_config.calibrationRefused ? "calibration_refuse switch"
-                                                        : nullptr;
+        != std::end(kCalibrationCodes);
+    const char *refusal = !block      ? "null block"
+        : mode != 4                   ? "unknown mode"
+        : !known                      ? "unknown calibration code"
+        : !m_connected                ? "board disconnected"
+        : m_config.calibrationRefused ? "calibration_refuse switch"
+                                      : nullptr;
     if (refusal) {
         m_log.write(format("SendCalibrateCmd(%d, %d) -> 0 (%s)", code, mode, refusal));
         return 0;
@@ -441,7 +448,7 @@ int VirtualPrinter::sendCalibrateCmd(int code, int mode, const unsigned char *bl
     m_notifications.cancel(kCalibrationTag);
     for (int step = 1; step <= 10; ++step)
         m_notifications.schedule(now + scaled(kCalibrationMilliseconds * step / 10), kDriverNotifyPercent,
-                                 step * 10, kCalibrationTag);
+            step * 10, kCalibrationTag);
     return 1;
 }
 
@@ -471,10 +478,10 @@ int VirtualPrinter::moveCmd(int direction, int pulses, int speed)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     const char *refusal = direction < 1 || direction > 6 ? "unknown direction"
-                          : pulses < 0                   ? "negative pulses"
-                          : speed < 1                    ? "speed below 1"
-                          : !m_connected                 ? "board disconnected"
-                          : m_config.moveRefused         ? "move_refuse switch"
+        : pulses < 0                                     ? "negative pulses"
+        : speed < 1                                      ? "speed below 1"
+        : !m_connected                                   ? "board disconnected"
+        : m_config.moveRefused                           ? "move_refuse switch"
                                                          : nullptr;
     if (refusal) {
         m_log.write(format("MoveCmd(%d, %d, %d) -> 0 (%s)", direction, pulses, speed, refusal));
@@ -484,8 +491,8 @@ int VirtualPrinter::moveCmd(int direction, int pulses, int speed)
     // a move ordered while another runs extends the busy time.
     const double milliseconds = kMoveBaseMilliseconds + pulses / (kPulsesPerMillisecondPerSpeed * speed);
     m_moveBusyUntil = std::max(m_moveBusyUntil, Clock::now() + scaled(milliseconds));
-    m_log.write(format("MoveCmd(%d, %d, %d) -> 1 busy %.0f ms", direction, pulses, speed,
-                       milliseconds / m_config.speed));
+    m_log.write(format(
+        "MoveCmd(%d, %d, %d) -> 1 busy %.0f ms", direction, pulses, speed, milliseconds / m_config.speed));
     return 1;
 }
 
@@ -503,8 +510,8 @@ int VirtualPrinter::sendJetCommand(int command, int argument)
             return 0;
         }
         m_moveBusyUntil = std::max(m_moveBusyUntil, Clock::now() + scaled(kMeasureMilliseconds));
-        m_log.write(format("SendJetCommand(35, 1) -> 1 measuring, busy %.0f ms",
-                           kMeasureMilliseconds / m_config.speed));
+        m_log.write(format(
+            "SendJetCommand(35, 1) -> 1 measuring, busy %.0f ms", kMeasureMilliseconds / m_config.speed));
         return 1;
     }
     m_log.write(format("SendJetCommand(%d, %d) -> 0 (unknown command)", command, argument));
@@ -517,19 +524,22 @@ double VirtualPrinter::temperature(const Head &head, Clock::time_point now) cons
 {
     // Heaters approach their set point exponentially from where they were
     // when it last changed.
-    const double elapsed = std::chrono::duration<double, std::milli>(now - head.since).count() * m_config.speed;
-    return head.setPoint + (head.startTemperature - head.setPoint) * std::exp(-elapsed / kHeatingTimeConstantMilliseconds);
+    const double elapsed
+        = std::chrono::duration<double, std::milli>(now - head.since).count() * m_config.speed;
+    return head.setPoint
+        + (head.startTemperature - head.setPoint) * std::exp(-elapsed / kHeatingTimeConstantMilliseconds);
 }
 
 int VirtualPrinter::getRealTimeInfo(unsigned char *buffer, int *count, int mask)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    constexpr int readable = kRealTimeVoltage | kRealTimeBaseVoltage | kRealTimeSetPoint | kRealTimeTemperature;
-    const char *refusal = !buffer || !count                   ? "null pointer"
-                          : mask == 0 || (mask & ~readable) != 0 ? "unknown field mask"
-                          : !m_connected                        ? "board disconnected"
-                          : m_config.headDataFails              ? "head_data_fail switch"
-                                                                : nullptr;
+    constexpr int readable
+        = kRealTimeVoltage | kRealTimeBaseVoltage | kRealTimeSetPoint | kRealTimeTemperature;
+    const char *refusal = !buffer || !count    ? "null pointer"
+        : mask == 0 || (mask & ~readable) != 0 ? "unknown field mask"
+        : !m_connected                         ? "board disconnected"
+        : m_config.headDataFails               ? "head_data_fail switch"
+                                               : nullptr;
     if (refusal) {
         m_log.write(format("GetRealTimeInfo2(%d) -> 0 (%s)", mask, refusal));
         return 0;
@@ -541,7 +551,8 @@ int VirtualPrinter::getRealTimeInfo(unsigned char *buffer, int *count, int mask)
         unsigned char *record = buffer + h * kDriverRealTimeRecordSize;
         writeU32(record + kRecordPieces, static_cast<std::uint32_t>(m_model.piecesPerHead));
         const std::string name = "KM1024-" + std::to_string(h + 1);
-        std::memcpy(record + kRecordName, name.c_str(), std::min<std::size_t>(name.size() + 1, kRecordNameSize));
+        std::memcpy(
+            record + kRecordName, name.c_str(), std::min<std::size_t>(name.size() + 1, kRecordNameSize));
         if (mask & kRealTimeSetPoint)
             writeF32(record + kRecordSetPoint, static_cast<float>(m_heads[h].setPoint));
         if (mask & kRealTimeTemperature)
@@ -565,12 +576,12 @@ int VirtualPrinter::setRealTimeInfo(const unsigned char *buffer, int count, int 
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     constexpr int writable = kRealTimeVoltage | kRealTimeBaseVoltage | kRealTimeWriteSetPoint;
-    const char *refusal = !buffer                              ? "null pointer"
-                          : count < 1 || count > headCount()     ? "record count out of range"
-                          : mask == 0 || (mask & ~writable) != 0   ? "unknown field mask"
-                          : !m_connected                           ? "board disconnected"
-                          : m_config.headDataFails                 ? "head_data_fail switch"
-                                                                   : nullptr;
+    const char *refusal = !buffer              ? "null pointer"
+        : count < 1 || count > headCount()     ? "record count out of range"
+        : mask == 0 || (mask & ~writable) != 0 ? "unknown field mask"
+        : !m_connected                         ? "board disconnected"
+        : m_config.headDataFails               ? "head_data_fail switch"
+                                               : nullptr;
     const int pieces = std::min(m_model.piecesPerHead, kRecordFloatSlots);
     // The board takes all of a write or none of it: a value that is not a
     // number refuses the whole buffer.
@@ -578,9 +589,11 @@ int VirtualPrinter::setRealTimeInfo(const unsigned char *buffer, int count, int 
         const unsigned char *record = buffer + h * kDriverRealTimeRecordSize;
         bool finite = !(mask & kRealTimeWriteSetPoint) || std::isfinite(readF32(record + kRecordSetPoint));
         for (int j = 0; j < pieces; ++j) {
-            finite = finite && (!(mask & kRealTimeVoltage) || std::isfinite(readF32(record + kRecordVoltage + 4 * j)));
             finite = finite
-                     && (!(mask & kRealTimeBaseVoltage) || std::isfinite(readF32(record + kRecordBaseVoltage + 4 * j)));
+                && (!(mask & kRealTimeVoltage) || std::isfinite(readF32(record + kRecordVoltage + 4 * j)));
+            finite = finite
+                && (!(mask & kRealTimeBaseVoltage)
+                    || std::isfinite(readF32(record + kRecordBaseVoltage + 4 * j)));
         }
         if (!finite)
             refusal = "value is not a number";
@@ -630,7 +643,8 @@ kdv_mask_t VirtualPrinter::rowMask(int row) const
     if (row < 0 || row >= m_model.headRows)
         return 0;
     const kdv_mask_t colour = bits(0, std::min(m_model.colorNum, 12));
-    const kdv_mask_t special = bits(28, std::min(m_model.whiteNum, 8)) | bits(36, std::min(m_model.varnishNum, 8));
+    const kdv_mask_t special
+        = bits(28, std::min(m_model.whiteNum, 8)) | bits(36, std::min(m_model.varnishNum, 8));
     // Colour heads sit in the first row; white and varnish get a row of their
     // own when the machine has more than one, else they share the first.
     if (m_model.headRows == 1)
@@ -724,13 +738,15 @@ int VirtualPrinter::stepReviseValue(float adjust, int pass, const unsigned char 
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!block || pass < 1 || pass > 108 || !std::isfinite(adjust)) {
-        m_log.write(format("GetStepReviseValue(%g, %d, %d) -> 0 (bad arguments)", double(adjust), pass, standard));
+        m_log.write(
+            format("GetStepReviseValue(%g, %d, %d) -> 0 (bad arguments)", double(adjust), pass, standard));
         return 0;
     }
     // The revised step is the current one moved by the rounded fine-tune.
     const long long step = readI32(block + (standard ? 0 : 4 * pass));
-    const long long revised = std::clamp<long long>(step + std::llround(std::clamp(double(adjust), -1e9, 1e9)),
-                                                    std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    const long long revised
+        = std::clamp<long long>(step + std::llround(std::clamp(double(adjust), -1e9, 1e9)),
+            std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     m_log.write(format("GetStepReviseValue(%g, %d, %d) -> %lld", double(adjust), pass, standard, revised));
     return static_cast<int>(revised);
 }

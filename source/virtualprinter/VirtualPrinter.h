@@ -78,7 +78,7 @@ private:
         long long expected = -1; // from the header; -1 until the header is complete
         bool headerRejected = false;
         int lastPercent = -1;
-        std::array<unsigned char, 84> header{};
+        std::array<unsigned char, 84> header {};
     };
 
     void powerOn();
@@ -109,11 +109,11 @@ private:
     int m_language = 0;
     int m_uvStatus = 0;
 
-    std::array<Head, ModelSettings::kMaxHeads> m_heads{};
-    std::array<double, 64> m_voltage{};
-    std::array<double, 64> m_voltageBase{};
-    std::array<unsigned char, kDriverPrinterSettingSize> m_printerSetting{};
-    std::array<unsigned char, kDriverJobSettingSize> m_jobSetting{};
-    std::array<unsigned char, kDriverServiceSettingSize> m_serviceSetting{};
-    std::array<unsigned char, kDriverBoardDataSize> m_boardData{};
+    std::array<Head, ModelSettings::kMaxHeads> m_heads {};
+    std::array<double, 64> m_voltage {};
+    std::array<double, 64> m_voltageBase {};
+    std::array<unsigned char, kDriverPrinterSettingSize> m_printerSetting {};
+    std::array<unsigned char, kDriverJobSettingSize> m_jobSetting {};
+    std::array<unsigned char, kDriverServiceSettingSize> m_serviceSetting {};
+    std::array<unsigned char, kDriverBoardDataSize> m_boardData {};
 };

@@ -15,8 +15,7 @@
 
 namespace {
 
-template<typename Result, typename Call>
-Result guarded(Result failure, Call call) noexcept
+template <typename Result, typename Call> Result guarded(Result failure, Call call) noexcept
 {
     try {
         return call();
@@ -25,8 +24,7 @@ Result guarded(Result failure, Call call) noexcept
     }
 }
 
-template<typename Call>
-void guardedVoid(Call call) noexcept
+template <typename Call> void guardedVoid(Call call) noexcept
 {
     try {
         call();
@@ -166,7 +164,8 @@ KDV_EXPORT int KDV_DRIVER_CALL SetUVStatus(int status)
     return guarded(0, [&] { return board().setUVStatus(status); });
 }
 
-KDV_EXPORT int KDV_DRIVER_CALL GetStepReviseValue(float adjust, int pass, const unsigned char *block, bool standard)
+KDV_EXPORT int KDV_DRIVER_CALL GetStepReviseValue(
+    float adjust, int pass, const unsigned char *block, bool standard)
 {
     return guarded(0, [&] { return board().stepReviseValue(adjust, pass, block, standard); });
 }
@@ -177,7 +176,7 @@ KDV_EXPORT void KDV_DRIVER_CALL SetNotifyCallback(kdv_notify_callback callback, 
 }
 
 // Every export must have exactly the prototype the program resolves.
-#define KDV_CHECK_PROTOTYPE(ret, name, params, args, failure) \
+#define KDV_CHECK_PROTOTYPE(ret, name, params, args, failure)                                                \
     static_assert(std::is_same<decltype(&::name), name##_fn>::value, #name " differs from DriverApi.h");
 KDV_DRIVER_CALLS(KDV_CHECK_PROTOTYPE)
 #undef KDV_CHECK_PROTOTYPE

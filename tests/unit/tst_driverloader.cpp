@@ -19,8 +19,8 @@ private:
     // failure value; the fixture library would answer 1 to each.
     void verifyEveryCallFails(PrinterDriver &driver)
     {
-        std::array<unsigned char, kDriverPrinterSettingSize> block{};
-        std::array<unsigned char, kDriverRealTimeBufferSize> heads{};
+        std::array<unsigned char, kDriverPrinterSettingSize> block {};
+        std::array<unsigned char, kDriverRealTimeBufferSize> heads {};
         int count = -5;
         int uv = -5;
         QCOMPARE(driver.Printer_IsOpen(), 0);

@@ -51,7 +51,7 @@ QByteArray leFloat(float f)
 bool allUntouched(const SPrinterSetting &block, int from, int to)
 {
     return std::all_of(block.bytes.begin() + from, block.bytes.begin() + to,
-                       [](unsigned char b) { return b == kUntouched; });
+        [](unsigned char b) { return b == kUntouched; });
 }
 
 } // namespace
@@ -130,7 +130,8 @@ private slots:
         QCOMPARE(int(block.bytes[offset + 64 + 5]), 0xFE);
         QCOMPARE(bytesAt(block.data(), offset + 128, 4), le32(-12345));
         QVERIFY2(allUntouched(block, 716, offset), "records before the selected one are kept");
-        QVERIFY2(allUntouched(block, offset + 132, 716 + 132 * 16), "records after the selected one are kept");
+        QVERIFY2(
+            allUntouched(block, offset + 132, 716 + 132 * 16), "records after the selected one are kept");
     }
 
     void passStepGoesToItsOwnSlot_data()
@@ -195,7 +196,8 @@ private slots:
         QCOMPARE(bytesAt(block.data(), second + 4, 4), leFloat(1.5f));
         QCOMPARE(bytesAt(block.data(), second + 8, 8), QByteArray::fromHex("050400000d0c0b0a"));
         QCOMPARE(bytesAt(block.data(), second + 16, 28), QByteArray(28, '\0'));
-        QCOMPARE(bytesAt(block.data(), second + 44, 16), QByteArray::fromHex("070608000000000000000000090a0c0b"));
+        QCOMPARE(
+            bytesAt(block.data(), second + 44, 16), QByteArray::fromHex("070608000000000000000000090a0c0b"));
         QCOMPARE(bytesAt(block.data(), 3992 + 120, 120), QByteArray(120, '\0'));
         QCOMPARE(bytesAt(block.data(), 4232, 4), le32(0x55));
 
@@ -259,35 +261,43 @@ private slots:
             int offset;
             QByteArray expected;
         };
-        const QList<Case> cases{
-            {"nStepPerHead", [](PrinterSettingStore &s) { return s.set_nStepPerHead(-77); }, 16, le32(-77)},
-            {"nVerticalArray63", [](PrinterSettingStore &s) { return s.set_nVerticalArray(63, 99); }, 704, le32(99)},
-            {"nSprayFireInterval", [](PrinterSettingStore &s) { return s.set_nSprayFireInterval(1000); }, 2856,
-             le32(1000)},
-            {"bSprayWhileIdle", [](PrinterSettingStore &s) { return s.set_bSprayWhileIdle(true); }, 2868,
-             QByteArray(1, '\1')},
-            {"nPauseTimeAfterCleaning", [](PrinterSettingStore &s) { return s.set_nPauseTimeAfterCleaning(0x12345); },
-             2872, le16(0x2345)},
-            {"nZMoveSpeed", [](PrinterSettingStore &s) { return s.set_nZMoveSpeed(0x1FE); }, 2878,
-             QByteArray(1, '\xFE')},
-            {"nResolutionY", [](PrinterSettingStore &s) { return s.set_nResolutionY(1200); }, 2884, le32(1200)},
-            {"fXOrigin", [](PrinterSettingStore &s) { return s.set_fXOrigin(2.5); }, 2900, leFloat(2.5f)},
-            {"fStepTime", [](PrinterSettingStore &s) { return s.set_fStepTime(0.1); }, 2936, leFloat(0.1f)},
-            {"nSpotColor2Mask", [](PrinterSettingStore &s) { return s.set_nSpotColor2Mask(0x10005); }, 2994,
-             le16(5)},
-            {"StripePosition", [](PrinterSettingStore &s) { return s.set_StripePosition(-3); }, 2980, le32(-3)},
-            {"SBaseSetting bReversePrint",
-             [](PrinterSettingStore &s) { return s.set_SBaseSetting_bReversePrint(true); }, 3018,
-             QByteArray(1, '\1')},
-            {"multipleInk", [](PrinterSettingStore &s) { return s.set_multipleInk(258); }, 3019,
-             QByteArray(1, '\2')},
-            {"FlatSpaceY", [](PrinterSettingStore &s) { return s.set_FlatSpaceY(7.25); }, 3084, leFloat(7.25f)},
-            {"ManualSprayTime", [](PrinterSettingStore &s) { return s.set_ManualSprayTime(300); }, 3094, le16(300)},
-            {"nCalibrationNum", [](PrinterSettingStore &s) { return s.set_nCalibrationNum(5); }, 3276,
-             QByteArray(1, '\1')},
-            {"iLeftRightMask", [](PrinterSettingStore &s) { return s.set_iLeftRightMask(3); }, 3940, le32(3)},
-            {"fMesureCoor", [](PrinterSettingStore &s) { return s.set_fMesureCoor(12.75); }, 3984, leFloat(12.75f)},
-            {"nEnablelayer", [](PrinterSettingStore &s) { return s.set_nEnablelayer(9); }, 4232, le32(9)},
+        const QList<Case> cases {
+            { "nStepPerHead", [](PrinterSettingStore &s) { return s.set_nStepPerHead(-77); }, 16, le32(-77) },
+            { "nVerticalArray63", [](PrinterSettingStore &s) { return s.set_nVerticalArray(63, 99); }, 704,
+                le32(99) },
+            { "nSprayFireInterval", [](PrinterSettingStore &s) { return s.set_nSprayFireInterval(1000); },
+                2856, le32(1000) },
+            { "bSprayWhileIdle", [](PrinterSettingStore &s) { return s.set_bSprayWhileIdle(true); }, 2868,
+                QByteArray(1, '\1') },
+            { "nPauseTimeAfterCleaning",
+                [](PrinterSettingStore &s) { return s.set_nPauseTimeAfterCleaning(0x12345); }, 2872,
+                le16(0x2345) },
+            { "nZMoveSpeed", [](PrinterSettingStore &s) { return s.set_nZMoveSpeed(0x1FE); }, 2878,
+                QByteArray(1, '\xFE') },
+            { "nResolutionY", [](PrinterSettingStore &s) { return s.set_nResolutionY(1200); }, 2884,
+                le32(1200) },
+            { "fXOrigin", [](PrinterSettingStore &s) { return s.set_fXOrigin(2.5); }, 2900, leFloat(2.5f) },
+            { "fStepTime", [](PrinterSettingStore &s) { return s.set_fStepTime(0.1); }, 2936, leFloat(0.1f) },
+            { "nSpotColor2Mask", [](PrinterSettingStore &s) { return s.set_nSpotColor2Mask(0x10005); }, 2994,
+                le16(5) },
+            { "StripePosition", [](PrinterSettingStore &s) { return s.set_StripePosition(-3); }, 2980,
+                le32(-3) },
+            { "SBaseSetting bReversePrint",
+                [](PrinterSettingStore &s) { return s.set_SBaseSetting_bReversePrint(true); }, 3018,
+                QByteArray(1, '\1') },
+            { "multipleInk", [](PrinterSettingStore &s) { return s.set_multipleInk(258); }, 3019,
+                QByteArray(1, '\2') },
+            { "FlatSpaceY", [](PrinterSettingStore &s) { return s.set_FlatSpaceY(7.25); }, 3084,
+                leFloat(7.25f) },
+            { "ManualSprayTime", [](PrinterSettingStore &s) { return s.set_ManualSprayTime(300); }, 3094,
+                le16(300) },
+            { "nCalibrationNum", [](PrinterSettingStore &s) { return s.set_nCalibrationNum(5); }, 3276,
+                QByteArray(1, '\1') },
+            { "iLeftRightMask", [](PrinterSettingStore &s) { return s.set_iLeftRightMask(3); }, 3940,
+                le32(3) },
+            { "fMesureCoor", [](PrinterSettingStore &s) { return s.set_fMesureCoor(12.75); }, 3984,
+                leFloat(12.75f) },
+            { "nEnablelayer", [](PrinterSettingStore &s) { return s.set_nEnablelayer(9); }, 4232, le32(9) },
         };
         for (const Case &c : cases) {
             QVERIFY2(c.set(*m_store), c.key);
@@ -299,13 +309,12 @@ private slots:
         // Bytes the program never writes keep what the library last left there.
         SPrinterSetting block = untouchedBlock();
         PrinterSettingBlocks::fillPrinterSetting(block, *m_store);
-        const QList<QPair<int, int>> gaps{{0, 16},       {2828, 2844}, {2860, 2868}, {2890, 2892},
-                                          {2961, 2964},  {2985, 2988}, {3008, 3012}, {3020, 3084},
-                                          {3088, 3090},  {3096, 3206}, {3278, 3928}, {3944, 3956},
-                                          {3978, 3984},  {4236, 4252}};
+        const QList<QPair<int, int>> gaps { { 0, 16 }, { 2828, 2844 }, { 2860, 2868 }, { 2890, 2892 },
+            { 2961, 2964 }, { 2985, 2988 }, { 3008, 3012 }, { 3020, 3084 }, { 3088, 3090 }, { 3096, 3206 },
+            { 3278, 3928 }, { 3944, 3956 }, { 3978, 3984 }, { 4236, 4252 } };
         for (const auto &gap : gaps)
             QVERIFY2(allUntouched(block, gap.first, gap.second),
-                     qPrintable(QStringLiteral("%1..%2").arg(gap.first).arg(gap.second)));
+                qPrintable(QStringLiteral("%1..%2").arg(gap.first).arg(gap.second)));
         // ... except the reserved words the block always sends as zero.
         QCOMPARE(bytesAt(block.data(), 3000, 8), QByteArray(8, '\0'));
         QCOMPARE(bytesAt(block.data(), 3012, 4), QByteArray(4, '\0'));
@@ -337,12 +346,14 @@ private slots:
         QCOMPARE(buffer.voltage(15, 3), 19.25f);
 
         // Indexes outside the buffer neither read nor write anything.
-        const auto before = QByteArray(reinterpret_cast<const char *>(buffer.data()), kDriverRealTimeBufferSize);
+        const auto before
+            = QByteArray(reinterpret_cast<const char *>(buffer.data()), kDriverRealTimeBufferSize);
         buffer.setSetPoint(16, 1.0f);
         buffer.setSetPoint(-1, 1.0f);
         buffer.setVoltage(0, 16, 1.0f);
         buffer.setBaseVoltage(0, -1, 1.0f);
-        QCOMPARE(QByteArray(reinterpret_cast<const char *>(buffer.data()), kDriverRealTimeBufferSize), before);
+        QCOMPARE(
+            QByteArray(reinterpret_cast<const char *>(buffer.data()), kDriverRealTimeBufferSize), before);
         QCOMPARE(buffer.temperature(16), 0.0f);
         QCOMPARE(buffer.pieces(-1), 0);
 

@@ -39,14 +39,14 @@ public slots:
 // through the program's own loader.
 struct Session
 {
-    PrinterDriver driver{QStringLiteral(KDV_VIRTUAL_PRINTER)};
+    PrinterDriver driver { QStringLiteral(KDV_VIRTUAL_PRINTER) };
     NotificationRecorder notes;
 
     explicit Session(const QString &sim)
     {
         qputenv("KDVEXLOR_SIM", sim.toUtf8());
         QObject::connect(&driver, &PrinterDriver::driverNotification, &notes, &NotificationRecorder::record,
-                         Qt::QueuedConnection);
+            Qt::QueuedConnection);
         driver.startNotifications();
     }
     ~Session() { qunsetenv("KDVEXLOR_SIM"); }
@@ -129,8 +129,10 @@ private:
     // Milliseconds the board said a move would take, from its call log.
     int loggedMoveMilliseconds(int direction, int pulses, int speed) const
     {
-        const QRegularExpression pattern(
-            QStringLiteral("MoveCmd\\(%1, %2, %3\\) -> 1 busy (\\d+) ms").arg(direction).arg(pulses).arg(speed));
+        const QRegularExpression pattern(QStringLiteral("MoveCmd\\(%1, %2, %3\\) -> 1 busy (\\d+) ms")
+                                             .arg(direction)
+                                             .arg(pulses)
+                                             .arg(speed));
         const QStringList lines = logLines();
         for (auto it = lines.crbegin(); it != lines.crend(); ++it) {
             const auto match = pattern.match(*it);
@@ -144,17 +146,18 @@ private:
     kdv_handle_t startPrint(PrinterDriver &driver)
     {
         const kdv_handle_t handle = driver.Printer_Open();
-        if (handle == 0 || driver.Printer_Send(handle, reinterpret_cast<const unsigned char *>(m_raster.constData()),
-                                               RasterFileWriter::kHeaderSize)
-                               != RasterFileWriter::kHeaderSize)
+        if (handle == 0
+            || driver.Printer_Send(handle, reinterpret_cast<const unsigned char *>(m_raster.constData()),
+                   RasterFileWriter::kHeaderSize)
+                != RasterFileWriter::kHeaderSize)
             return 0;
         return handle;
     }
 
     int sendChunk(PrinterDriver &driver, kdv_handle_t handle, int offset, int length)
     {
-        return driver.Printer_Send(handle, reinterpret_cast<const unsigned char *>(m_raster.constData()) + offset,
-                                   length);
+        return driver.Printer_Send(
+            handle, reinterpret_cast<const unsigned char *>(m_raster.constData()) + offset, length);
     }
 
 private slots:
@@ -184,8 +187,8 @@ private slots:
 
     void registeringACallbackConnects()
     {
-        Session s{QString()};
-        QTRY_COMPARE(s.notes.values(kDriverNotifyConnection), QList<qint64>{1});
+        Session s { QString() };
+        QTRY_COMPARE(s.notes.values(kDriverNotifyConnection), QList<qint64> { 1 });
     }
 
     void streamedRasterReportsRisingPercentEndingAt100()
@@ -204,7 +207,7 @@ private slots:
         QCOMPARE(d.Printer_IsOpen(), 0);
 
         QTRY_VERIFY(!s.notes.values(kDriverNotifyPercent).isEmpty()
-                    && s.notes.values(kDriverNotifyPercent).constLast() == 100);
+            && s.notes.values(kDriverNotifyPercent).constLast() == 100);
         const QList<qint64> percents = s.notes.values(kDriverNotifyPercent);
         QVERIFY2(percents.size() >= 5, "one percentage per chunk at least");
         for (int i = 1; i < percents.size(); ++i)
@@ -218,7 +221,7 @@ private slots:
         QVERIFY(handle != 0);
         s.driver.Printer_PauseOrResume();
 
-        std::atomic<int> result{-2};
+        std::atomic<int> result { -2 };
         std::thread sender([&] { result = sendChunk(s.driver, handle, 84, 4096); });
         // The held send must not come back by itself; a board that ignored
         // the pause would answer within a millisecond.
@@ -237,7 +240,7 @@ private slots:
         const kdv_handle_t handle = startPrint(s.driver);
         QVERIFY(handle != 0);
         s.driver.Printer_PauseOrResume();
-        std::atomic<int> result{-2};
+        std::atomic<int> result { -2 };
         std::thread sender([&] { result = sendChunk(s.driver, handle, 84, 4096); });
         QTest::qWait(50);
         s.driver.Printer_Abort();
@@ -284,7 +287,7 @@ private slots:
 
     void headRowsAndRecordsFollowTheModel()
     {
-        Session s{QString()};
+        Session s { QString() };
         PrinterDriver &d = s.driver;
         QCOMPARE(d.GetRowNum(), 2);
         QCOMPARE(d.GetRowColor(0), kdv_mask_t(0xF));
@@ -292,13 +295,13 @@ private slots:
         QCOMPARE(d.GetRowColor(2), kdv_mask_t(0));
         QCOMPARE(d.GetRowColor(-1), kdv_mask_t(0));
 
-        HeadBuffer buffer{};
+        HeadBuffer buffer {};
         int count = 0;
-        QCOMPARE(d.GetRealTimeInfo2(buffer.data(), &count,
-                                    kRealTimeSetPoint | kRealTimeVoltage | kRealTimeBaseVoltage),
-                 1);
+        QCOMPARE(d.GetRealTimeInfo2(
+                     buffer.data(), &count, kRealTimeSetPoint | kRealTimeVoltage | kRealTimeBaseVoltage),
+            1);
         QCOMPARE(count, 7);
-        const float setPoints[] = {38.5f, 40.0f, 42.25f};
+        const float setPoints[] = { 38.5f, 40.0f, 42.25f };
         for (int h = 0; h < 3; ++h) {
             const unsigned char *r = record(buffer, h);
             QCOMPARE(intAt(r + 12), 2);
@@ -317,24 +320,24 @@ private slots:
     {
         Session s(QStringLiteral("speed=1000"));
         PrinterDriver &d = s.driver;
-        HeadBuffer buffer{};
+        HeadBuffer buffer {};
         int count = 0;
         QCOMPARE(d.GetRealTimeInfo2(buffer.data(), &count, kRealTimeSetPoint), 1);
         putFloat(record(buffer, 1) + 60, 47.5f);
         QCOMPARE(d.SetRealTimeInfo2(buffer.data(), count, kRealTimeWriteSetPoint), 1);
 
-        buffer = HeadBuffer{};
+        buffer = HeadBuffer {};
         QCOMPARE(d.GetRealTimeInfo2(buffer.data(), &count, kRealTimeVoltage | kRealTimeBaseVoltage), 1);
         putFloat(record(buffer, 2) + 156 + 4, 30.5f);
         putFloat(record(buffer, 0) + 220, 9.0f);
         QCOMPARE(d.SetRealTimeInfo2(buffer.data(), count, kRealTimeVoltage | kRealTimeBaseVoltage), 1);
 
-        HeadBuffer back{};
+        HeadBuffer back {};
         QCOMPARE(d.GetRealTimeInfo2(back.data(), &count, kRealTimeSetPoint | kRealTimeVoltage), 1);
         QCOMPARE(floatAt(record(back, 1) + 60), 47.5f);
         QCOMPARE(floatAt(record(back, 0) + 60), 38.5f);
         QCOMPARE(floatAt(record(back, 2) + 156 + 4), 30.5f);
-        back = HeadBuffer{};
+        back = HeadBuffer {};
         QCOMPARE(d.GetRealTimeInfo2(back.data(), &count, kRealTimeBaseVoltage), 1);
         QCOMPARE(floatAt(record(back, 0) + 220), 9.0f);
         QCOMPARE(floatAt(record(back, 0) + 156), 0.0f); // not asked for, left as given
@@ -343,32 +346,32 @@ private slots:
         putFloat(record(buffer, 0) + 156, std::numeric_limits<float>::quiet_NaN());
         putFloat(record(buffer, 1) + 156, 1.0f);
         QCOMPARE(d.SetRealTimeInfo2(buffer.data(), count, kRealTimeVoltage), 0);
-        back = HeadBuffer{};
+        back = HeadBuffer {};
         QCOMPARE(d.GetRealTimeInfo2(back.data(), &count, kRealTimeVoltage), 1);
         QCOMPARE(floatAt(record(back, 1) + 156), 23.0f);
 
         const auto settled = [&] {
-            HeadBuffer t{};
+            HeadBuffer t {};
             int n = 0;
             d.GetRealTimeInfo2(t.data(), &n, kRealTimeTemperature);
             return n == 7 && qAbs(floatAt(record(t, 0) + 92) - 38.5f) < 0.1f
-                   && qAbs(floatAt(record(t, 1) + 92) - 47.5f) < 0.1f;
+                && qAbs(floatAt(record(t, 1) + 92) - 47.5f) < 0.1f;
         };
         QTRY_VERIFY(settled());
     }
 
     void boardBlocksReadBackWhatWasWritten()
     {
-        Session s{QString()};
+        Session s { QString() };
         PrinterDriver &d = s.driver;
-        std::array<unsigned char, kDriverBoardSettingSize> board{};
+        std::array<unsigned char, kDriverBoardSettingSize> board {};
         QCOMPARE(d.GetBoardSetting(board.data()), 0);
         QCOMPARE(int(board[1]), 1);
         QCOMPARE(int(board[4]), 4);
         QCOMPARE(int(board[5]), 2);
         QCOMPARE(intAt(board.data() + 28), 513);
 
-        std::array<unsigned char, kDriverBoardDataSize> data{};
+        std::array<unsigned char, kDriverBoardDataSize> data {};
         QCOMPARE(d.GetBoardData(0, data.data(), kDriverBoardDataSize), 1);
         QCOMPARE(floatAt(data.data() + 8), 1.25f);
         QCOMPARE(floatAt(data.data() + 16), 0.5f);
@@ -377,7 +380,7 @@ private slots:
         data[28] = 0;
         data[40] = 0xA5;
         QCOMPARE(d.SetBoardData(0, data.data(), kDriverBoardDataSize), 1);
-        std::array<unsigned char, kDriverBoardDataSize> back{};
+        std::array<unsigned char, kDriverBoardDataSize> back {};
         QCOMPARE(d.GetBoardData(0, back.data(), kDriverBoardDataSize), 1);
         QVERIFY(back == data);
 
@@ -389,8 +392,8 @@ private slots:
 
     void stepRevisionIsDeterministic()
     {
-        Session s{QString()};
-        std::array<unsigned char, kDriverStepReviseBlockSize> block{};
+        Session s { QString() };
+        std::array<unsigned char, kDriverStepReviseBlockSize> block {};
         putInt(block.data(), 1000);
         putInt(block.data() + 4 * 2, 500);
         QCOMPARE(s.driver.GetStepReviseValue(3.4f, 1, block.data(), true), 1003);
@@ -401,11 +404,11 @@ private slots:
     void calibrationPrintReportsProgressAndAbortStopsIt()
     {
         Session s(QStringLiteral("speed=20"));
-        std::array<unsigned char, kDriverPrinterSettingSize> block{};
+        std::array<unsigned char, kDriverPrinterSettingSize> block {};
         QCOMPARE(s.driver.SendCalibrateCmd(22, 4, block.data()), 1);
         QCOMPARE(s.driver.GetBoardStatus(), kDriverBoardBusy);
         QTRY_VERIFY(!s.notes.values(kDriverNotifyPercent).isEmpty()
-                    && s.notes.values(kDriverNotifyPercent).constLast() == 100);
+            && s.notes.values(kDriverNotifyPercent).constLast() == 100);
         QTRY_VERIFY(s.driver.GetBoardStatus() != kDriverBoardBusy);
 
         QCOMPARE(s.driver.SendCalibrateCmd(1, 4, block.data()), 1);
@@ -418,10 +421,10 @@ private slots:
 
     void refusesWhatABoardWouldNot()
     {
-        Session s{QString()};
+        Session s { QString() };
         PrinterDriver &d = s.driver;
-        std::array<unsigned char, kDriverPrinterSettingSize> block{};
-        HeadBuffer heads{};
+        std::array<unsigned char, kDriverPrinterSettingSize> block {};
+        HeadBuffer heads {};
         int count = 0;
         const unsigned char *bytes = block.data();
 
@@ -437,7 +440,7 @@ private slots:
         QCOMPARE(d.Printer_Send(handle, bytes, RasterFileWriter::kHeaderSize), 0);
         d.Printer_Close(handle);
 
-        for (int direction : {0, 7, -1})
+        for (int direction : { 0, 7, -1 })
             QCOMPARE(d.MoveCmd(direction, 100, 1), 0);
         QCOMPARE(d.MoveCmd(1, -5, 1), 0);
         QCOMPARE(d.MoveCmd(1, 100, 0), 0);
@@ -474,70 +477,70 @@ private slots:
 
     void faultSwitchesProduceTheirFailures()
     {
-        std::array<unsigned char, kDriverPrinterSettingSize> block{};
-        HeadBuffer heads{};
+        std::array<unsigned char, kDriverPrinterSettingSize> block {};
+        HeadBuffer heads {};
         struct Case
         {
             const char *sim;
             std::function<void(Session &)> check;
         };
-        const QList<Case> cases{
-            {"open_fail=1", [&](Session &s) { QCOMPARE(s.driver.Printer_Open(), kdv_handle_t(0)); }},
-            {"short_send=1000",
-             [&](Session &s) {
-                 const kdv_handle_t h = startPrint(s.driver);
-                 QVERIFY(h != 0);
-                 QCOMPARE(sendChunk(s.driver, h, 84, 4096), 1000 - 84);
-                 s.driver.Printer_Close(h);
-             }},
-            {"disconnect_after=5000",
-             [&](Session &s) {
-                 const kdv_handle_t h = startPrint(s.driver);
-                 QCOMPARE(sendChunk(s.driver, h, 84, 8192), 5000 - 84);
-                 QTRY_COMPARE(s.notes.values(kDriverNotifyConnection), (QList<qint64>{1, 0}));
-                 QCOMPARE(s.driver.Printer_IsOpen(), 0);
-                 QCOMPARE(s.driver.Printer_Open(), kdv_handle_t(0));
-                 QCOMPARE(s.driver.MoveCmd(1, 10, 1), 0);
-             }},
-            {"calibration_refuse=1",
-             [&](Session &s) { QCOMPARE(s.driver.SendCalibrateCmd(22, 4, block.data()), 0); }},
-            {"move_refuse=1",
-             [&](Session &s) {
-                 QCOMPARE(s.driver.MoveCmd(5, 100, 1), 0);
-                 QVERIFY(s.driver.GetBoardStatus() != kDriverBoardBusy);
-             }},
-            {"head_data_fail=1",
-             [&](Session &s) {
-                 int n = -1;
-                 QCOMPARE(s.driver.GetRealTimeInfo2(heads.data(), &n, kRealTimeTemperature), 0);
-                 QCOMPARE(n, -1);
-                 QCOMPARE(s.driver.SetRealTimeInfo2(heads.data(), 1, kRealTimeWriteSetPoint), 0);
-             }},
-            {"busy_forever=1",
-             [&](Session &s) {
-                 QCOMPARE(s.driver.GetBoardStatus(), kDriverBoardBusy);
-                 s.driver.SendJetCommand(33, 0);
-                 QCOMPARE(s.driver.GetBoardStatus(), kDriverBoardBusy);
-             }},
-            {"error_code=0xFF",
-             [&](Session &s) {
-                 QVERIFY(s.driver.Printer_Open() != 0);
-                 QTRY_COMPARE(s.notes.values(kDriverNotifyError), QList<qint64>{255});
-                 QCOMPARE(s.driver.GetBoardError(), 255);
-                 s.driver.Printer_Close(0);
-             }},
-            {"board_status=218",
-             [&](Session &s) {
-                 std::array<unsigned char, kDriverBoardSettingSize> board{};
-                 QCOMPARE(s.driver.GetBoardSetting(board.data()), 218);
-                 QCOMPARE(int(board[4]), 4); // the block is filled all the same
-             }},
+        const QList<Case> cases {
+            { "open_fail=1", [&](Session &s) { QCOMPARE(s.driver.Printer_Open(), kdv_handle_t(0)); } },
+            { "short_send=1000",
+                [&](Session &s) {
+                    const kdv_handle_t h = startPrint(s.driver);
+                    QVERIFY(h != 0);
+                    QCOMPARE(sendChunk(s.driver, h, 84, 4096), 1000 - 84);
+                    s.driver.Printer_Close(h);
+                } },
+            { "disconnect_after=5000",
+                [&](Session &s) {
+                    const kdv_handle_t h = startPrint(s.driver);
+                    QCOMPARE(sendChunk(s.driver, h, 84, 8192), 5000 - 84);
+                    QTRY_COMPARE(s.notes.values(kDriverNotifyConnection), (QList<qint64> { 1, 0 }));
+                    QCOMPARE(s.driver.Printer_IsOpen(), 0);
+                    QCOMPARE(s.driver.Printer_Open(), kdv_handle_t(0));
+                    QCOMPARE(s.driver.MoveCmd(1, 10, 1), 0);
+                } },
+            { "calibration_refuse=1",
+                [&](Session &s) { QCOMPARE(s.driver.SendCalibrateCmd(22, 4, block.data()), 0); } },
+            { "move_refuse=1",
+                [&](Session &s) {
+                    QCOMPARE(s.driver.MoveCmd(5, 100, 1), 0);
+                    QVERIFY(s.driver.GetBoardStatus() != kDriverBoardBusy);
+                } },
+            { "head_data_fail=1",
+                [&](Session &s) {
+                    int n = -1;
+                    QCOMPARE(s.driver.GetRealTimeInfo2(heads.data(), &n, kRealTimeTemperature), 0);
+                    QCOMPARE(n, -1);
+                    QCOMPARE(s.driver.SetRealTimeInfo2(heads.data(), 1, kRealTimeWriteSetPoint), 0);
+                } },
+            { "busy_forever=1",
+                [&](Session &s) {
+                    QCOMPARE(s.driver.GetBoardStatus(), kDriverBoardBusy);
+                    s.driver.SendJetCommand(33, 0);
+                    QCOMPARE(s.driver.GetBoardStatus(), kDriverBoardBusy);
+                } },
+            { "error_code=0xFF",
+                [&](Session &s) {
+                    QVERIFY(s.driver.Printer_Open() != 0);
+                    QTRY_COMPARE(s.notes.values(kDriverNotifyError), QList<qint64> { 255 });
+                    QCOMPARE(s.driver.GetBoardError(), 255);
+                    s.driver.Printer_Close(0);
+                } },
+            { "board_status=218",
+                [&](Session &s) {
+                    std::array<unsigned char, kDriverBoardSettingSize> board {};
+                    QCOMPARE(s.driver.GetBoardSetting(board.data()), 218);
+                    QCOMPARE(int(board[4]), 4); // the block is filled all the same
+                } },
             // Unknown keys and unusable values are ignored: the board stays healthy.
-            {"nonsense=1; speed=fast; open_fail=maybe",
-             [&](Session &s) {
-                 QVERIFY(s.driver.Printer_Open() != 0);
-                 s.driver.Printer_Close(0);
-             }},
+            { "nonsense=1; speed=fast; open_fail=maybe",
+                [&](Session &s) {
+                    QVERIFY(s.driver.Printer_Open() != 0);
+                    s.driver.Printer_Close(0);
+                } },
         };
         for (const Case &c : cases) {
             Session s(QString::fromLatin1(c.sim));
@@ -559,9 +562,9 @@ private slots:
             d.Printer_Close(h);
             d.MoveCmd(2, 12345, 3);
             d.SendJetCommand(33, 0);
-            std::array<unsigned char, kDriverStepReviseBlockSize> block{};
+            std::array<unsigned char, kDriverStepReviseBlockSize> block {};
             d.GetStepReviseValue(2.5f, 1, block.data(), true);
-            HeadBuffer heads{};
+            HeadBuffer heads {};
             int n = 0;
             d.GetRealTimeInfo2(heads.data(), &n, kRealTimeSetPoint);
             return logLines();
