@@ -1,0 +1,498 @@
+#include "KDVexlor.h"
+
+#include "AppDir.h"
+#include "DiagnosticLog.h"
+#include "GlobalTables.h"
+#include "MachinePage.h"
+#include "PrinterDriver.h"
+#include "PrinterSettingStore.h"
+#include "PrinterVocabulary.h"
+#include "QHeightSystem.h"
+#include "QPrinterStatus.h"
+#include "QStatusMessage.h"
+#include "Spooler.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+#include <QPixmap>
+#include <QTabBar>
+#include <QThread>
+
+
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#endif
+
+QThread *g_pSpoolerThread = nullptr;
+Spooler *g_pSpooler = nullptr;
+
+// One row of the wiring table. Rows whose sender or receiver is not part of
+// this build are left out; the others are connected by signature text.
+struct KDVexlor::Connection
+{
+    int row;
+    Part sender;
+    const char *signal;
+    Part receiver;
+    const char *slot;
+    Qt::ConnectionType type;
+};
+
+// A machine page as the main window places it: in tab order after "Quick
+// Print", with its icon, its tab text and the module named when it fails.
+struct KDVexlor::PageSpec
+{
+    Part page;
+    const char *icon;
+    const char *tabText;
+    const char *moduleName;
+};
+
+KDVexlor::KDVexlor(QWidget *parent)
+    : QMainWindow(parent, Qt::WindowFlags())
+{
+    ui.setupUi(this);
+    initLogging();
+    m_nStartupStatus = ReInitialize();
+}
+
+KDVexlor::~KDVexlor()
+{
+    Uninitialize();
+}
+
+int KDVexlor::ReInitialize()
+{
+    m_pStatusMessage = QStatusMessage::getInstance(&ui, this);
+    m_pPrinterStatus = QPrinterStatus::getInstance();
+    m_nPrinterModelId = g_nPrinterId;
+    // Start-up failures and driver errors must reach the operator.
+    if (m_pStatusMessage)
+        connect(this, &KDVexlor::signal_ErrorMessage, m_pStatusMessage, &QStatusMessage::slot_ErrorMessage);
+
+    int err = 0;
+    m_pSettingStore = PrinterSettingStore::getInstance(&err, 0);
+    if (!m_pSettingStore)
+        reportSettingsFault(err);
+
+    // The job table's own header arrives with the job page.
+    m_pHeaderView = nullptr;
+    return Initialize();
+}
+
+void KDVexlor::reportSettingsFault(int err)
+{
+    if (m_pStatusMessage)
+        m_pStatusMessage->slot_ErrorMessage(QStatusMessage::ModuleStartError, QStringLiteral("printer.ini"),
+                                            QStringLiteral("QPrintingProcessor::ReInitialize"));
+    // Say which file and what is wrong with it, not only that start-up failed.
+    const QString path = printerIniFilePath(g_nPrinterId, 0);
+    const bool missing = path.isEmpty() || !QFileInfo::exists(path);
+    reportStartupFault(missing ? QStatusMessage::FileOpenError : QStatusMessage::FileContentError,
+                       QDir::toNativeSeparators(path),
+                       QStringLiteral("Printer settings not available (error %1): %2").arg(err).arg(path));
+}
+
+int KDVexlor::Initialize()
+{
+    openPrinter();
+    reportDriverState();
+
+    connectRows(3, 5);
+    const int jobPageStatus = createJobPage();
+    if (jobPageStatus != 0)
+        emit signal_ErrorMessage(QStatusMessage::ModuleStartError, QStringLiteral("Preview"), QString());
+
+    const int status = createMachinePages();
+
+    ui.q_lbPrinterNameShow->setText(g_strPrinterName);
+    ui.q_lbStatusOnOff->setText(tr("Off line"));
+    ui.q_lbPrinterStatus->setText(tr("Connecting..."));
+    ui.frame_8->hide();
+    ui.frame->hide();
+
+    connectRows(12, 17);
+    updateWindowTitle(g_nPrinterId);
+
+    m_pHeightSystem = new QHeightSystem(this);
+    m_pHeightSystem->Initialize();
+
+    connectRows(18, 30);
+    startDriverNotifications();
+    emit signal_updatePrinterStatus(KD_STATUS_IDLE);
+    return status;
+}
+
+void KDVexlor::openPrinter()
+{
+    g_pSpoolerThread = new QThread(this);
+    g_pSpoolerThread->setObjectName(QStringLiteral("Spooler"));
+    g_pSpooler = new Spooler;
+    g_pSpooler->moveToThread(g_pSpoolerThread);
+    g_pSpoolerThread->start(QThread::InheritPriority);
+
+    connectRows(1, 2);
+    // Blocks until the Spooler has created the device layer; it frees the block.
+    emit signal_open(g_nPrinterId, allocEmptyTransParam());
+}
+
+void KDVexlor::reportDriverState()
+{
+    PrinterDriver &driver = PrinterDriver::instance();
+    if (driver.isLoaded())
+        return;
+    reportStartupFault(QStatusMessage::ModuleStartError, QFileInfo(driver.libraryPath()).fileName(),
+                       driver.errorString());
+    emit signal_ErrorMessage(QStatusMessage::Error, driver.errorString(), QString());
+}
+
+int KDVexlor::createJobPage()
+{
+    // The job page joins here with its own issue: create it with (&ui, this)
+    // into m_pQuickPrint and return its Initialize().
+    m_pQuickPrint = nullptr;
+    return 0;
+}
+
+int KDVexlor::createMachinePages()
+{
+    static const PageSpec pages[] = {
+        {Part::ControlPage, ":/background/printcontrol.png", QT_TRANSLATE_NOOP("KDVexlor", "Control Settings"),
+         "Printer Control"},
+        {Part::CalibrationPage, ":/background/Calibrate.png", QT_TRANSLATE_NOOP("KDVexlor", "Calibration"),
+         "parameter setting"},
+        {Part::PrintSettingsPage, ":/background/config.png", QT_TRANSLATE_NOOP("KDVexlor", "Print Settings"),
+         "printer config"},
+        {Part::HeadPage, ":/background/headparam.png", QT_TRANSLATE_NOOP("KDVexlor", "Print Heads"),
+         "Head parameter"},
+        {Part::FactoryPage, ":/background/about.png", QT_TRANSLATE_NOOP("KDVexlor", "Factory Config"),
+         "Factory Config"},
+    };
+
+    int factoryStatus = 0;
+    for (const PageSpec &spec : pages) {
+        QWidget *page = createMachinePage(spec.page, ui.q_MainTabWidget);
+        if (!page) {
+            KDV_LOG_INFO(g_logger, "[UI]The page \"%s\" is not part of this build.", spec.tabText);
+            continue;
+        }
+        m_machinePages.insert(spec.page, page);
+        addPageTab(page, spec);
+        MachinePage *machine = dynamic_cast<MachinePage *>(page);
+        const int status = machine ? machine->Initialize() : 0;
+        if (status != 0)
+            emit signal_ErrorMessage(QStatusMessage::ModuleStartError, QLatin1String(spec.moduleName), QString());
+        if (spec.page == Part::FactoryPage)
+            factoryStatus = status;
+    }
+    connectRows(6, 11);
+    return factoryStatus;
+}
+
+QWidget *KDVexlor::createMachinePage(Part which, QWidget *parent)
+{
+    // Each machine page joins here with its own issue: `return new <Page>(parent);`.
+    Q_UNUSED(parent)
+    switch (which) {
+    case Part::ControlPage:
+    case Part::CalibrationPage:
+    case Part::PrintSettingsPage:
+    case Part::HeadPage:
+    case Part::FactoryPage:
+    default:
+        return nullptr;
+    }
+}
+
+void KDVexlor::addPageTab(QWidget *page, const PageSpec &spec)
+{
+    const int index = ui.q_MainTabWidget->addTab(page, QString());
+    const QPixmap pixmap(QLatin1String(spec.icon));
+    QIcon icon;
+    icon.addPixmap(pixmap);
+    ui.q_MainTabWidget->tabBar()->setIconSize(pixmap.size());
+    ui.q_MainTabWidget->setTabIcon(index, icon);
+    ui.q_MainTabWidget->setTabText(index, tr(spec.tabText));
+}
+
+void KDVexlor::updateWindowTitle(int id)
+{
+    m_nPrinterModelId = id;
+    switch (id) {
+    case 110:
+        setWindowTitle(QStringLiteral("ZUVuvero"));
+        break;
+    case 102:
+        setWindowTitle(QStringLiteral("ZUVmeso"));
+        break;
+    case 103:
+        setWindowTitle(QStringLiteral("ZUVmesoPlus"));
+        break;
+    case 105:
+        setWindowTitle(QStringLiteral("ZUVgrandoPlus"));
+        break;
+    default:
+        setWindowTitle(QString());
+        break;
+    }
+}
+
+int KDVexlor::Uninitialize()
+{
+    stopDriverNotifications();
+    if (m_pStatusMessage) {
+        m_pStatusMessage->release();
+        m_pStatusMessage = nullptr;
+    }
+    if (m_pPrinterStatus) {
+        m_pPrinterStatus->release();
+        m_pPrinterStatus = nullptr;
+    }
+    if (m_pSettingStore) {
+        m_pSettingStore->release();
+        m_pSettingStore = nullptr;
+    }
+    if (g_pSpoolerThread) {
+        emit signal_close();
+        g_pSpoolerThread->quit();
+        g_pSpoolerThread->wait();
+        delete g_pSpoolerThread;
+        g_pSpoolerThread = nullptr;
+    }
+    delete g_pSpooler;
+    g_pSpooler = nullptr;
+    return 0;
+}
+
+void KDVexlor::reportStartupFault(int nErrID, const QString &strObject, const QString &diagnostic)
+{
+    KDV_LOG_ERROR(g_logger, "[UI]%s", qUtf8Printable(diagnostic));
+    emit signal_ErrorMessage(nErrID, strObject, QString());
+}
+
+QObject *KDVexlor::part(Part which) const
+{
+    switch (which) {
+    case Part::Window:
+        return const_cast<KDVexlor *>(this);
+    case Part::Spooler:
+        return g_pSpooler;
+    case Part::JobPage:
+        return m_pQuickPrint;
+    case Part::MessageService:
+        return m_pStatusMessage;
+    case Part::JobTableHeader:
+        return m_pHeaderView;
+    case Part::HeightDialog:
+        return m_pHeightSystem;
+    default:
+        return m_machinePages.value(which);
+    }
+}
+
+MachinePage *KDVexlor::machinePage(Part which) const
+{
+    if (which == Part::HeightDialog)
+        return m_pHeightSystem;
+    return dynamic_cast<MachinePage *>(m_machinePages.value(which));
+}
+
+void KDVexlor::connectRows(int first, int last)
+{
+    for (const Connection &row : connections()) {
+        if (row.row < first || row.row > last)
+            continue;
+        QObject *sender = part(row.sender);
+        QObject *receiver = part(row.receiver);
+        if (!sender || !receiver)
+            continue;
+        if (!connect(sender, row.signal, receiver, row.slot, row.type))
+            KDV_LOG_ERROR(g_logger, "[UI]Connection %d failed: %s -> %s", row.row, row.signal + 1, row.slot + 1);
+    }
+}
+
+// Signature texts as SIGNAL() and SLOT() make them.
+#define KDV_SIG(text) "2" text
+#define KDV_SLOT(text) "1" text
+
+const std::vector<KDVexlor::Connection> &KDVexlor::connections()
+{
+    constexpr Qt::ConnectionType kAuto = Qt::AutoConnection;
+    constexpr Qt::ConnectionType kBlocking = Qt::BlockingQueuedConnection;
+    const char *const errorSignal = KDV_SIG("signal_ErrorMessage(int,QString,QString)");
+    const char *const errorSlot = KDV_SLOT("slot_ErrorMessage(int,QString,QString)");
+    const char *const maintainSignal = KDV_SIG("signal_maintainRequest(int,_stuTransParam*)");
+    const char *const maintainSlot = KDV_SLOT("slot_maintain(int,_stuTransParam*)");
+    const char *const statusSignal = KDV_SIG("signal_updatePrinterStatus(int)");
+    const char *const statusSlot = KDV_SLOT("updatePrinterStatus(int)");
+    const char *const passSignal = KDV_SIG("signal_CurrentPassChange(int)");
+    const char *const passSlot = KDV_SLOT("slot_updateCurrentPass(int)");
+    const char *const heightSignal = KDV_SIG("signal_ShowMeasureHeightDlg(bool&)");
+    const char *const heightSlot = KDV_SLOT("slot_ShowMeasureHeightDlg(bool&)");
+    const char *const peekSignal = KDV_SIG("signal_peekPrinterStatus(int&)");
+    const char *const peekSlot = KDV_SLOT("slot_peekPrinterStatus(int&)");
+    const char *const printProcSlot = KDV_SLOT("slot_printProc(int,_stuTransParam*)");
+
+    static const std::vector<Connection> table = {
+        {1, Part::Window, KDV_SIG("signal_open(int,_stuTransParam*)"), Part::Spooler,
+         KDV_SLOT("slot_open(int,_stuTransParam*)"), kBlocking},
+        {2, Part::Window, KDV_SIG("signal_close()"), Part::Spooler, KDV_SLOT("slot_close()"), kBlocking},
+        {3, Part::JobPage, errorSignal, Part::MessageService, errorSlot, kAuto},
+        {4, Part::Window, KDV_SIG("signal_printProgressUpdate(QString,double,double,int)"), Part::JobPage,
+         KDV_SLOT("slot_SetFileProgressBarValue(QString,double,double,int)"), kAuto},
+        {5, Part::Window, statusSignal, Part::JobPage, statusSlot, kAuto},
+        {6, Part::ControlPage, errorSignal, Part::MessageService, errorSlot, kAuto},
+        {7, Part::ControlPage, KDV_SIG("signal_translateErrorCode(int,QString&)"), Part::JobPage,
+         KDV_SLOT("slot_translateErrorCode(int,QString&)"), kAuto},
+        {8, Part::JobPage, KDV_SIG("signal_calibrationResponse(int)"), Part::CalibrationPage,
+         KDV_SLOT("slot_updateCalibrationStatus(int)"), kAuto},
+        {9, Part::Window, KDV_SIG("signal_UpdateCalibrationPrintPercent(int)"), Part::CalibrationPage,
+         KDV_SLOT("slot_UpdateCalibrationPrintPercent(int)"), kAuto},
+        {10, Part::PrintSettingsPage, errorSignal, Part::MessageService, errorSlot, kAuto},
+        {11, Part::HeadPage, maintainSignal, Part::Spooler, maintainSlot, kAuto},
+        {12, Part::CalibrationPage, passSignal, Part::JobPage, passSlot, kAuto},
+        {13, Part::JobPage, passSignal, Part::CalibrationPage, passSlot, kAuto},
+        {14, Part::CalibrationPage, errorSignal, Part::MessageService, errorSlot, kAuto},
+        {15, Part::CalibrationPage, statusSignal, Part::JobPage, statusSlot, kAuto},
+        {16, Part::JobPage, KDV_SIG("signal_HeaderCheckState(bool)"), Part::JobTableHeader,
+         KDV_SLOT("slot_HeaderCheckState(bool)"), kAuto},
+        {17, Part::JobTableHeader, KDV_SIG("checkStausChange(bool)"), Part::JobPage,
+         KDV_SLOT("slot_HeaderCheckStatusChange(bool)"), kAuto},
+        {18, Part::HeightDialog, maintainSignal, Part::Spooler, maintainSlot, kAuto},
+        {19, Part::JobPage, heightSignal, Part::Window, heightSlot, kAuto},
+        {20, Part::CalibrationPage, heightSignal, Part::Window, heightSlot, kAuto},
+        {21, Part::ControlPage, maintainSignal, Part::Spooler, maintainSlot, kAuto},
+        {22, Part::Spooler, KDV_SIG("signal_maintainResponse(int,_stuTransParam*)"), Part::Window,
+         KDV_SLOT("slot_maintainResponse(int,_stuTransParam*)"), kAuto},
+        {23, Part::PrintSettingsPage, maintainSignal, Part::Spooler, maintainSlot, kAuto},
+        {24, Part::Window, peekSignal, Part::Spooler, peekSlot, kBlocking},
+        {25, Part::JobPage, KDV_SIG("signal_printRequest(int,_stuTransParam*)"), Part::Spooler, printProcSlot, kAuto},
+        {26, Part::JobPage, peekSignal, Part::Spooler, peekSlot, kBlocking},
+        {27, Part::CalibrationPage, KDV_SIG("signal_calibrationRequest(int,_stuTransParam*)"), Part::Spooler,
+         printProcSlot, kAuto},
+        {28, Part::Spooler, KDV_SIG("signal_printResponse(int,_stuTransParam*)"), Part::JobPage,
+         KDV_SLOT("slot_printResponse(int,_stuTransParam*)"), kAuto},
+        {29, Part::Spooler, KDV_SIG("signal_trap(int,_stuTransParam*)"), Part::JobPage,
+         KDV_SLOT("slot_trap(int,_stuTransParam*)"), kAuto},
+        {30, Part::Spooler, KDV_SIG("signal_printCompleting()"), Part::JobPage, KDV_SLOT("slot_printCompleting()"),
+         kAuto},
+    };
+    return table;
+}
+
+#undef KDV_SIG
+#undef KDV_SLOT
+
+void KDVexlor::startDriverNotifications()
+{
+    PrinterDriver &driver = PrinterDriver::instance();
+    // The library calls back on its own threads; the window handles each
+    // notification on the GUI thread.
+    connect(&driver, &PrinterDriver::driverNotification, this, &KDVexlor::HandleDriverMessage, Qt::QueuedConnection);
+    driver.startNotifications();
+    m_notifying = true;
+}
+
+void KDVexlor::stopDriverNotifications()
+{
+    if (!m_notifying)
+        return;
+    PrinterDriver &driver = PrinterDriver::instance();
+    driver.stopNotifications();
+    disconnect(&driver, &PrinterDriver::driverNotification, this, &KDVexlor::HandleDriverMessage);
+    m_notifying = false;
+}
+
+void KDVexlor::HandleDriverMessage(int wParam, qint64 lParam)
+{
+    const qint32 value = static_cast<qint32>(lParam);
+    qDebug().noquote() << tr("Message: %1").arg(wParam);
+    switch (wParam) {
+    case kDriverNotifyPercent:
+        // Percentages go to the page that started the print.
+        if (m_pSettingStore && m_pSettingStore->get_RuntimeFlag())
+            emit signal_printProgressUpdate(QString(), double(value), 0.0, 0);
+        else
+            emit signal_UpdateCalibrationPrintPercent(value);
+        break;
+    case kDriverNotifyError:
+        emit signal_ErrorMessage(QStatusMessage::Error,
+                                 QStringLiteral("ErrorCode:[%1]").arg(quint32(value), 0, 16).toUpper(), QString());
+        break;
+    case kDriverNotifyConnection:
+        emit signal_updatePrinterStatus(value != 0 ? KD_STATUS_IDLE : KD_STATUS_OFFLINE);
+        break;
+    default:
+        break;
+    }
+}
+
+#ifdef Q_OS_WIN
+bool KDVexlor::nativeEvent(const QByteArray &eventType, void *message, long *result)
+{
+    Q_UNUSED(result)
+    if (eventType == "windows_generic_MSG") {
+        const MSG *msg = static_cast<const MSG *>(message);
+        if (msg->message == WM_USER + 100)
+            HandleDriverMessage(int(msg->wParam), qint64(msg->lParam));
+    }
+    return false;
+}
+#endif
+
+KDVexlor::Part KDVexlor::answerReceiver(int nCommandID)
+{
+    switch (nCommandID) {
+    case 0: case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8:
+    case 10: case 11: case 12: case 13: case 14:
+    case 16: case 17: case 18: case 19: case 20: case 21:
+    case 24: case 30: case 42: case 62:
+        return Part::ControlPage;
+    case 15:
+        return Part::PrintSettingsPage;
+    case 25: case 26: case 32: case 33: case 34: case 35: case 36: case 38: case 43:
+        return Part::HeadPage;
+    case HAL_CMD_MEASURE_HEIGHT:
+        return Part::HeightDialog;
+    default:
+        return Part::Window;
+    }
+}
+
+void KDVexlor::slot_maintainResponse(int nCommandID, _stuTransParam *pParam)
+{
+    const Part receiver = answerReceiver(nCommandID);
+    if (receiver != Part::Window) {
+        if (MachinePage *page = machinePage(receiver))
+            page->MaintainResponse(nCommandID, pParam);
+    } else if (nCommandID == HAL_CMD_ANSWER_ONLY_44) {
+        showKeepWet(pParam);
+    }
+    freeTransParam(pParam);
+}
+
+void KDVexlor::showKeepWet(const _stuTransParam *pParam)
+{
+    if (!m_pStatusMessage)
+        return;
+    if (transParamResult(pParam) != 0) {
+        m_pStatusMessage->slot_ErrorMessage(QStatusMessage::Error, tr("keep wet operation failed."), QString());
+        return;
+    }
+    const qint32 *values = transParamInts(pParam);
+    if (!values || pParam->nCount < 1)
+        return;
+    if (values[0] == 100)
+        m_pStatusMessage->slot_ErrorMessage(QStatusMessage::Information, tr("Print heads have been kept wet."),
+                                            QString());
+    else if (values[0] == 101)
+        m_pStatusMessage->slot_ErrorMessage(QStatusMessage::Information, tr("Print heads has left tray."),
+                                            QString());
+}
+
+void KDVexlor::slot_ShowMeasureHeightDlg(bool &bPrint)
+{
+    bPrint = m_pHeightSystem && m_pHeightSystem->exec() != 0;
+}

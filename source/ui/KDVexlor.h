@@ -1,0 +1,123 @@
+#pragma once
+
+#include "TransParam.h"
+#include "ui_KDVexlorClass.h"
+
+#include <QMainWindow>
+#include <QMap>
+#include <QString>
+
+#include <vector>
+
+class MachinePage;
+class PrinterSettingStore;
+class QHeightSystem;
+class QPrinterStatus;
+class QStatusMessage;
+class QThread;
+class Spooler;
+
+// The Spooler's thread and the Spooler, owned by the main window.
+extern QThread *g_pSpoolerThread;
+extern Spooler *g_pSpooler;
+
+// The program's main window. Building it is the program's start-up: the
+// form, the diagnostic log, the shared services, the Spooler on its own
+// thread with the printer opened, the job page and the machine pages as
+// tabs, and every connection between them. Destroying it shuts the printer
+// core down. It also receives the driver's notifications and every
+// maintenance answer, which it hands to the page that sent the command.
+class KDVexlor : public QMainWindow
+{
+    Q_OBJECT
+public:
+    // Start-up status with which the program ends at once, without a window.
+    static constexpr int kStatusQuit = 218;
+
+    explicit KDVexlor(QWidget *parent = nullptr);
+    ~KDVexlor() override;
+
+    int ReInitialize();
+    int Initialize();
+    int Uninitialize();
+    void updateWindowTitle(int id);
+
+    int startupStatus() const { return m_nStartupStatus; }
+    int printerModelId() const { return m_nPrinterModelId; }
+
+    // Shows a start-up problem in the message log and writes it to the
+    // diagnostic log.
+    void reportStartupFault(int nErrID, const QString &strObject, const QString &diagnostic);
+
+    Ui_KDVexlorClass &form() { return ui; }
+    QHeightSystem *heightSystem() const { return m_pHeightSystem; }
+
+signals:
+    void signal_ErrorMessage(int nErrID, QString strObject, QString errLocation);
+    void signal_peekPrinterStatus(int &nStatus);
+    void signal_printProgressUpdate(QString strFile, double fPrinted, double fRemaining, int nPercent);
+    void signal_updatePrinterStatus(int nPrtSts);
+    void signal_UpdateCalibrationPrintPercent(int nPercent);
+    void signal_open(int nPrinterId, _stuTransParam *pTransParam);
+    void signal_close();
+    void signal_configure(void *pConfig);
+
+public slots:
+    void slot_maintainResponse(int nCommandID, _stuTransParam *pParam);
+    void slot_ShowMeasureHeightDlg(bool &bPrint);
+    // A driver notification (wParam kind, lParam value), on the GUI thread.
+    void HandleDriverMessage(int wParam, qint64 lParam);
+
+protected:
+#ifdef Q_OS_WIN
+    bool nativeEvent(const QByteArray &eventType, void *message, long *result) override;
+#endif
+
+private:
+    // Everything the wiring table connects.
+    enum class Part {
+        Window,
+        Spooler,
+        JobPage,
+        MessageService,
+        ControlPage,
+        CalibrationPage,
+        PrintSettingsPage,
+        HeadPage,
+        FactoryPage,
+        JobTableHeader,
+        HeightDialog,
+    };
+    struct Connection;
+    struct PageSpec;
+
+    QObject *part(Part which) const;
+    MachinePage *machinePage(Part which) const;
+    void connectRows(int first, int last);
+    int createJobPage();
+    int createMachinePages();
+    QWidget *createMachinePage(Part which, QWidget *parent);
+    void addPageTab(QWidget *page, const PageSpec &spec);
+    void openPrinter();
+    void reportDriverState();
+    void reportSettingsFault(int err);
+    void startDriverNotifications();
+    void stopDriverNotifications();
+    void showKeepWet(const _stuTransParam *pParam);
+    static Part answerReceiver(int nCommandID);
+    static const std::vector<Connection> &connections();
+
+    Ui_KDVexlorClass ui;
+    QStatusMessage *m_pStatusMessage = nullptr;
+    QPrinterStatus *m_pPrinterStatus = nullptr;
+    PrinterSettingStore *m_pSettingStore = nullptr;
+    qint32 m_nPrinterModelId = -1;
+
+    QObject *m_pHeaderView = nullptr;
+    QObject *m_pQuickPrint = nullptr;
+    QMap<Part, QWidget *> m_machinePages;
+    QHeightSystem *m_pHeightSystem = nullptr;
+
+    qint32 m_nStartupStatus = 0;
+    bool m_notifying = false;
+};

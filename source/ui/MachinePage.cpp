@@ -1,0 +1,80 @@
+#include "MachinePage.h"
+
+#include "PrinterSettingStore.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int kResultWithSecondLine = 4005;
+
+} // namespace
+
+DisplayUnit DisplayUnit::fromStore(const PrinterSettingStore *store)
+{
+    return DisplayUnit(store && store->get_systemofunit() != 0);
+}
+
+double DisplayUnit::toShown(double storedInches) const
+{
+    return m_inches ? storedInches : storedInches * kMillimetresPerInch;
+}
+
+double DisplayUnit::toStored(double shown) const
+{
+    return m_inches ? shown : shown / kMillimetresPerInch;
+}
+
+double DisplayUnit::boundFromMillimetres(double millimetres) const
+{
+    return m_inches ? millimetres / kMillimetresPerInch : millimetres;
+}
+
+namespace MachinePageRules {
+
+bool shownValueChanged(double shown, double storedShown, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    return std::llround(shown * scale) != std::llround(storedShown * scale);
+}
+
+std::optional<double> parseNumberText(QString text, const QString &unitSuffix)
+{
+    text = text.trimmed();
+    if (!unitSuffix.isEmpty() && text.endsWith(unitSuffix, Qt::CaseInsensitive))
+        text = text.left(text.size() - unitSuffix.size()).trimmed();
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+_stuTransParam *newCommandRequest()
+{
+    return allocEmptyTransParam();
+}
+
+QString answerText(const QVector<CommandAnswerText> &table, int commandId, bool success, const QString &errorText)
+{
+    for (const CommandAnswerText &row : table) {
+        if (row.commandId != commandId)
+            continue;
+        if (success)
+            return row.success;
+        return row.failure.contains(QLatin1String("%1")) ? row.failure.arg(errorText) : row.failure;
+    }
+    return QString();
+}
+
+QVector<StatusLine> answerStatusLines(const QVector<CommandAnswerText> &table, int commandId, int result,
+                                      const QString &errorText)
+{
+    QVector<StatusLine> lines;
+    lines.append({result == 0 ? LevelInformation : LevelError, answerText(table, commandId, result == 0, errorText)});
+    if (result == kResultWithSecondLine)
+        lines.append({LevelError, errorText});
+    return lines;
+}
+
+} // namespace MachinePageRules

@@ -1,0 +1,155 @@
+#include "QHeightSystem.h"
+
+#include "DiagnosticLog.h"
+#include "GlobalTables.h"
+#include "PrinterSettingStore.h"
+#include "PrinterVocabulary.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int kInchDecimals = 3;
+constexpr double kHeadToPaperMaxMm = 5.0;
+constexpr double kDetectorHeightMaxMm = 3.0;
+constexpr double kPaperThickMaxMm = 90.0;
+constexpr int kZSpeedMin = 1;
+constexpr int kZSpeedMax = 8;
+
+} // namespace
+
+QHeightSystem::QHeightSystem(QWidget *parent)
+    : QDialog(parent)
+{
+    ui.setupUi(this);
+}
+
+QHeightSystem::~QHeightSystem()
+{
+    if (m_pSettingStore) {
+        m_pSettingStore->release();
+        m_pSettingStore = nullptr;
+    }
+}
+
+int QHeightSystem::Initialize()
+{
+    int err = 0;
+    if (!m_pSettingStore)
+        m_pSettingStore = PrinterSettingStore::getInstance(&err, 0);
+    if (!m_pSettingStore) {
+        // Without settings there is nothing to show or store; measuring and
+        // the print buttons still work.
+        KDV_LOG_ERROR(g_logger, "[UI]Height dialog: printer settings not available (%d)", err);
+        for (QWidget *field : {static_cast<QWidget *>(ui.SB_HeadtoPaper), static_cast<QWidget *>(ui.SB_DetectorHeight),
+                               static_cast<QWidget *>(ui.SB_PaperThick), static_cast<QWidget *>(ui.SB_XPosition),
+                               static_cast<QWidget *>(ui.SB_YPosition), static_cast<QWidget *>(ui.SB_ZSpeed)})
+            field->setEnabled(false);
+    } else {
+        m_unit = DisplayUnit::fromStore(m_pSettingStore);
+        fillLengths();
+    }
+    connectWidgets();
+    return err;
+}
+
+void QHeightSystem::fillLengths()
+{
+    const double maxMargin = m_pSettingStore->get_maxmargin();
+    const double maxHeader = m_pSettingStore->get_maxheader();
+    setUpLength(ui.SB_HeadtoPaper, kHeadToPaperMaxMm, &PrinterSettingStore::get_fHeadToPaper);
+    setUpLength(ui.SB_DetectorHeight, kDetectorHeightMaxMm, &PrinterSettingStore::get_fMesureHeight);
+    setUpLength(ui.SB_PaperThick, kPaperThickMaxMm, &PrinterSettingStore::get_fPaperThick);
+    setUpLength(ui.SB_XPosition, maxMargin, &PrinterSettingStore::get_fMesureXCoor);
+    setUpLength(ui.SB_YPosition, maxHeader, &PrinterSettingStore::get_fMesureCoor);
+
+    ui.SB_ZSpeed->setRange(kZSpeedMin, kZSpeedMax);
+    ui.SB_ZSpeed->setValue(static_cast<int>(std::trunc(m_pSettingStore->get_fMeasureSpeedZ())));
+}
+
+void QHeightSystem::setUpLength(QDoubleSpinBox *box, double maxMillimetres, Getter get)
+{
+    // Decimals first: the spin box rounds its bounds and value to them.
+    if (m_unit.inches())
+        box->setDecimals(kInchDecimals);
+    box->setRange(0.0, m_unit.boundFromMillimetres(maxMillimetres));
+    box->setValue(m_unit.toShown((m_pSettingStore->*get)()));
+}
+
+void QHeightSystem::connectWidgets()
+{
+    connect(ui.SB_HeadtoPaper, &QDoubleSpinBox::editingFinished, this, &QHeightSystem::slot_HeadtoPaperChanged);
+    connect(ui.SB_DetectorHeight, &QDoubleSpinBox::editingFinished, this,
+            &QHeightSystem::slot_DetectorHeightChanged);
+    connect(ui.SB_PaperThick, &QDoubleSpinBox::editingFinished, this, &QHeightSystem::slot_PaperThickChanged);
+    connect(ui.SB_XPosition, &QDoubleSpinBox::editingFinished, this, &QHeightSystem::slot_XPositionChanged);
+    connect(ui.SB_YPosition, &QDoubleSpinBox::editingFinished, this, &QHeightSystem::slot_YPositionChanged);
+    connect(ui.SB_ZSpeed, &QSpinBox::editingFinished, this, &QHeightSystem::slot_ZSpeedChanged);
+    connect(ui.Btn_Measure, &QPushButton::clicked, this, &QHeightSystem::slot_Measure);
+    connect(ui.Btn_StartPrint, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui.Btn_CancelPrint, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void QHeightSystem::storeLength(const QDoubleSpinBox *box, Getter get, Setter set)
+{
+    if (!m_pSettingStore)
+        return;
+    // Compared as the field shows the stored value: the display rounds it,
+    // and finishing an untouched field must not write the rounded number.
+    const double stored = (m_pSettingStore->*get)();
+    if (!MachinePageRules::shownValueChanged(box->value(), m_unit.toShown(stored), box->decimals()))
+        return;
+    (m_pSettingStore->*set)(m_unit.toStored(box->value()));
+}
+
+void QHeightSystem::slot_HeadtoPaperChanged()
+{
+    storeLength(ui.SB_HeadtoPaper, &PrinterSettingStore::get_fHeadToPaper, &PrinterSettingStore::set_fHeadToPaper);
+}
+
+void QHeightSystem::slot_DetectorHeightChanged()
+{
+    storeLength(ui.SB_DetectorHeight, &PrinterSettingStore::get_fMesureHeight,
+                &PrinterSettingStore::set_fMesureHeight);
+}
+
+void QHeightSystem::slot_PaperThickChanged()
+{
+    storeLength(ui.SB_PaperThick, &PrinterSettingStore::get_fPaperThick, &PrinterSettingStore::set_fPaperThick);
+}
+
+void QHeightSystem::slot_XPositionChanged()
+{
+    storeLength(ui.SB_XPosition, &PrinterSettingStore::get_fMesureXCoor, &PrinterSettingStore::set_fMesureXCoor);
+}
+
+void QHeightSystem::slot_YPositionChanged()
+{
+    storeLength(ui.SB_YPosition, &PrinterSettingStore::get_fMesureCoor, &PrinterSettingStore::set_fMesureCoor);
+}
+
+void QHeightSystem::slot_ZSpeedChanged()
+{
+    if (!m_pSettingStore)
+        return;
+    const int stored = static_cast<int>(std::trunc(m_pSettingStore->get_fMeasureSpeedZ()));
+    MachinePageRules::storeIfChanged(stored, ui.SB_ZSpeed->value(), [this](int speed) {
+        m_pSettingStore->set_fMeasureSpeedZ(double(speed));
+    });
+}
+
+void QHeightSystem::slot_Measure()
+{
+    emit signal_maintainRequest(HAL_CMD_MEASURE_HEIGHT, MachinePageRules::newCommandRequest());
+    ui.LB_Info->setText(tr("Measure height..."));
+}
+
+void QHeightSystem::MaintainResponse(int nCommandID, _stuTransParam *pParam)
+{
+    if (nCommandID != HAL_CMD_MEASURE_HEIGHT) {
+        ui.LB_Info->setText(QString());
+        return;
+    }
+    ui.LB_Info->setText(transParamResult(pParam) == 0 ? tr("measuring height is finished.")
+                                                      : tr("measuring height is failed."));
+}

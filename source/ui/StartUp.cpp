@@ -1,0 +1,54 @@
+#include "StartUp.h"
+
+#include "KDVexlor.h"
+#include "LanguageChoice.h"
+#include "QStatusMessage.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTranslator>
+
+namespace StartUp {
+
+QString styleSheetResource()
+{
+    return QStringLiteral(":/qss/Resources/KDdark.qss");
+}
+
+bool readStyleSheet(const QString &resource, QString *text)
+{
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly)) {
+        text->clear();
+        return false;
+    }
+    *text = QString::fromUtf8(file.readAll());
+    return true;
+}
+
+void reportMissingTranslation(KDVexlor &window, const QString &language, const QTranslator &translator)
+{
+    if (language.isEmpty() || !translator.isEmpty())
+        return;
+    const QString path = translationFileBase(language) + QStringLiteral(".qm");
+    window.reportStartupFault(QStatusMessage::FileOpenError, QDir::toNativeSeparators(path),
+                              QStringLiteral("Translation not loaded, the texts stay English: %1").arg(path));
+}
+
+bool showMainWindow(QApplication &app, KDVexlor &window, const QString &styleSheet)
+{
+    if (window.startupStatus() == KDVexlor::kStatusQuit)
+        return false;
+    QString sheet;
+    if (!readStyleSheet(styleSheet, &sheet))
+        window.reportStartupFault(QStatusMessage::FileOpenError, styleSheet,
+                                  QStringLiteral("Style sheet not readable, the window stays unstyled: %1")
+                                      .arg(styleSheet));
+    app.setStyleSheet(sheet);
+    window.setWindowState(Qt::WindowMaximized);
+    window.show();
+    return true;
+}
+
+} // namespace StartUp

@@ -1,0 +1,22 @@
+#include "KDVexlor.h"
+#include "LanguageChoice.h"
+#include "StartUp.h"
+
+#include <QApplication>
+#include <QTranslator>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QTranslator translator;
+    // Chosen once, before any window exists: nothing re-translates later.
+    const QString language = setUpLanguage(translator);
+
+    KDVexlor window(nullptr);
+    StartUp::reportMissingTranslation(window, language, translator);
+    if (!StartUp::showMainWindow(app, window, StartUp::styleSheetResource())) {
+        QCoreApplication::exit(0);
+        return 0;
+    }
+    return app.exec();
+}
