@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTranslator>
 
 namespace StartUp {
@@ -27,9 +28,15 @@ bool readStyleSheet(const QString &resource, QString *text)
     return true;
 }
 
-void reportMissingTranslation(KDVexlor &window, const QString &language, const QTranslator &translator)
+void reportMissingTranslation(KDVexlor &window, const QString &language)
 {
-    if (language.isEmpty() || !translator.isEmpty())
+    if (language.isEmpty())
+        return;
+    // A translation without translated texts yet is empty but present, so
+    // the file itself is tried.
+    const QFileInfo base(translationFileBase(language));
+    QTranslator probe;
+    if (probe.load(base.fileName(), base.absolutePath()))
         return;
     const QString path = translationFileBase(language) + QStringLiteral(".qm");
     window.reportStartupFault(QStatusMessage::FileOpenError, QDir::toNativeSeparators(path),

@@ -4,7 +4,6 @@
 
 class KDVexlor;
 class QApplication;
-class QTranslator;
 
 // The steps main takes around building the main window, apart from main so
 // that tests run them.
@@ -17,7 +16,7 @@ QString styleSheetResource();
 bool readStyleSheet(const QString &resource, QString *text);
 
 // Tells the operator when the chosen language's translation did not load.
-void reportMissingTranslation(KDVexlor &window, const QString &language, const QTranslator &translator);
+void reportMissingTranslation(KDVexlor &window, const QString &language);
 
 // Applies the style sheet (empty when unreadable, which is reported), then
 // shows the window maximised. Returns false, showing nothing, when the

@@ -13,7 +13,7 @@ int main(int argc, char **argv)
     const QString language = setUpLanguage(translator);
 
     KDVexlor window(nullptr);
-    StartUp::reportMissingTranslation(window, language, translator);
+    StartUp::reportMissingTranslation(window, language);
     if (!StartUp::showMainWindow(app, window, StartUp::styleSheetResource())) {
         QCoreApplication::exit(0);
         return 0;
