@@ -1,7 +1,6 @@
 #include "RasterFileWriter.h"
 
 #include <QFile>
-#include <QtEndian>
 
 #include <vector>
 
@@ -34,7 +33,9 @@ QByteArray header(const RasterSpec &spec)
 {
     QByteArray bytes(kHeaderSize, '\0');
     const auto put = [&](int word, int32_t value) {
-        qToLittleEndian<qint32>(value, bytes.data() + word * 4);
+        const auto u = static_cast<uint32_t>(value);
+        for (int i = 0; i < 4; ++i)
+            bytes[word * 4 + i] = char((u >> (8 * i)) & 0xFF);
     };
     put(2, spec.width);
     put(3, spec.height);
