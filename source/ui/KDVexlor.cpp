@@ -10,6 +10,7 @@
 #include "QHeightSystem.h"
 #include "QPrinterStatus.h"
 #include "QStatusMessage.h"
+#include "RealDo.h"
 #include "Spooler.h"
 
 #include <QDebug>
@@ -134,6 +135,7 @@ void KDVexlor::openPrinter()
     g_pSpoolerThread->start(QThread::InheritPriority);
 
     connectRows(1, 2);
+    registerRealDoDevice();
     // Blocks until the Spooler has created the device layer; it frees the block.
     emit signal_open(g_nPrinterId, allocEmptyTransParam());
 }
