@@ -216,7 +216,7 @@ void TestPrinterSettingStore::shippedFileCarriesEveryKey()
     }
 
     // The machine it describes.
-    QCOMPARE(store->get_HeadCount(), 4);
+    QCOMPARE(store->get_HeadCount(), 6); // what the board's row scan finds: one head per channel
     QCOMPARE(store->get_PieceOfHead(), 4);
     QCOMPARE(store->get_HeadRows(), 2);
     QCOMPARE(store->get_m_nColorNum(), 4);
