@@ -48,28 +48,18 @@ private slots:
 
     void objectNameOnlyForUnnamedTop_data()
     {
-        QTest::addColumn<QString>("given");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("unnamed") << QString() << QStringLiteral("HeightSystem");
-        QTest::newRow("named") << QStringLiteral("heightDialog") << QStringLiteral("heightDialog");
+        addObjectNameRows(QStringLiteral("HeightSystem"), QStringLiteral("heightDialog"));
     }
     void objectNameOnlyForUnnamedTop()
     {
         QFETCH(QString, given);
         QFETCH(QString, expected);
-        QDialog top;
-        top.setObjectName(given);
-        Ui_HeightSystem ui;
-        ui.setupUi(&top);
-        QCOMPARE(top.objectName(), expected);
+        QCOMPARE((SetUpForm<Ui_HeightSystem, QDialog>(given).top.objectName()), expected);
     }
 
     void widgetsAndLayouts()
     {
-        for (const Placement &p : kPlacements) {
-            const QString problem = checkPlacement(m_top.get(), p);
-            QVERIFY2(problem.isEmpty(), qPrintable(problem));
-        }
+        QCOMPARE(placementProblems(m_top.get(), kPlacements), QStringList());
         QCOMPARE(m_ui.gridLayout->contentsMargins(), QMargins(0, 0, 0, 0));
         QCOMPARE(m_ui.gridLayout->itemAtPosition(0, 0), nullptr);
     }
@@ -208,13 +198,7 @@ private slots:
 
     void showsWithoutStyleSheetWarnings()
     {
-        StyleSheetWarnings warnings;
-        QDialog top;
-        Ui_HeightSystem ui;
-        ui.setupUi(&top);
-        top.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&top));
-        QCOMPARE(warnings.messages(), QStringList());
+        QCOMPARE((styleSheetWarningsWhenShown<Ui_HeightSystem, QDialog>()), QStringList());
     }
 
 private:

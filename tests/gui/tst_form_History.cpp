@@ -37,28 +37,18 @@ private slots:
 
     void objectNameOnlyForUnnamedTop_data()
     {
-        QTest::addColumn<QString>("given");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("unnamed") << QString() << QStringLiteral("History");
-        QTest::newRow("named") << QStringLiteral("historyDialog") << QStringLiteral("historyDialog");
+        addObjectNameRows(QStringLiteral("History"), QStringLiteral("historyDialog"));
     }
     void objectNameOnlyForUnnamedTop()
     {
         QFETCH(QString, given);
         QFETCH(QString, expected);
-        QDialog top;
-        top.setObjectName(given);
-        Ui_History ui;
-        ui.setupUi(&top);
-        QCOMPARE(top.objectName(), expected);
+        QCOMPARE((SetUpForm<Ui_History, QDialog>(given).top.objectName()), expected);
     }
 
     void widgetsAndLayouts()
     {
-        for (const Placement &p : kPlacements) {
-            const QString problem = checkPlacement(m_top.get(), p);
-            QVERIFY2(problem.isEmpty(), qPrintable(problem));
-        }
+        QCOMPARE(placementProblems(m_top.get(), kPlacements), QStringList());
         QCOMPARE(checkSpacer(m_top.get(), {"horizontalLayout", 2, -1, 40, 20, true}), QString());
     }
 
@@ -167,13 +157,7 @@ private slots:
 
     void showsWithoutStyleSheetWarnings()
     {
-        StyleSheetWarnings warnings;
-        QDialog top;
-        Ui_History ui;
-        ui.setupUi(&top);
-        top.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&top));
-        QCOMPARE(warnings.messages(), QStringList());
+        QCOMPARE((styleSheetWarningsWhenShown<Ui_History, QDialog>()), QStringList());
     }
 
 private:

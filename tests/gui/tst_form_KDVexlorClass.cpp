@@ -134,14 +134,6 @@ const SpacerPlacement kSpacers[] = {
     {"verticalLayout_18", 2, -1, 104, 16, false},
 };
 
-QStringList itemsOf(const QComboBox *combo)
-{
-    QStringList items;
-    for (int i = 0; i < combo->count(); ++i)
-        items << combo->itemText(i);
-    return items;
-}
-
 } // namespace
 
 class tst_form_KDVexlorClass : public QObject
@@ -157,20 +149,13 @@ private slots:
 
     void objectNameOnlyForUnnamedTop_data()
     {
-        QTest::addColumn<QString>("given");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("unnamed") << QString() << QStringLiteral("KDVexlorClass");
-        QTest::newRow("named") << QStringLiteral("mainWindow") << QStringLiteral("mainWindow");
+        addObjectNameRows(QStringLiteral("KDVexlorClass"), QStringLiteral("mainWindow"));
     }
     void objectNameOnlyForUnnamedTop()
     {
         QFETCH(QString, given);
         QFETCH(QString, expected);
-        QMainWindow top;
-        top.setObjectName(given);
-        Ui_KDVexlorClass ui;
-        ui.setupUi(&top);
-        QCOMPARE(top.objectName(), expected);
+        QCOMPARE((SetUpForm<Ui_KDVexlorClass, QMainWindow>(given).top.objectName()), expected);
     }
 
     void widgetsAndLayouts()
@@ -182,8 +167,7 @@ private slots:
             const QString problem = checkPlacement(m_top.get(), p);
             QVERIFY2(problem.isEmpty(), qPrintable(problem));
         }
-        for (const SpacerPlacement &s : kSpacers)
-            QCOMPARE(checkSpacer(m_top.get(), s), QString());
+        QCOMPARE(spacerProblems(m_top.get(), kSpacers), QStringList());
     }
 
     void layoutSpacingAndMargins()
@@ -315,13 +299,10 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("items");
-        QStringList passes;
-        for (int k = 1; k <= 30; ++k)
-            passes << QString::number(k) + QLatin1String("Pass");
         QTest::newRow("car speed") << "q_comBoxCarSpeed" << QStringList{"Height Speed", "Medium Speed", "Low Speed"};
         QTest::newRow("direction") << "q_comBoxPrintDirection"
                                    << QStringList{"Uni-Forward", "Bidi-Forward", "Uni-Reverse", "Bidi-Reverse"};
-        QTest::newRow("pass") << "q_comBoxPass" << passes;
+        QTest::newRow("pass") << "q_comBoxPass" << countingUp(30, QStringLiteral("Pass"));
     }
     void quickSettingCombos()
     {
@@ -512,13 +493,7 @@ private slots:
 
     void showsWithoutStyleSheetWarnings()
     {
-        StyleSheetWarnings warnings;
-        QMainWindow top;
-        Ui_KDVexlorClass ui;
-        ui.setupUi(&top);
-        top.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&top));
-        QCOMPARE(warnings.messages(), QStringList());
+        QCOMPARE((styleSheetWarningsWhenShown<Ui_KDVexlorClass, QMainWindow>()), QStringList());
     }
 
 private:

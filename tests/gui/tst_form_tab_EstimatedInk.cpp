@@ -60,32 +60,21 @@ private slots:
 
     void objectNameOnlyForUnnamedTop_data()
     {
-        QTest::addColumn<QString>("given");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("unnamed") << QString() << QStringLiteral("tab_EstimatedInk");
-        QTest::newRow("named") << QStringLiteral("inkWindow") << QStringLiteral("inkWindow");
+        addObjectNameRows(QStringLiteral("tab_EstimatedInk"), QStringLiteral("inkWindow"));
     }
     void objectNameOnlyForUnnamedTop()
     {
         QFETCH(QString, given);
         QFETCH(QString, expected);
-        QWidget top;
-        top.setObjectName(given);
-        Ui_tab_EstimatedInk ui;
-        ui.setupUi(&top);
-        QCOMPARE(top.objectName(), expected);
+        QCOMPARE(SetUpForm<Ui_tab_EstimatedInk>(given).top.objectName(), expected);
     }
 
     void windowAndHeadings()
     {
         QCOMPARE(m_top->size(), QSize(726, 372));
         QCOMPARE(m_top->windowTitle(), QStringLiteral("Form"));
-        for (const Placement &p : kPlacements) {
-            const QString problem = checkPlacement(m_top.get(), p);
-            QVERIFY2(problem.isEmpty(), qPrintable(problem));
-        }
-        for (const SpacerPlacement &s : kSpacers)
-            QCOMPARE(checkSpacer(m_top.get(), s), QString());
+        QCOMPARE(placementProblems(m_top.get(), kPlacements), QStringList());
+        QCOMPARE(spacerProblems(m_top.get(), kSpacers), QStringList());
         QCOMPARE(m_ui.verticalSpacer->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
         QCOMPARE(m_ui.q_lbInkConsume_2->text(), QStringLiteral("Job List"));
         QCOMPARE(m_ui.q_lbInkConsume->text(), QStringLiteral("Estimated Ink Amount(ml)"));
@@ -135,10 +124,7 @@ private slots:
         const Placement cells[] = {{iconName.constData(), "QLabel", "gridLayout_2", row, column},
                                    {captionName.constData(), "QLabel", "gridLayout_2", row, column + 1},
                                    {valueName.constData(), "QLabel", "gridLayout_2", row, column + 2}};
-        for (const Placement &p : cells) {
-            const QString problem = checkPlacement(m_top.get(), p);
-            QVERIFY2(problem.isEmpty(), qPrintable(problem));
-        }
+        QCOMPARE(placementProblems(m_top.get(), cells), QStringList());
 
         auto *icon = m_top->findChild<QLabel *>(QLatin1String(iconName));
         auto *label = m_top->findChild<QLabel *>(captionLabel);
@@ -194,14 +180,14 @@ private slots:
 
     void showsWithoutStyleSheetWarnings()
     {
-        StyleSheetWarnings warnings;
-        QWidget top;
-        Ui_tab_EstimatedInk ui;
-        ui.setupUi(&top);
-        top.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&top));
-        QCOMPARE(warnings.messages(), QStringList());
-        QVERIFY(ui.q_lbInkIcon_0->isVisible());
+        QCOMPARE(styleSheetWarningsWhenShown<Ui_tab_EstimatedInk>(), QStringList());
+    }
+
+    void inkDropShowsWithTheWindow()
+    {
+        m_top->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_top.get()));
+        QVERIFY(m_ui.q_lbInkIcon_0->isVisible());
     }
 
 private:

@@ -67,34 +67,6 @@ const SpacerPlacement kSpacers[] = {
     {"horizontalLayout_4", 2, -1, 422, 41, true}, {"verticalLayout", 4, -1, 20, 69, false},
 };
 
-QStringList itemsOf(const QComboBox *combo)
-{
-    QStringList items;
-    for (int i = 0; i < combo->count(); ++i)
-        items << combo->itemText(i);
-    return items;
-}
-
-QStringList headers(const QTableWidget *table, Qt::Orientation orientation)
-{
-    QStringList texts;
-    const int count = orientation == Qt::Horizontal ? table->columnCount() : table->rowCount();
-    for (int i = 0; i < count; ++i) {
-        QTableWidgetItem *item =
-            orientation == Qt::Horizontal ? table->horizontalHeaderItem(i) : table->verticalHeaderItem(i);
-        texts << (item ? item->text() : QStringLiteral("<no item>"));
-    }
-    return texts;
-}
-
-QStringList passes()
-{
-    QStringList list;
-    for (int k = 1; k <= 30; ++k)
-        list << QString::number(k) + QLatin1String("Pass");
-    return list;
-}
-
 } // namespace
 
 class tst_form_tab_ParamSetting_Konica : public QObject
@@ -110,30 +82,19 @@ private slots:
 
     void objectNameOnlyForUnnamedTop_data()
     {
-        QTest::addColumn<QString>("given");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("unnamed") << QString() << QStringLiteral("tab_ParamSetting_Konica");
-        QTest::newRow("named") << QStringLiteral("calibrationPage") << QStringLiteral("calibrationPage");
+        addObjectNameRows(QStringLiteral("tab_ParamSetting_Konica"), QStringLiteral("calibrationPage"));
     }
     void objectNameOnlyForUnnamedTop()
     {
         QFETCH(QString, given);
         QFETCH(QString, expected);
-        QWidget top;
-        top.setObjectName(given);
-        Ui_tab_ParamSetting_Konica ui;
-        ui.setupUi(&top);
-        QCOMPARE(top.objectName(), expected);
+        QCOMPARE(SetUpForm<Ui_tab_ParamSetting_Konica>(given).top.objectName(), expected);
     }
 
     void widgetsAndLayouts()
     {
-        for (const Placement &p : kPlacements) {
-            const QString problem = checkPlacement(m_top.get(), p);
-            QVERIFY2(problem.isEmpty(), qPrintable(problem));
-        }
-        for (const SpacerPlacement &s : kSpacers)
-            QCOMPARE(checkSpacer(m_top.get(), s), QString());
+        QCOMPARE(placementProblems(m_top.get(), kPlacements), QStringList());
+        QCOMPARE(spacerProblems(m_top.get(), kSpacers), QStringList());
         QCOMPARE(m_ui.horizontalLayout_2->contentsMargins(), QMargins(2, 1, 2, 1));
     }
 
@@ -221,7 +182,7 @@ private slots:
                                                       "360DPI_Height Speed", "360DPI_Medium Speed", "360DPI_Low Speed"};
         QTest::newRow("type") << "q_comboCaliType" << QStringList{"All Cali", "Color Cali", "Fast Cali"};
         QTest::newRow("color") << "q_comboCaliColor" << QStringList{"K", "C", "M", "Y"};
-        QTest::newRow("pass") << "q_comboCurrentPass" << passes();
+        QTest::newRow("pass") << "q_comboCurrentPass" << countingUp(30, QStringLiteral("Pass"));
     }
     void comboItems()
     {
@@ -277,9 +238,9 @@ private slots:
     {
         QCOMPARE(m_ui.q_tableOffset->columnCount(), 12);
         QCOMPARE(m_ui.q_tableOffset->rowCount(), 2);
-        QCOMPARE(headers(m_ui.q_tableOffset, Qt::Horizontal),
+        QCOMPARE(headerItemTexts(m_ui.q_tableOffset, Qt::Horizontal),
                  (QStringList{"C1", "M1", "Y1", "K1", "C2", "M2", "Y2", "K2", "C3", "M3", "Y3", "K3"}));
-        QCOMPARE(headers(m_ui.q_tableOffset, Qt::Vertical), (QStringList{"Left Offset", "Right Offset"}));
+        QCOMPARE(headerItemTexts(m_ui.q_tableOffset, Qt::Vertical), (QStringList{"Left Offset", "Right Offset"}));
         QCOMPARE(m_ui.q_tableOffset->horizontalScrollMode(), QAbstractItemView::ScrollPerPixel);
         QCOMPARE(m_ui.q_tableOffset->horizontalHeader()->defaultSectionSize(), 80);
         QCOMPARE(m_ui.q_tableOffset->horizontalHeader()->minimumSectionSize(), 30);
@@ -288,11 +249,11 @@ private slots:
         QCOMPARE(m_ui.q_tableOffset->minimumSize(), QSize(800, 50));
         QCOMPARE(m_ui.q_tableOffset->maximumHeight(), 150);
 
-        QCOMPARE(headers(m_ui.q_tableVertical, Qt::Horizontal), (QStringList{"C", "M", "Y", "K"}));
-        QCOMPARE(headers(m_ui.q_tableVertical, Qt::Vertical), QStringList{"Vertical"});
-        QCOMPARE(headers(m_ui.q_tableOverlap, Qt::Horizontal), (QStringList{"C", "M", "Y", "K"}));
+        QCOMPARE(headerItemTexts(m_ui.q_tableVertical, Qt::Horizontal), (QStringList{"C", "M", "Y", "K"}));
+        QCOMPARE(headerItemTexts(m_ui.q_tableVertical, Qt::Vertical), QStringList{"Vertical"});
+        QCOMPARE(headerItemTexts(m_ui.q_tableOverlap, Qt::Horizontal), (QStringList{"C", "M", "Y", "K"}));
         // the second row header exists but has no text
-        QCOMPARE(headers(m_ui.q_tableOverlap, Qt::Vertical), (QStringList{"Head", ""}));
+        QCOMPARE(headerItemTexts(m_ui.q_tableOverlap, Qt::Vertical), (QStringList{"Head", ""}));
 
         for (QTableWidget *table : {m_ui.q_tableOffset, m_ui.q_tableVertical, m_ui.q_tableOverlap})
             for (int row = 0; row < table->rowCount(); ++row)
@@ -331,13 +292,7 @@ private slots:
 
     void showsWithoutStyleSheetWarnings()
     {
-        StyleSheetWarnings warnings;
-        QWidget top;
-        Ui_tab_ParamSetting_Konica ui;
-        ui.setupUi(&top);
-        top.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&top));
-        QCOMPARE(warnings.messages(), QStringList());
+        QCOMPARE(styleSheetWarningsWhenShown<Ui_tab_ParamSetting_Konica>(), QStringList());
     }
 
 private:

@@ -68,30 +68,19 @@ private slots:
 
     void objectNameOnlyForUnnamedTop_data()
     {
-        QTest::addColumn<QString>("given");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("unnamed") << QString() << QStringLiteral("tab_about");
-        QTest::newRow("named") << QStringLiteral("aboutPage") << QStringLiteral("aboutPage");
+        addObjectNameRows(QStringLiteral("tab_about"), QStringLiteral("aboutPage"));
     }
     void objectNameOnlyForUnnamedTop()
     {
         QFETCH(QString, given);
         QFETCH(QString, expected);
-        QWidget top;
-        top.setObjectName(given);
-        Ui_tab_about ui;
-        ui.setupUi(&top);
-        QCOMPARE(top.objectName(), expected);
+        QCOMPARE(SetUpForm<Ui_tab_about>(given).top.objectName(), expected);
     }
 
     void widgetsAndLayouts()
     {
-        for (const Placement &p : kPlacements) {
-            const QString problem = checkPlacement(m_top.get(), p);
-            QVERIFY2(problem.isEmpty(), qPrintable(problem));
-        }
-        for (const SpacerPlacement &s : kSpacers)
-            QCOMPARE(checkSpacer(m_top.get(), s), QString());
+        QCOMPARE(placementProblems(m_top.get(), kPlacements), QStringList());
+        QCOMPARE(spacerProblems(m_top.get(), kSpacers), QStringList());
         QCOMPARE(m_ui.horizontalSpacer_3->sizePolicy().horizontalPolicy(), QSizePolicy::Preferred);
         QCOMPARE(m_ui.horizontalSpacer_4->sizePolicy().horizontalPolicy(), QSizePolicy::Preferred);
         for (QLayout *tight : {static_cast<QLayout *>(m_ui.gridLayout_10), static_cast<QLayout *>(m_ui.verticalLayout_9),
@@ -230,13 +219,7 @@ private slots:
 
     void showsWithoutStyleSheetWarnings()
     {
-        StyleSheetWarnings warnings;
-        QWidget top;
-        Ui_tab_about ui;
-        ui.setupUi(&top);
-        top.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&top));
-        QCOMPARE(warnings.messages(), QStringList());
+        QCOMPARE(styleSheetWarningsWhenShown<Ui_tab_about>(), QStringList());
     }
 
 private:
