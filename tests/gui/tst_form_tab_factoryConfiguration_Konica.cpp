@@ -1,29 +1,14 @@
 // The factory-configuration page's form: head arrangement, extended machine
 // settings and the adapter-board ports.
+#include "FormTestSupport.h"
 #include "ui_tab_factoryConfiguration_Konica.h"
 
-#include <QHash>
 #include <QSet>
-#include <QTranslator>
 #include <QtTest>
 
+using namespace FormTest;
+
 namespace {
-
-// Where a widget or layout sits: for a grid the cell and spans, for a box
-// layout its index in `row` (spacers count) and -1 in `column`; a layout set
-// on a widget names that widget and has kSetOnWidget in `row`.
-constexpr int kSetOnWidget = -100;
-
-struct Placement
-{
-    const char *name;
-    const char *className;
-    const char *layout;
-    int row;
-    int column;
-    int rowSpan;
-    int columnSpan;
-};
 
 // In the order the page's form creates them, which differs from the visual
 // order in the "Extended Settings" grids.
@@ -49,7 +34,7 @@ const Placement kPlacements[] = {
     { "q_sbWidth", "QDoubleSpinBox", "verticalLayout_2", 2, -1, 1, 1 },
     { "q_comBoxHeadType", "QComboBox", "verticalLayout_2", 3, -1, 1, 1 },
     { "groupBox_param", "QGroupBox", "gridLayout", 0, 3, 1, 1 },
-    { "layoutWidget", "QWidget", nullptr, 0, 0, 1, 1 },
+    { "layoutWidget", "QWidget", "groupBox_param", kFree, 0, 1, 1 },
     { "gridLayout_3", "QGridLayout", "layoutWidget", kSetOnWidget, 0, 1, 1 },
     { "q_lbFineHeight_2", "QLabel", "gridLayout_3", 0, 0, 1, 1 },
     { "q_sbColorSpace", "QDoubleSpinBox", "gridLayout_3", 0, 1, 1, 1 },
@@ -101,27 +86,17 @@ const Placement kPlacements[] = {
     { "q_ckPort4", "QCheckBox", "horizontalLayout_3", 4, -1, 1, 1 },
 };
 
-struct SpacerPlace
-{
-    const char *layout;
-    int row;
-    int column;
-    Qt::Orientation orientation;
-    int width;
-    int height;
-};
-
-const SpacerPlace kSpacers[] = {
-    { "verticalLayout_7", 2, -1, Qt::Vertical, 20, 169 },
-    { "horizontalLayout_7", 1, -1, Qt::Horizontal, 40, 20 },
-    { "horizontalLayout_12", 1, -1, Qt::Horizontal, 40, 20 },
-    { "gridLayout", 0, 1, Qt::Horizontal, 40, 20 },
-    { "horizontalLayout_9", 1, -1, Qt::Horizontal, 40, 20 },
-    { "horizontalLayout_9", 3, -1, Qt::Horizontal, 40, 20 },
-    { "horizontalLayout_9", 5, -1, Qt::Horizontal, 40, 20 },
-    { "horizontalLayout_2", 2, -1, Qt::Horizontal, 40, 20 },
-    { "horizontalLayout_2", 5, -1, Qt::Horizontal, 40, 20 },
-    { "horizontalLayout_3", 5, -1, Qt::Horizontal, 40, 20 },
+const SpacerPlacement kSpacers[] = {
+    { "verticalLayout_7", 2, -1, 20, 169, false, Growth::Expanding },
+    { "horizontalLayout_7", 1, -1, 40, 20, true, Growth::Expanding },
+    { "horizontalLayout_12", 1, -1, 40, 20, true, Growth::Expanding },
+    { "gridLayout", 0, 1, 40, 20, true, Growth::Expanding },
+    { "horizontalLayout_9", 1, -1, 40, 20, true, Growth::Expanding },
+    { "horizontalLayout_9", 3, -1, 40, 20, true, Growth::Expanding },
+    { "horizontalLayout_9", 5, -1, 40, 20, true, Growth::Expanding },
+    { "horizontalLayout_2", 2, -1, 40, 20, true, Growth::Expanding },
+    { "horizontalLayout_2", 5, -1, 40, 20, true, Growth::Expanding },
+    { "horizontalLayout_3", 5, -1, 40, 20, true, Growth::Expanding },
 };
 
 // Every spin box of the form: two decimals from 0, with its own maximum.
@@ -147,31 +122,6 @@ const struct
     { "q_sbOriginEndBufferDistance", 500, 110 },
     { "q_sbEndBufferDistance", 500, 110 },
     { "q_sbHeadBoardNumber", 100, 110 },
-};
-
-QStringList numbers(int count)
-{
-    QStringList list;
-    for (int i = 1; i <= count; ++i)
-        list << QString::number(i);
-    return list;
-}
-
-class RecordingTranslator : public QTranslator
-{
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char *context, const char *sourceText, const char *, int) const override
-    {
-        // Qt itself asks for this one whenever a translator is installed.
-        if (qstrcmp(sourceText, "QT_LAYOUT_DIRECTION") == 0)
-            return QString();
-        contexts.insert(QString::fromUtf8(context));
-        sourceTexts.insert(QString::fromUtf8(sourceText));
-        return QString();
-    }
-    mutable QSet<QString> contexts;
-    mutable QSet<QString> sourceTexts;
 };
 
 } // namespace
@@ -201,13 +151,6 @@ private slots:
     void parameterGridIsPlacedInItsGroup();
 
 private:
-    template <typename T> T *get(const char *name) const
-    {
-        if (m_top->objectName() == QLatin1String(name))
-            return qobject_cast<T *>(m_top);
-        const auto found = m_top->findChildren<T *>(QLatin1String(name));
-        return found.size() == 1 ? found.first() : nullptr;
-    }
     QWidget *m_top = nullptr;
     Ui_tab_factoryConfiguration_Konica m_ui;
 };
@@ -238,102 +181,36 @@ void tst_form_tab_factoryConfiguration_Konica::topWidget()
 
 void tst_form_tab_factoryConfiguration_Konica::objectNameIsSetOnlyWhenUnnamed()
 {
-    QWidget named;
-    named.setObjectName(QStringLiteral("factoryPage"));
-    Ui_tab_factoryConfiguration_Konica ui;
-    ui.setupUi(&named);
-    QCOMPARE(named.objectName(), QStringLiteral("factoryPage"));
-    QCOMPARE(ui.q_gbApplicatorRoller->parentWidget(), &named);
+    SetUpForm<Ui_tab_factoryConfiguration_Konica> named(QStringLiteral("factoryPage"));
+    QCOMPARE(named.top.objectName(), QStringLiteral("factoryPage"));
+    QCOMPARE(named.ui.q_gbApplicatorRoller->parentWidget(), &named.top);
 }
 
 void tst_form_tab_factoryConfiguration_Konica::widgetsAndPlacement_data()
 {
-    QTest::addColumn<int>("index");
-    for (int i = 0; i < int(std::size(kPlacements)); ++i)
-        QTest::newRow(kPlacements[i].name) << i;
+    addPlacementRows(kPlacements);
 }
 
 void tst_form_tab_factoryConfiguration_Konica::widgetsAndPlacement()
 {
     QFETCH(int, index);
-    const Placement &p = kPlacements[index];
-    const auto found = m_top->findChildren<QObject *>(QLatin1String(p.name));
-    QCOMPARE(found.size(), 1);
-    QObject *object = found.first();
-    QCOMPARE(object->metaObject()->className(), p.className);
-    if (!p.layout)
-        return;
-    if (p.row == kSetOnWidget) {
-        auto *owner = get<QWidget>(p.layout);
-        QVERIFY(owner);
-        QCOMPARE(owner->layout(), qobject_cast<QLayout *>(object));
-        return;
-    }
-    auto *container = get<QLayout>(p.layout);
-    QVERIFY(container);
-    int at = -1;
-    if (auto *widget = qobject_cast<QWidget *>(object))
-        at = container->indexOf(widget);
-    else
-        at = container->indexOf(static_cast<QLayoutItem *>(qobject_cast<QLayout *>(object)));
-    QVERIFY2(at >= 0, "not in the expected layout");
-    if (auto *grid = qobject_cast<QGridLayout *>(container)) {
-        int row, column, rowSpan, columnSpan;
-        grid->getItemPosition(at, &row, &column, &rowSpan, &columnSpan);
-        QCOMPARE(row, p.row);
-        QCOMPARE(column, p.column);
-        QCOMPARE(rowSpan, p.rowSpan);
-        QCOMPARE(columnSpan, p.columnSpan);
-    } else {
-        QCOMPARE(at, p.row);
-    }
+    const QString problem = checkPlacement(m_top, kPlacements[index]);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 void tst_form_tab_factoryConfiguration_Konica::noUnexpectedNamedWidgets()
 {
-    QSet<QString> expected;
-    for (const Placement &p : kPlacements)
-        expected.insert(QLatin1String(p.name));
-    const auto all = m_top->findChildren<QObject *>();
-    for (QObject *object : all) {
-        const QString name = object->objectName();
-        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
-            continue;
-        QVERIFY2(expected.contains(name), qPrintable(name));
-    }
+    QCOMPARE(unexpectedNames(m_top, kPlacements), QStringList());
 }
 
 void tst_form_tab_factoryConfiguration_Konica::creationOrderFollowsTheForm()
 {
-    QHash<QObject *, int> lastIndex;
-    for (const Placement &p : kPlacements) {
-        QObject *object = get<QObject>(p.name);
-        QVERIFY(object);
-        QObject *parent = object->parent();
-        const int index = parent->children().indexOf(object);
-        QVERIFY2(index > lastIndex.value(parent, -1), p.name);
-        lastIndex.insert(parent, index);
-    }
+    QCOMPARE(creationOrderProblems(m_top, kPlacements), QStringList());
 }
 
 void tst_form_tab_factoryConfiguration_Konica::spacers()
 {
-    for (const SpacerPlace &s : kSpacers) {
-        auto *layout = get<QLayout>(s.layout);
-        QVERIFY(layout);
-        QLayoutItem *item = nullptr;
-        if (auto *grid = qobject_cast<QGridLayout *>(layout))
-            item = grid->itemAtPosition(s.row, s.column);
-        else
-            item = layout->itemAt(s.row);
-        QVERIFY2(item && item->spacerItem(), s.layout);
-        QCOMPARE(item->sizeHint(), QSize(s.width, s.height));
-        const QSizePolicy policy = item->spacerItem()->sizePolicy();
-        if (s.orientation == Qt::Vertical)
-            QCOMPARE(policy.verticalPolicy(), QSizePolicy::Expanding);
-        else
-            QCOMPARE(policy.horizontalPolicy(), QSizePolicy::Expanding);
-    }
+    QCOMPARE(spacerProblems(m_top, kSpacers), QStringList());
 }
 
 void tst_form_tab_factoryConfiguration_Konica::texts_data()
@@ -389,18 +266,13 @@ void tst_form_tab_factoryConfiguration_Konica::texts()
     QFETCH(QString, text);
     auto *widget = m_top->findChild<QWidget *>(name);
     QVERIFY(widget);
-    const char *property = qobject_cast<QGroupBox *>(widget) ? "title" : "text";
-    QCOMPARE(widget->property(property).toString(), text);
+    QCOMPARE(captionOf(widget), text);
 }
 
 void tst_form_tab_factoryConfiguration_Konica::textsTranslatedInTheFormContext()
 {
     RecordingTranslator translator;
-    QVERIFY(QCoreApplication::installTranslator(&translator));
-    QWidget top;
-    Ui_tab_factoryConfiguration_Konica ui;
-    ui.setupUi(&top);
-    QCoreApplication::removeTranslator(&translator);
+    QVERIFY(recordTranslations<Ui_tab_factoryConfiguration_Konica>(translator));
 
     QCOMPARE(translator.contexts, QSet<QString> { QStringLiteral("tab_factoryConfiguration_Konica") });
     for (const QString &source : { QStringLiteral("QPrinterControl"), QStringLiteral("Kenica_KM1024A_6_26ol"),
@@ -414,11 +286,12 @@ void tst_form_tab_factoryConfiguration_Konica::comboItems_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("items");
     QTest::addColumn<int>("maximumWidth");
-    QTest::newRow("colours") << QStringLiteral("q_comBoxColor") << numbers(8) << 130;
-    QTest::newRow("groups") << QStringLiteral("q_comBoxGroup") << numbers(8) << 130;
+    QTest::newRow("colours") << QStringLiteral("q_comBoxColor") << countingUp(8) << 130;
+    QTest::newRow("groups") << QStringLiteral("q_comBoxGroup") << countingUp(8) << 130;
     QTest::newRow("head type") << QStringLiteral("q_comBoxHeadType")
                                << QStringList { QStringLiteral("Kenica_KM1024A_6_26ol") } << 130;
-    QTest::newRow("grating resolution") << QStringLiteral("q_comBoxGratingResolution") << numbers(3) << 130;
+    QTest::newRow("grating resolution")
+        << QStringLiteral("q_comBoxGratingResolution") << countingUp(3) << 130;
     QTest::newRow("topology") << QStringLiteral("q_comBoxTopologicalMode")
                               << QStringList { QStringLiteral("An Optical Fiber Connection Expansion Board"),
                                      QStringLiteral("Two Fibers Connected to The Same Expansion Board "),
@@ -434,10 +307,7 @@ void tst_form_tab_factoryConfiguration_Konica::comboItems()
     QFETCH(int, maximumWidth);
     auto *combo = m_top->findChild<QComboBox *>(name);
     QVERIFY(combo);
-    QStringList actual;
-    for (int i = 0; i < combo->count(); ++i)
-        actual << combo->itemText(i);
-    QCOMPARE(actual, items);
+    QCOMPARE(itemsOf(combo), items);
     QCOMPARE(combo->currentIndex(), 0);
     QCOMPARE(combo->currentText(), items.first());
     QCOMPARE(combo->maximumWidth(), maximumWidth);
@@ -446,7 +316,7 @@ void tst_form_tab_factoryConfiguration_Konica::comboItems()
 void tst_form_tab_factoryConfiguration_Konica::spinBoxLimits()
 {
     for (const auto &expected : kSpinBoxes) {
-        auto *spin = get<QDoubleSpinBox>(expected.name);
+        auto *spin = findUnique<QDoubleSpinBox>(m_top, expected.name);
         QVERIFY2(spin, expected.name);
         QCOMPARE(spin->decimals(), 2);
         QCOMPARE(spin->minimum(), 0.0);

@@ -1,29 +1,14 @@
 // The print-head page's form: the temperature and voltage tables with their
 // status lines and buttons, as the page finds them before it fills them.
+#include "FormTestSupport.h"
 #include "ui_tab_headParameter_Konica.h"
 
-#include <QHash>
 #include <QSet>
-#include <QTranslator>
 #include <QtTest>
 
+using namespace FormTest;
+
 namespace {
-
-// Where a widget or layout sits: for a grid the cell and spans, for a box
-// layout its index in `row` (spacers count) and -1 in `column`; a layout set
-// on a widget names that widget and has kSetOnWidget in `row`.
-constexpr int kSetOnWidget = -100;
-
-struct Placement
-{
-    const char *name;
-    const char *className;
-    const char *layout;
-    int row;
-    int column;
-    int rowSpan;
-    int columnSpan;
-};
 
 // In the order the page's form creates them.
 const Placement kPlacements[] = {
@@ -44,51 +29,17 @@ const Placement kPlacements[] = {
     { "q_tableVoltage", "QTableWidget", "gridLayout_2", 1, 0, 1, 1 },
 };
 
-struct SpacerPlace
-{
-    const char *layout;
-    int row;
-    int width;
-    int height;
-};
-
 // All vertical, in box layouts.
-const SpacerPlace kSpacers[] = {
-    { "verticalLayout", 2, 20, 40 },
-    { "verticalLayout_3", 2, 20, 40 },
-    { "verticalLayout_2", 2, 20, 213 },
+const SpacerPlacement kSpacers[] = {
+    { "verticalLayout", 2, -1, 20, 40, false, Growth::Expanding },
+    { "verticalLayout_3", 2, -1, 20, 40, false, Growth::Expanding },
+    { "verticalLayout_2", 2, -1, 20, 213, false, Growth::Expanding },
 };
 
 const QStringList kColumns
     = { QStringLiteral("C1"), QStringLiteral("M1"), QStringLiteral("Y1"), QStringLiteral("K1"),
           QStringLiteral("C2"), QStringLiteral("M2"), QStringLiteral("Y2"), QStringLiteral("K2"),
           QStringLiteral("C3"), QStringLiteral("M3"), QStringLiteral("Y3"), QStringLiteral("K3") };
-
-QStringList headerTexts(const QTableWidget *table, Qt::Orientation orientation)
-{
-    QStringList texts;
-    const int count = orientation == Qt::Horizontal ? table->columnCount() : table->rowCount();
-    for (int i = 0; i < count; ++i)
-        texts << table->model()->headerData(i, orientation, Qt::DisplayRole).toString();
-    return texts;
-}
-
-class RecordingTranslator : public QTranslator
-{
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char *context, const char *sourceText, const char *, int) const override
-    {
-        // Qt itself asks for this one whenever a translator is installed.
-        if (qstrcmp(sourceText, "QT_LAYOUT_DIRECTION") == 0)
-            return QString();
-        contexts.insert(QString::fromUtf8(context));
-        sourceTexts.insert(QString::fromUtf8(sourceText));
-        return QString();
-    }
-    mutable QSet<QString> contexts;
-    mutable QSet<QString> sourceTexts;
-};
 
 } // namespace
 
@@ -113,13 +64,6 @@ private slots:
     void statusLinesAndButtons();
 
 private:
-    template <typename T> T *get(const char *name) const
-    {
-        if (m_top->objectName() == QLatin1String(name))
-            return qobject_cast<T *>(m_top);
-        const auto found = m_top->findChildren<T *>(QLatin1String(name));
-        return found.size() == 1 ? found.first() : nullptr;
-    }
     QWidget *m_top = nullptr;
     Ui_tab_headParameter_Konica m_ui;
 };
@@ -160,92 +104,36 @@ void tst_form_tab_headParameter_Konica::topWidget()
 
 void tst_form_tab_headParameter_Konica::objectNameIsSetOnlyWhenUnnamed()
 {
-    QWidget named;
-    named.setObjectName(QStringLiteral("headPage"));
-    Ui_tab_headParameter_Konica ui;
-    ui.setupUi(&named);
-    QCOMPARE(named.objectName(), QStringLiteral("headPage"));
-    QCOMPARE(ui.q_gbOffset->parentWidget(), &named);
+    SetUpForm<Ui_tab_headParameter_Konica> named(QStringLiteral("headPage"));
+    QCOMPARE(named.top.objectName(), QStringLiteral("headPage"));
+    QCOMPARE(named.ui.q_gbOffset->parentWidget(), &named.top);
 }
 
 void tst_form_tab_headParameter_Konica::widgetsAndPlacement_data()
 {
-    QTest::addColumn<int>("index");
-    for (int i = 0; i < int(std::size(kPlacements)); ++i)
-        QTest::newRow(kPlacements[i].name) << i;
+    addPlacementRows(kPlacements);
 }
 
 void tst_form_tab_headParameter_Konica::widgetsAndPlacement()
 {
     QFETCH(int, index);
-    const Placement &p = kPlacements[index];
-    const auto found = m_top->findChildren<QObject *>(QLatin1String(p.name));
-    QCOMPARE(found.size(), 1);
-    QObject *object = found.first();
-    QCOMPARE(object->metaObject()->className(), p.className);
-    if (p.row == kSetOnWidget) {
-        auto *owner = get<QWidget>(p.layout);
-        QVERIFY(owner);
-        QCOMPARE(owner->layout(), qobject_cast<QLayout *>(object));
-        return;
-    }
-    auto *container = get<QLayout>(p.layout);
-    QVERIFY(container);
-    int at = -1;
-    if (auto *widget = qobject_cast<QWidget *>(object))
-        at = container->indexOf(widget);
-    else
-        at = container->indexOf(static_cast<QLayoutItem *>(qobject_cast<QLayout *>(object)));
-    QVERIFY2(at >= 0, "not in the expected layout");
-    if (auto *grid = qobject_cast<QGridLayout *>(container)) {
-        int row, column, rowSpan, columnSpan;
-        grid->getItemPosition(at, &row, &column, &rowSpan, &columnSpan);
-        QCOMPARE(row, p.row);
-        QCOMPARE(column, p.column);
-        QCOMPARE(rowSpan, p.rowSpan);
-        QCOMPARE(columnSpan, p.columnSpan);
-    } else {
-        QCOMPARE(at, p.row);
-    }
+    const QString problem = checkPlacement(m_top, kPlacements[index]);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 void tst_form_tab_headParameter_Konica::noUnexpectedNamedWidgets()
 {
-    QSet<QString> expected;
-    for (const Placement &p : kPlacements)
-        expected.insert(QLatin1String(p.name));
-    const auto all = m_top->findChildren<QObject *>();
-    for (QObject *object : all) {
-        const QString name = object->objectName();
-        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
-            continue;
-        QVERIFY2(expected.contains(name), qPrintable(name));
-    }
+    QCOMPARE(unexpectedNames(m_top, kPlacements), QStringList());
 }
 
 void tst_form_tab_headParameter_Konica::creationOrderFollowsTheForm()
 {
-    QHash<QObject *, int> lastIndex;
-    for (const Placement &p : kPlacements) {
-        QObject *object = get<QObject>(p.name);
-        QVERIFY(object);
-        QObject *parent = object->parent();
-        const int index = parent->children().indexOf(object);
-        QVERIFY2(index > lastIndex.value(parent, -1), p.name);
-        lastIndex.insert(parent, index);
-    }
+    QCOMPARE(creationOrderProblems(m_top, kPlacements), QStringList());
 }
 
 void tst_form_tab_headParameter_Konica::spacers()
 {
-    for (const SpacerPlace &s : kSpacers) {
-        auto *layout = get<QLayout>(s.layout);
-        QVERIFY(layout);
-        QLayoutItem *item = layout->itemAt(s.row);
-        QVERIFY2(item && item->spacerItem(), s.layout);
-        QCOMPARE(item->sizeHint(), QSize(s.width, s.height));
-        QCOMPARE(item->spacerItem()->sizePolicy().verticalPolicy(), QSizePolicy::Expanding);
-    }
+    QCOMPARE(spacerProblems(m_top, kSpacers), QStringList());
 }
 
 void tst_form_tab_headParameter_Konica::texts()
@@ -261,11 +149,7 @@ void tst_form_tab_headParameter_Konica::texts()
 void tst_form_tab_headParameter_Konica::textsTranslatedInTheFormContext()
 {
     RecordingTranslator translator;
-    QVERIFY(QCoreApplication::installTranslator(&translator));
-    QWidget top;
-    Ui_tab_headParameter_Konica ui;
-    ui.setupUi(&top);
-    QCoreApplication::removeTranslator(&translator);
+    QVERIFY(recordTranslations<Ui_tab_headParameter_Konica>(translator));
 
     QCOMPARE(translator.contexts, QSet<QString> { QStringLiteral("tab_headParameter_Konica") });
     for (const QString &source : { QStringLiteral("QPrinterControl"), QStringLiteral("Voltage "),
@@ -279,8 +163,8 @@ void tst_form_tab_headParameter_Konica::temperatureTableHasEditableEmptyCells()
     QTableWidget *table = m_ui.q_tableTemperature;
     QCOMPARE(table->columnCount(), 12);
     QCOMPARE(table->rowCount(), 2);
-    QCOMPARE(headerTexts(table, Qt::Horizontal), kColumns);
-    QCOMPARE(headerTexts(table, Qt::Vertical),
+    QCOMPARE(headerItemTexts(table, Qt::Horizontal), kColumns);
+    QCOMPARE(headerItemTexts(table, Qt::Vertical),
         (QStringList { QStringLiteral("Temperature"), QStringLiteral("Set Temperature") }));
     QVERIFY(table->editTriggers() != QAbstractItemView::NoEditTriggers);
     QVERIFY(!table->isSortingEnabled());
@@ -299,11 +183,11 @@ void tst_form_tab_headParameter_Konica::voltageTableHasHeadersButNoCells()
     QTableWidget *table = m_ui.q_tableVoltage;
     QCOMPARE(table->columnCount(), 12);
     QCOMPARE(table->rowCount(), 8);
-    QCOMPARE(headerTexts(table, Qt::Horizontal), kColumns);
+    QCOMPARE(headerItemTexts(table, Qt::Horizontal), kColumns);
     // Rows without a caption show nothing rather than their row number.
     const QStringList rows { QStringLiteral("Adjust Voltage"), QString(), QString(), QString(),
         QStringLiteral("Base Voltage"), QString(), QString(), QString() };
-    QCOMPARE(headerTexts(table, Qt::Vertical), rows);
+    QCOMPARE(headerItemTexts(table, Qt::Vertical), rows);
     for (int row = 0; row < 8; ++row) {
         QVERIFY(table->verticalHeaderItem(row));
         for (int column = 0; column < 12; ++column)

@@ -1,29 +1,14 @@
 // The print-configuration page's form: every widget where the page expects
 // it, with the ranges, items and start states the page relies on.
+#include "FormTestSupport.h"
 #include "ui_tab_printConfig_Konica.h"
 
-#include <QHash>
 #include <QSet>
-#include <QTranslator>
 #include <QtTest>
 
+using namespace FormTest;
+
 namespace {
-
-// Where a widget or layout sits: for a grid the cell and spans, for a box
-// layout its index in `row` (spacers count) and -1 in `column`; a layout set
-// on a widget names that widget and has kSetOnWidget in `row`.
-constexpr int kSetOnWidget = -100;
-
-struct Placement
-{
-    const char *name;
-    const char *className;
-    const char *layout;
-    int row;
-    int column;
-    int rowSpan;
-    int columnSpan;
-};
 
 // In the order the page's form creates them.
 const Placement kPlacements[] = {
@@ -154,29 +139,19 @@ const Placement kPlacements[] = {
 };
 
 // Spacers are not objects; each is found by its cell and checked by its hint.
-struct SpacerPlace
-{
-    const char *layout;
-    int row;
-    int column;
-    Qt::Orientation orientation;
-    int width;
-    int height;
-};
-
-const SpacerPlace kSpacers[] = {
-    { "verticalLayout", 2, -1, Qt::Vertical, 20, 300 },
-    { "horizontalLayout_3", 4, -1, Qt::Horizontal, 40, 20 },
-    { "horizontalLayout_2", 5, -1, Qt::Horizontal, 40, 20 },
-    { "horizontalLayout_6", 1, -1, Qt::Horizontal, 40, 20 },
-    { "gridLayout", 16, 0, Qt::Vertical, 20, 40 },
-    { "horizontalLayout_7", 2, -1, Qt::Horizontal, 40, 20 },
-    { "horizontalLayout_5", 2, -1, Qt::Horizontal, 40, 20 },
-    { "gridLayout_10", 8, 0, Qt::Vertical, 20, 40 },
-    { "gridLayout_4", 7, 1, Qt::Vertical, 200, 20 },
-    { "gridLayout_5", 4, 0, Qt::Vertical, 20, 40 },
-    { "gridLayout_6", 4, 1, Qt::Vertical, 20, 40 },
-    { "gridLayout_7", 6, 0, Qt::Vertical, 20, 40 },
+const SpacerPlacement kSpacers[] = {
+    { "verticalLayout", 2, -1, 20, 300, false, Growth::Expanding },
+    { "horizontalLayout_3", 4, -1, 40, 20, true, Growth::Expanding },
+    { "horizontalLayout_2", 5, -1, 40, 20, true, Growth::Expanding },
+    { "horizontalLayout_6", 1, -1, 40, 20, true, Growth::Expanding },
+    { "gridLayout", 16, 0, 20, 40, false, Growth::Expanding },
+    { "horizontalLayout_7", 2, -1, 40, 20, true, Growth::Expanding },
+    { "horizontalLayout_5", 2, -1, 40, 20, true, Growth::Expanding },
+    { "gridLayout_10", 8, 0, 20, 40, false, Growth::Expanding },
+    { "gridLayout_4", 7, 1, 200, 20, false, Growth::Expanding },
+    { "gridLayout_5", 4, 0, 20, 40, false, Growth::Expanding },
+    { "gridLayout_6", 4, 1, 20, 40, false, Growth::Expanding },
+    { "gridLayout_7", 6, 0, 20, 40, false, Growth::Expanding },
 };
 
 struct SpinRange
@@ -212,33 +187,8 @@ const SpinRange kSpinRanges[] = {
 const char *const kExplicitlyDisabled[]
     = { "q_gbMultilayerPrint", "q_comBoxLayerNumber", "q_ckPrintOnlyOneLayerAtATime" };
 
-QStringList numbers(int count)
-{
-    QStringList list;
-    for (int i = 1; i <= count; ++i)
-        list << QString::number(i);
-    return list;
-}
-
 const QStringList kCmyk = { QStringLiteral("Black"), QStringLiteral("Cyan"), QStringLiteral("Magenta"),
     QStringLiteral("Yellow") };
-
-class RecordingTranslator : public QTranslator
-{
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char *context, const char *sourceText, const char *, int) const override
-    {
-        // Qt itself asks for this one whenever a translator is installed.
-        if (qstrcmp(sourceText, "QT_LAYOUT_DIRECTION") == 0)
-            return QString();
-        contexts.insert(QString::fromUtf8(context));
-        sourceTexts.insert(QString::fromUtf8(sourceText));
-        return QString();
-    }
-    mutable QSet<QString> contexts;
-    mutable QSet<QString> sourceTexts;
-};
 
 } // namespace
 
@@ -271,11 +221,6 @@ private slots:
     void layerTableIsEmpty();
 
 private:
-    template <typename T> T *get(const char *name) const
-    {
-        const auto found = m_top->findChildren<T *>(QLatin1String(name));
-        return found.size() == 1 ? found.first() : nullptr;
-    }
     QWidget *m_top = nullptr;
     Ui_tab_printConfig_Konica m_ui;
 };
@@ -309,102 +254,38 @@ void tst_form_tab_printConfig_Konica::topWidget()
 
 void tst_form_tab_printConfig_Konica::objectNameIsSetOnlyWhenUnnamed()
 {
-    QWidget named;
-    named.setObjectName(QStringLiteral("printConfigPage"));
-    Ui_tab_printConfig_Konica ui;
-    ui.setupUi(&named);
-    QCOMPARE(named.objectName(), QStringLiteral("printConfigPage"));
-    QCOMPARE(ui.q_sbCycle->parentWidget()->parentWidget(), &named);
+    SetUpForm<Ui_tab_printConfig_Konica> named(QStringLiteral("printConfigPage"));
+    QCOMPARE(named.top.objectName(), QStringLiteral("printConfigPage"));
+    QCOMPARE(named.ui.q_sbCycle->parentWidget()->parentWidget(), &named.top);
 }
 
 void tst_form_tab_printConfig_Konica::widgetsAndPlacement_data()
 {
-    QTest::addColumn<int>("index");
-    for (int i = 0; i < int(std::size(kPlacements)); ++i)
-        QTest::newRow(kPlacements[i].name) << i;
+    addPlacementRows(kPlacements);
 }
 
 void tst_form_tab_printConfig_Konica::widgetsAndPlacement()
 {
     QFETCH(int, index);
-    const Placement &p = kPlacements[index];
-    const auto found = m_top->findChildren<QObject *>(QLatin1String(p.name));
-    QCOMPARE(found.size(), 1);
-    QObject *object = found.first();
-    QCOMPARE(object->metaObject()->className(), p.className);
-    if (p.row == kSetOnWidget) {
-        QWidget *owner = m_top->objectName() == QLatin1String(p.layout) ? m_top : get<QWidget>(p.layout);
-        QVERIFY(owner);
-        QCOMPARE(owner->layout(), qobject_cast<QLayout *>(object));
-        return;
-    }
-    auto *container = get<QLayout>(p.layout);
-    QVERIFY(container);
-    int at = -1;
-    if (auto *widget = qobject_cast<QWidget *>(object))
-        at = container->indexOf(widget);
-    else
-        at = container->indexOf(static_cast<QLayoutItem *>(qobject_cast<QLayout *>(object)));
-    QVERIFY2(at >= 0, "not in the expected layout");
-    if (auto *grid = qobject_cast<QGridLayout *>(container)) {
-        int row, column, rowSpan, columnSpan;
-        grid->getItemPosition(at, &row, &column, &rowSpan, &columnSpan);
-        QCOMPARE(row, p.row);
-        QCOMPARE(column, p.column);
-        QCOMPARE(rowSpan, p.rowSpan);
-        QCOMPARE(columnSpan, p.columnSpan);
-    } else {
-        QCOMPARE(at, p.row);
-    }
+    const QString problem = checkPlacement(m_top, kPlacements[index]);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 void tst_form_tab_printConfig_Konica::noUnexpectedNamedWidgets()
 {
-    QSet<QString> expected;
-    for (const Placement &p : kPlacements)
-        expected.insert(QLatin1String(p.name));
-    const auto all = m_top->findChildren<QObject *>();
-    for (QObject *object : all) {
-        const QString name = object->objectName();
-        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
-            continue;
-        QVERIFY2(expected.contains(name), qPrintable(name));
-    }
+    QCOMPARE(unexpectedNames(m_top, kPlacements), QStringList());
 }
 
 void tst_form_tab_printConfig_Konica::creationOrderFollowsTheForm()
 {
     // Siblings are created in the form's order, which is also the order of
     // the generated members.
-    QHash<QObject *, int> lastIndex;
-    for (const Placement &p : kPlacements) {
-        QObject *object = get<QObject>(p.name);
-        QVERIFY(object);
-        QObject *parent = object->parent();
-        const int index = parent->children().indexOf(object);
-        QVERIFY2(index > lastIndex.value(parent, -1), p.name);
-        lastIndex.insert(parent, index);
-    }
+    QCOMPARE(creationOrderProblems(m_top, kPlacements), QStringList());
 }
 
 void tst_form_tab_printConfig_Konica::spacers()
 {
-    for (const SpacerPlace &s : kSpacers) {
-        auto *layout = get<QLayout>(s.layout);
-        QVERIFY(layout);
-        QLayoutItem *item = nullptr;
-        if (auto *grid = qobject_cast<QGridLayout *>(layout))
-            item = grid->itemAtPosition(s.row, s.column);
-        else
-            item = layout->itemAt(s.row);
-        QVERIFY2(item && item->spacerItem(), s.layout);
-        QCOMPARE(item->sizeHint(), QSize(s.width, s.height));
-        const QSizePolicy policy = item->spacerItem()->sizePolicy();
-        if (s.orientation == Qt::Vertical)
-            QCOMPARE(policy.verticalPolicy(), QSizePolicy::Expanding);
-        else
-            QCOMPARE(policy.horizontalPolicy(), QSizePolicy::Expanding);
-    }
+    QCOMPARE(spacerProblems(m_top, kSpacers), QStringList());
 }
 
 void tst_form_tab_printConfig_Konica::texts_data()
@@ -507,11 +388,7 @@ void tst_form_tab_printConfig_Konica::texts()
 void tst_form_tab_printConfig_Konica::textsTranslatedInTheFormContext()
 {
     RecordingTranslator translator;
-    QVERIFY(QCoreApplication::installTranslator(&translator));
-    QWidget top;
-    Ui_tab_printConfig_Konica ui;
-    ui.setupUi(&top);
-    QCoreApplication::removeTranslator(&translator);
+    QVERIFY(recordTranslations<Ui_tab_printConfig_Konica>(translator));
 
     QCOMPARE(translator.contexts, QSet<QString> { QStringLiteral("tab_printConfig_Konica") });
     for (const QString &source : { QStringLiteral("QPrinterControl"), QStringLiteral("Gradual Change "),
@@ -533,9 +410,9 @@ void tst_form_tab_printConfig_Konica::comboItems_data()
         << QStringLiteral("q_comBoxEclosionIntensity")
         << QStringList { QStringLiteral("Close"), QStringLiteral("Weak"), QStringLiteral("Middle"),
                QStringLiteral("Strong"), QStringLiteral("Custom") };
-    QTest::newRow("multiple ink") << QStringLiteral("q_comBoxMultipleInk") << numbers(8);
-    QTest::newRow("ink level") << QStringLiteral("q_comBoxInkLevel") << numbers(8);
-    QTest::newRow("layer number") << QStringLiteral("q_comBoxLayerNumber") << numbers(8);
+    QTest::newRow("multiple ink") << QStringLiteral("q_comBoxMultipleInk") << countingUp(8);
+    QTest::newRow("ink level") << QStringLiteral("q_comBoxInkLevel") << countingUp(8);
+    QTest::newRow("layer number") << QStringLiteral("q_comBoxLayerNumber") << countingUp(8);
     const QStringList lamp { QStringLiteral("Close"), QStringLiteral("60%"), QStringLiteral("100%") };
     QTest::newRow("left lamp") << QStringLiteral("q_comBoxUVLampIntensityL") << lamp;
     QTest::newRow("right lamp") << QStringLiteral("q_comBoxUVLampIntensityR") << lamp;
@@ -551,10 +428,7 @@ void tst_form_tab_printConfig_Konica::comboItems()
     QFETCH(QStringList, items);
     auto *combo = m_top->findChild<QComboBox *>(name);
     QVERIFY(combo);
-    QStringList actual;
-    for (int i = 0; i < combo->count(); ++i)
-        actual << combo->itemText(i);
-    QCOMPARE(actual, items);
+    QCOMPARE(itemsOf(combo), items);
     QCOMPARE(combo->currentIndex(), 0);
     QCOMPARE(combo->currentText(), items.first());
     QVERIFY(!combo->isEditable());
@@ -579,7 +453,7 @@ void tst_form_tab_printConfig_Konica::spinRanges()
 {
     int doubleSpinBoxes = 0;
     for (const SpinRange &r : kSpinRanges) {
-        auto *spin = get<QDoubleSpinBox>(r.name);
+        auto *spin = findUnique<QDoubleSpinBox>(m_top, r.name);
         QVERIFY2(spin, r.name);
         QCOMPARE(spin->decimals(), r.decimals);
         QCOMPARE(spin->minimum(), r.minimum);
@@ -639,7 +513,7 @@ void tst_form_tab_printConfig_Konica::onlyTheMultilayerGroupIsDisabled()
     for (const char *name : kExplicitlyDisabled)
         disabled.insert(QLatin1String(name));
     for (const Placement &p : kPlacements) {
-        auto *widget = get<QWidget>(p.name);
+        auto *widget = findUnique<QWidget>(m_top, p.name);
         if (!widget)
             continue;
         const bool forced = widget->testAttribute(Qt::WA_ForceDisabled);

@@ -1,33 +1,18 @@
 // The motion-control page's form: the arrow cross, the height control and
 // the two groups that ship disabled.
+#include "FormTestSupport.h"
 #include "ui_tab_printerControl_Konica.h"
 
-#include <QHash>
 #include <QSet>
-#include <QTranslator>
 #include <QtTest>
+
+using namespace FormTest;
 
 namespace {
 
-// Where a widget or layout sits: for a grid the cell and spans, for a box
-// layout its index in `row` (spacers count) and -1 in `column`; a layout set
-// on a widget names that widget and has kSetOnWidget in `row`.
-constexpr int kSetOnWidget = -100;
-
-struct Placement
-{
-    const char *name;
-    const char *className;
-    const char *layout;
-    int row;
-    int column;
-    int rowSpan;
-    int columnSpan;
-};
-
 // In the order the page's form creates them.
 const Placement kPlacements[] = {
-    { "layoutWidget", "QWidget", nullptr, 0, 0, 1, 1 },
+    { "layoutWidget", "QWidget", "tab_printerControl_Konica", kFree, 0, 1, 1 },
     { "verticalLayout_3", "QVBoxLayout", "layoutWidget", kSetOnWidget, 0, 1, 1 },
     { "horizontalLayout", "QHBoxLayout", "verticalLayout_3", 0, -1, 1, 1 },
     { "q_fmStepControl", "QGroupBox", "horizontalLayout", 0, -1, 1, 1 },
@@ -72,55 +57,28 @@ const Placement kPlacements[] = {
     { "q_btUpdateBoard", "QPushButton", "horizontalLayout_3", 0, -1, 1, 1 },
 };
 
-struct SpacerPlace
-{
-    const char *layout;
-    int row;
-    int column;
-    Qt::Orientation orientation;
-    int width;
-    int height;
-};
-
-const SpacerPlace kSpacers[] = {
-    { "verticalLayout_3", 1, -1, Qt::Vertical, 20, 40 },
-    { "horizontalLayout", 4, -1, Qt::Horizontal, 40, 20 },
-    { "verticalLayout_9", 0, -1, Qt::Vertical, 20, 40 },
-    { "verticalLayout_9", 2, -1, Qt::Vertical, 20, 40 },
-    { "horizontalLayout_4", 0, -1, Qt::Horizontal, 18, 20 },
-    { "horizontalLayout_4", 2, -1, Qt::Horizontal, 18, 20 },
-    { "horizontalLayout_5", 0, -1, Qt::Horizontal, 13, 20 },
-    { "horizontalLayout_5", 2, -1, Qt::Horizontal, 13, 20 },
-    { "verticalLayout_10", 0, -1, Qt::Vertical, 20, 40 },
-    { "verticalLayout_10", 3, -1, Qt::Vertical, 20, 40 },
-    { "gridLayout_11", 0, 2, Qt::Horizontal, 20, 20 },
-    { "horizontalLayout_2", 0, -1, Qt::Horizontal, 40, 20 },
-    { "horizontalLayout_2", 2, -1, Qt::Horizontal, 40, 20 },
-    { "verticalLayout_2", 1, -1, Qt::Vertical, 20, 40 },
-    { "horizontalLayout_3", 1, -1, Qt::Horizontal, 40, 20 },
+const SpacerPlacement kSpacers[] = {
+    { "verticalLayout_3", 1, -1, 20, 40, false, Growth::Expanding },
+    { "horizontalLayout", 4, -1, 40, 20, true, Growth::Expanding },
+    { "verticalLayout_9", 0, -1, 20, 40, false, Growth::Expanding },
+    { "verticalLayout_9", 2, -1, 20, 40, false, Growth::Expanding },
+    { "horizontalLayout_4", 0, -1, 18, 20, true, Growth::Expanding },
+    { "horizontalLayout_4", 2, -1, 18, 20, true, Growth::Expanding },
+    { "horizontalLayout_5", 0, -1, 13, 20, true, Growth::Expanding },
+    { "horizontalLayout_5", 2, -1, 13, 20, true, Growth::Expanding },
+    { "verticalLayout_10", 0, -1, 20, 40, false, Growth::Expanding },
+    { "verticalLayout_10", 3, -1, 20, 40, false, Growth::Expanding },
+    { "gridLayout_11", 0, 2, 20, 20, true, Growth::Expanding },
+    { "horizontalLayout_2", 0, -1, 40, 20, true, Growth::Expanding },
+    { "horizontalLayout_2", 2, -1, 40, 20, true, Growth::Expanding },
+    { "verticalLayout_2", 1, -1, 20, 40, false, Growth::Expanding },
+    { "horizontalLayout_3", 1, -1, 40, 20, true, Growth::Expanding },
 };
 
 QString tip(const char *text)
 {
     return QStringLiteral("<html><head/><body><p>%1</p></body></html>").arg(QLatin1String(text));
 }
-
-class RecordingTranslator : public QTranslator
-{
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char *context, const char *sourceText, const char *, int) const override
-    {
-        // Qt itself asks for this one whenever a translator is installed.
-        if (qstrcmp(sourceText, "QT_LAYOUT_DIRECTION") == 0)
-            return QString();
-        contexts.insert(QString::fromUtf8(context));
-        sourceTexts.insert(QString::fromUtf8(sourceText));
-        return QString();
-    }
-    mutable QSet<QString> contexts;
-    mutable QSet<QString> sourceTexts;
-};
 
 } // namespace
 
@@ -150,13 +108,6 @@ private slots:
     void measureFieldsRefuseDrops();
 
 private:
-    template <typename T> T *get(const char *name) const
-    {
-        if (m_top->objectName() == QLatin1String(name))
-            return qobject_cast<T *>(m_top);
-        const auto found = m_top->findChildren<T *>(QLatin1String(name));
-        return found.size() == 1 ? found.first() : nullptr;
-    }
     QWidget *m_top = nullptr;
     Ui_tab_printerControl_Konica m_ui;
 };
@@ -196,102 +147,36 @@ void tst_form_tab_printerControl_Konica::topWidget()
 
 void tst_form_tab_printerControl_Konica::objectNameIsSetOnlyWhenUnnamed()
 {
-    QWidget named;
-    named.setObjectName(QStringLiteral("motionPage"));
-    Ui_tab_printerControl_Konica ui;
-    ui.setupUi(&named);
-    QCOMPARE(named.objectName(), QStringLiteral("motionPage"));
-    QCOMPARE(ui.layoutWidget->parentWidget(), &named);
+    SetUpForm<Ui_tab_printerControl_Konica> named(QStringLiteral("motionPage"));
+    QCOMPARE(named.top.objectName(), QStringLiteral("motionPage"));
+    QCOMPARE(named.ui.layoutWidget->parentWidget(), &named.top);
 }
 
 void tst_form_tab_printerControl_Konica::widgetsAndPlacement_data()
 {
-    QTest::addColumn<int>("index");
-    for (int i = 0; i < int(std::size(kPlacements)); ++i)
-        QTest::newRow(kPlacements[i].name) << i;
+    addPlacementRows(kPlacements);
 }
 
 void tst_form_tab_printerControl_Konica::widgetsAndPlacement()
 {
     QFETCH(int, index);
-    const Placement &p = kPlacements[index];
-    const auto found = m_top->findChildren<QObject *>(QLatin1String(p.name));
-    QCOMPARE(found.size(), 1);
-    QObject *object = found.first();
-    QCOMPARE(object->metaObject()->className(), p.className);
-    if (!p.layout)
-        return;
-    if (p.row == kSetOnWidget) {
-        auto *owner = get<QWidget>(p.layout);
-        QVERIFY(owner);
-        QCOMPARE(owner->layout(), qobject_cast<QLayout *>(object));
-        return;
-    }
-    auto *container = get<QLayout>(p.layout);
-    QVERIFY(container);
-    int at = -1;
-    if (auto *widget = qobject_cast<QWidget *>(object))
-        at = container->indexOf(widget);
-    else
-        at = container->indexOf(static_cast<QLayoutItem *>(qobject_cast<QLayout *>(object)));
-    QVERIFY2(at >= 0, "not in the expected layout");
-    if (auto *grid = qobject_cast<QGridLayout *>(container)) {
-        int row, column, rowSpan, columnSpan;
-        grid->getItemPosition(at, &row, &column, &rowSpan, &columnSpan);
-        QCOMPARE(row, p.row);
-        QCOMPARE(column, p.column);
-        QCOMPARE(rowSpan, p.rowSpan);
-        QCOMPARE(columnSpan, p.columnSpan);
-    } else {
-        QCOMPARE(at, p.row);
-    }
+    const QString problem = checkPlacement(m_top, kPlacements[index]);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 void tst_form_tab_printerControl_Konica::noUnexpectedNamedWidgets()
 {
-    QSet<QString> expected;
-    for (const Placement &p : kPlacements)
-        expected.insert(QLatin1String(p.name));
-    const auto all = m_top->findChildren<QObject *>();
-    for (QObject *object : all) {
-        const QString name = object->objectName();
-        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
-            continue;
-        QVERIFY2(expected.contains(name), qPrintable(name));
-    }
+    QCOMPARE(unexpectedNames(m_top, kPlacements), QStringList());
 }
 
 void tst_form_tab_printerControl_Konica::creationOrderFollowsTheForm()
 {
-    QHash<QObject *, int> lastIndex;
-    for (const Placement &p : kPlacements) {
-        QObject *object = get<QObject>(p.name);
-        QVERIFY(object);
-        QObject *parent = object->parent();
-        const int index = parent->children().indexOf(object);
-        QVERIFY2(index > lastIndex.value(parent, -1), p.name);
-        lastIndex.insert(parent, index);
-    }
+    QCOMPARE(creationOrderProblems(m_top, kPlacements), QStringList());
 }
 
 void tst_form_tab_printerControl_Konica::spacers()
 {
-    for (const SpacerPlace &s : kSpacers) {
-        auto *layout = get<QLayout>(s.layout);
-        QVERIFY(layout);
-        QLayoutItem *item = nullptr;
-        if (auto *grid = qobject_cast<QGridLayout *>(layout))
-            item = grid->itemAtPosition(s.row, s.column);
-        else
-            item = layout->itemAt(s.row);
-        QVERIFY2(item && item->spacerItem(), s.layout);
-        QCOMPARE(item->sizeHint(), QSize(s.width, s.height));
-        const QSizePolicy policy = item->spacerItem()->sizePolicy();
-        if (s.orientation == Qt::Vertical)
-            QCOMPARE(policy.verticalPolicy(), QSizePolicy::Expanding);
-        else
-            QCOMPARE(policy.horizontalPolicy(), QSizePolicy::Expanding);
-    }
+    QCOMPARE(spacerProblems(m_top, kSpacers), QStringList());
 }
 
 void tst_form_tab_printerControl_Konica::textsAndTooltips_data()
@@ -348,20 +233,15 @@ void tst_form_tab_printerControl_Konica::textsAndTooltips()
     QFETCH(QString, toolTip);
     auto *widget = m_top->findChild<QWidget *>(name);
     QVERIFY(widget);
-    const char *property = qobject_cast<QGroupBox *>(widget) ? "title" : "text";
     if (!qobject_cast<QAbstractSpinBox *>(widget))
-        QCOMPARE(widget->property(property).toString(), text);
+        QCOMPARE(captionOf(widget), text);
     QCOMPARE(widget->toolTip(), toolTip);
 }
 
 void tst_form_tab_printerControl_Konica::textsTranslatedInTheFormContext()
 {
     RecordingTranslator translator;
-    QVERIFY(QCoreApplication::installTranslator(&translator));
-    QWidget top;
-    Ui_tab_printerControl_Konica ui;
-    ui.setupUi(&top);
-    QCoreApplication::removeTranslator(&translator);
+    QVERIFY(recordTranslations<Ui_tab_printerControl_Konica>(translator));
 
     QCOMPARE(translator.contexts, QSet<QString> { QStringLiteral("tab_printerControl_Konica") });
     for (const QString &source : { QStringLiteral("QPrinterControl"), QStringLiteral("Height Control"),
@@ -479,7 +359,7 @@ void tst_form_tab_printerControl_Konica::shippedDisabledGroups()
         QStringLiteral("q_labInkPumpSpeed_3"), QStringLiteral("q_labInkPumpSpeed_5"),
         QStringLiteral("q_editMargin"), QStringLiteral("q_editPagerHeader") };
     for (const Placement &p : kPlacements) {
-        auto *widget = get<QWidget>(p.name);
+        auto *widget = findUnique<QWidget>(m_top, p.name);
         if (!widget)
             continue;
         const QString name = QLatin1String(p.name);
