@@ -73,6 +73,11 @@ SimulatorConfig SimulatorConfig::parse(const std::string &text)
                 config.callLogPath = value;
                 return !value.empty();
             } },
+        { "capture",
+            [&config](const std::string &value) {
+                config.capturePath = value;
+                return !value.empty();
+            } },
         { "model_ini",
             [&config](const std::string &value) {
                 config.modelIniPath = value;

@@ -10,6 +10,7 @@ struct SimulatorConfig
 {
     double speed = 1.0; // speed: every duration is divided by it
     std::string callLogPath; // log: append every call and its answer here
+    std::string capturePath; // capture: write every byte of print data the board accepts here
     std::string modelIniPath; // model_ini: settings file to take heads and board values from
     long long disconnectAfter = -1; // disconnect_after: bytes accepted before the board drops off
     long long shortSendAfter = -1; // short_send: bytes of each print accepted before sends fall short

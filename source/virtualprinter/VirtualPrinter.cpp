@@ -153,6 +153,11 @@ void VirtualPrinter::powerOn()
     }
     m_config = SimulatorConfig::fromEnvironment();
     m_log.open(m_config.callLogPath);
+    if (m_capture)
+        std::fclose(m_capture);
+    m_capture = m_config.capturePath.empty() ? nullptr : std::fopen(m_config.capturePath.c_str(), "wb");
+    if (!m_config.capturePath.empty() && !m_capture)
+        m_log.write("cannot open the capture file " + m_config.capturePath);
 
     m_model = ModelSettings();
     const std::string modelPath = m_config.modelIniPath.empty()
@@ -306,6 +311,10 @@ int VirtualPrinter::send(kdv_handle_t handle, const unsigned char *data, int len
         return refuse("header does not describe a printable raster");
     m_job.received += accepted;
     m_bytesSincePowerOn += accepted;
+    if (m_capture && accepted > 0) {
+        std::fwrite(data, 1, static_cast<std::size_t>(accepted), m_capture);
+        std::fflush(m_capture);
+    }
 
     const int percent = percentOfJob();
     const bool progress = percent > m_job.lastPercent;

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <cstdio>
 #include <mutex>
 #include <string>
 
@@ -97,6 +98,7 @@ private:
     SimulatorConfig m_config;
     ModelSettings m_model;
     CallLog m_log;
+    std::FILE *m_capture = nullptr; // print data as accepted, when asked for
     NotificationQueue m_notifications;
 
     bool m_connected = true;
