@@ -1,42 +1,18 @@
 // The new-waveform dialog's form: a name, the "all colours" choice and one
 // check box per colour channel and head.
+#include "FormTestSupport.h"
 #include "ui_newWaveform.h"
 
-#include <QHash>
 #include <QSet>
-#include <QTranslator>
 #include <QtTest>
+
+using namespace FormTest;
 
 namespace {
 
 const QStringList kChannels
     = { QStringLiteral("K"), QStringLiteral("C"), QStringLiteral("M"), QStringLiteral("Y"),
           QStringLiteral("Or"), QStringLiteral("Red"), QStringLiteral("B"), QStringLiteral("Lk") };
-
-class RecordingTranslator : public QTranslator
-{
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char *context, const char *sourceText, const char *, int) const override
-    {
-        // Qt itself asks for this one whenever a translator is installed.
-        if (qstrcmp(sourceText, "QT_LAYOUT_DIRECTION") == 0)
-            return QString();
-        contexts.insert(QString::fromUtf8(context));
-        sourceTexts.insert(QString::fromUtf8(sourceText));
-        return QString();
-    }
-    mutable QSet<QString> contexts;
-    mutable QSet<QString> sourceTexts;
-};
-
-// Index of `object` (a widget or a layout) in `layout`, or -1.
-int indexIn(QLayout *layout, QObject *object)
-{
-    if (auto *widget = qobject_cast<QWidget *>(object))
-        return layout->indexOf(widget);
-    return layout->indexOf(static_cast<QLayoutItem *>(qobject_cast<QLayout *>(object)));
-}
 
 } // namespace
 
@@ -88,12 +64,9 @@ void tst_form_newWaveform::topWidget()
 
 void tst_form_newWaveform::objectNameIsSetOnlyWhenUnnamed()
 {
-    QDialog named;
-    named.setObjectName(QStringLiteral("waveformDialog"));
-    Ui_newWaveform ui;
-    ui.setupUi(&named);
-    QCOMPARE(named.objectName(), QStringLiteral("waveformDialog"));
-    QCOMPARE(ui.groupBox->parentWidget(), &named);
+    SetUpForm<Ui_newWaveform, QDialog> named(QStringLiteral("waveformDialog"));
+    QCOMPARE(named.top.objectName(), QStringLiteral("waveformDialog"));
+    QCOMPARE(named.ui.groupBox->parentWidget(), &named.top);
 }
 
 void tst_form_newWaveform::widgetsAndClasses_data()
@@ -157,32 +130,32 @@ void tst_form_newWaveform::noUnexpectedNamedWidgets()
 void tst_form_newWaveform::layoutOfTheDialog()
 {
     QCOMPARE(m_top->layout(), static_cast<QLayout *>(m_ui.gridLayout_2));
-    QCOMPARE(indexIn(m_ui.gridLayout_2, m_ui.verticalLayout_2), 0);
+    QCOMPARE(itemIndex(m_ui.gridLayout_2, m_ui.verticalLayout_2), 0);
 
     // The column, top to bottom; spacers are checked by their hints.
     QLayout *column = m_ui.verticalLayout_2;
     QCOMPARE(column->count(), 6);
-    QCOMPARE(indexIn(column, m_ui.horizontalLayout_2), 0);
+    QCOMPARE(itemIndex(column, m_ui.horizontalLayout_2), 0);
     QCOMPARE(column->itemAt(1)->spacerItem()->sizeHint(), QSize(17, 17));
     QCOMPARE(column->itemAt(1)->spacerItem()->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
     QCOMPARE(column->itemAt(1)->spacerItem()->sizePolicy().horizontalPolicy(), QSizePolicy::Minimum);
-    QCOMPARE(indexIn(column, m_ui.horizontalLayout_7), 2);
-    QCOMPARE(indexIn(column, m_ui.groupBox), 3);
+    QCOMPARE(itemIndex(column, m_ui.horizontalLayout_7), 2);
+    QCOMPARE(itemIndex(column, m_ui.groupBox), 3);
     QCOMPARE(column->itemAt(4)->spacerItem()->sizeHint(), QSize(17, 18));
-    QCOMPARE(indexIn(column, m_ui.horizontalLayout), 5);
+    QCOMPARE(itemIndex(column, m_ui.horizontalLayout), 5);
 
-    QCOMPARE(indexIn(m_ui.horizontalLayout_2, m_ui.label_4), 0);
-    QCOMPARE(indexIn(m_ui.horizontalLayout_2, m_ui.q_lnWaveformName), 1);
-    QCOMPARE(indexIn(m_ui.horizontalLayout_2, m_ui.q_lbUserTip), 2);
+    QCOMPARE(itemIndex(m_ui.horizontalLayout_2, m_ui.label_4), 0);
+    QCOMPARE(itemIndex(m_ui.horizontalLayout_2, m_ui.q_lnWaveformName), 1);
+    QCOMPARE(itemIndex(m_ui.horizontalLayout_2, m_ui.q_lbUserTip), 2);
     QCOMPARE(m_ui.horizontalLayout_2->itemAt(3)->spacerItem()->sizeHint(), QSize(40, 20));
 
-    QCOMPARE(indexIn(m_ui.horizontalLayout_7, m_ui.label_5), 0);
+    QCOMPARE(itemIndex(m_ui.horizontalLayout_7, m_ui.label_5), 0);
     QCOMPARE(m_ui.horizontalLayout_7->itemAt(1)->spacerItem()->sizeHint(), QSize(40, 20));
-    QCOMPARE(indexIn(m_ui.horizontalLayout_7, m_ui.q_rbAllColors), 2);
+    QCOMPARE(itemIndex(m_ui.horizontalLayout_7, m_ui.q_rbAllColors), 2);
 
     QCOMPARE(m_ui.horizontalLayout->itemAt(0)->spacerItem()->sizeHint(), QSize(122, 17));
-    QCOMPARE(indexIn(m_ui.horizontalLayout, m_ui.q_btnOk), 1);
-    QCOMPARE(indexIn(m_ui.horizontalLayout, m_ui.q_btnCancel), 2);
+    QCOMPARE(itemIndex(m_ui.horizontalLayout, m_ui.q_btnOk), 1);
+    QCOMPARE(itemIndex(m_ui.horizontalLayout, m_ui.q_btnCancel), 2);
     QCOMPARE(m_ui.horizontalLayout->itemAt(3)->spacerItem()->sizeHint(), QSize(108, 17));
 }
 
@@ -203,7 +176,7 @@ void tst_form_newWaveform::channelBoxes()
             QCOMPARE(box->parentWidget(), m_ui.groupBox);
             // Channels run K, C, M, Y, Or, Red, B, Lk across each row.
             QLayout *row = rows[head - 1];
-            const int at = indexIn(row, box);
+            const int at = itemIndex(row, box);
             QVERIFY2(at >= 0, qPrintable(name));
             if (auto *grid = qobject_cast<QGridLayout *>(row)) {
                 int r, c, rs, cs;
@@ -224,7 +197,7 @@ void tst_form_newWaveform::channelBoxes()
     for (int r = 1; r <= 2; ++r) {
         int row, column, rowSpan, columnSpan;
         m_ui.gridLayout->getItemPosition(
-            indexIn(m_ui.gridLayout, rows[r]), &row, &column, &rowSpan, &columnSpan);
+            itemIndex(m_ui.gridLayout, rows[r]), &row, &column, &rowSpan, &columnSpan);
         QCOMPARE(row, r);
         QCOMPARE(column, 0);
         QCOMPARE(columnSpan, 8);
@@ -258,11 +231,7 @@ void tst_form_newWaveform::texts()
 void tst_form_newWaveform::textsTranslatedInTheFormContext()
 {
     RecordingTranslator translator;
-    QVERIFY(QCoreApplication::installTranslator(&translator));
-    QDialog top;
-    Ui_newWaveform ui;
-    ui.setupUi(&top);
-    QCoreApplication::removeTranslator(&translator);
+    QVERIFY((recordTranslations<Ui_newWaveform, QDialog>(translator)));
 
     QCOMPARE(translator.contexts, QSet<QString> { QStringLiteral("newWaveform") });
     for (const QString &source : { QStringLiteral("New waveform"), QStringLiteral("Apllied to:"),
