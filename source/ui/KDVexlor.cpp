@@ -421,7 +421,7 @@ void KDVexlor::HandleDriverMessage(int wParam, qint64 lParam)
         break;
     case kDriverNotifyError:
         emit signal_ErrorMessage(QStatusMessage::Error,
-                                 QStringLiteral("ErrorCode:[%1]").arg(quint32(value), 0, 16).toUpper(), QString());
+                                 QStringLiteral("ErrorCode:[%1]").arg(QString::number(quint32(value), 16).toUpper()), QString());
         break;
     case kDriverNotifyConnection:
         emit signal_updatePrinterStatus(value != 0 ? KD_STATUS_IDLE : KD_STATUS_OFFLINE);

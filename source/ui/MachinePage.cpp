@@ -34,8 +34,8 @@ namespace MachinePageRules {
 
 bool shownValueChanged(double shown, double storedShown, int decimals)
 {
-    const double scale = std::pow(10.0, decimals);
-    return std::llround(shown * scale) != std::llround(storedShown * scale);
+    // Rounded the way a spin box rounds what it shows.
+    return QString::number(shown, 'f', decimals) != QString::number(storedShown, 'f', decimals);
 }
 
 std::optional<double> parseNumberText(QString text, const QString &unitSuffix)
