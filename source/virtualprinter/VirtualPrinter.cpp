@@ -290,9 +290,17 @@ int VirtualPrinter::send(kdv_handle_t handle, const unsigned char *data, int len
     m_changed.wait(lock, [&] { return ended() || !m_job.paused; });
     if (ended())
         return refuse("print ended while waiting");
-    m_changed.wait_until(lock, Clock::now() + scaled(length / kBytesPerMillisecond), ended);
-    if (ended())
-        return refuse("print ended during transfer");
+    // Transfer time is owed up and slept once it reaches a millisecond: at
+    // high speed factors each send owes nanoseconds, and sleeping those one
+    // by one would cost the timer slack every time.
+    m_job.transferOwed += scaled(length / kBytesPerMillisecond);
+    if (m_job.transferOwed >= std::chrono::milliseconds(1)) {
+        const Clock::time_point until = Clock::now() + m_job.transferOwed;
+        m_job.transferOwed = Clock::duration::zero();
+        m_changed.wait_until(lock, until, ended);
+        if (ended())
+            return refuse("print ended during transfer");
+    }
 
     long long accepted = length;
     if (m_config.shortSendAfter >= 0)

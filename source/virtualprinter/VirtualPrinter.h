@@ -79,6 +79,7 @@ private:
         long long expected = -1; // from the header; -1 until the header is complete
         bool headerRejected = false;
         int lastPercent = -1;
+        Clock::duration transferOwed = Clock::duration::zero(); // transfer time not slept yet
         std::array<unsigned char, 84> header {};
     };
 
