@@ -4,7 +4,8 @@
 // while a form is shown.
 //
 // The checks return what differs (empty when all holds) rather than fail
-// themselves, so that a test can report every difference at once.
+// themselves, so that a test can report every difference at once: compared
+// with an empty string, QCOMPARE prints them.
 #pragma once
 
 #include <QComboBox>
@@ -181,8 +182,8 @@ inline QString checkSpacer(QWidget *top, const SpacerPlacement &s)
     return QString();
 }
 
-// Every placement that does not hold, described.
-template <typename Placements> QStringList placementProblems(QWidget *top, const Placements &placements)
+// Every placement that does not hold, described, separated by "; ".
+template <typename Placements> QString placementProblems(QWidget *top, const Placements &placements)
 {
     QStringList problems;
     for (const Placement &p : placements) {
@@ -190,10 +191,10 @@ template <typename Placements> QStringList placementProblems(QWidget *top, const
         if (!problem.isEmpty())
             problems << problem;
     }
-    return problems;
+    return problems.join(QLatin1String("; "));
 }
 
-template <typename Spacers> QStringList spacerProblems(QWidget *top, const Spacers &spacers)
+template <typename Spacers> QString spacerProblems(QWidget *top, const Spacers &spacers)
 {
     QStringList problems;
     for (const SpacerPlacement &s : spacers) {
@@ -201,7 +202,7 @@ template <typename Spacers> QStringList spacerProblems(QWidget *top, const Space
         if (!problem.isEmpty())
             problems << problem;
     }
-    return problems;
+    return problems.join(QLatin1String("; "));
 }
 
 // One data row per placement, tagged with the object's name, for a test that
@@ -215,7 +216,7 @@ template <std::size_t N> void addPlacementRows(const Placement (&placements)[N])
 
 // Names of objects the form creates that no placement lists; Qt's own
 // internal objects (named "qt_...") and unnamed ones do not count.
-template <typename Placements> QStringList unexpectedNames(QWidget *top, const Placements &placements)
+template <typename Placements> QString unexpectedNames(QWidget *top, const Placements &placements)
 {
     QSet<QString> expected;
     for (const Placement &p : placements)
@@ -229,12 +230,12 @@ template <typename Placements> QStringList unexpectedNames(QWidget *top, const P
         if (!expected.contains(name))
             unexpected << name;
     }
-    return unexpected;
+    return unexpected.join(QLatin1String(", "));
 }
 
 // The placements list siblings in the order the form creates them: among its
 // parent's children each object stands after the siblings listed before it.
-template <typename Placements> QStringList creationOrderProblems(QWidget *top, const Placements &placements)
+template <typename Placements> QString creationOrderProblems(QWidget *top, const Placements &placements)
 {
     QStringList problems;
     QHash<QObject *, int> lastIndex;
@@ -251,7 +252,7 @@ template <typename Placements> QStringList creationOrderProblems(QWidget *top, c
             problems << name + QStringLiteral(": created before a sibling listed ahead of it");
         lastIndex.insert(parent, index);
     }
-    return problems;
+    return problems.join(QLatin1String("; "));
 }
 
 // A form set up on a top of its own; the top carries `name` before setupUi

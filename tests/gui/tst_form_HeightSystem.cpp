@@ -59,7 +59,7 @@ private slots:
 
     void widgetsAndLayouts()
     {
-        QCOMPARE(placementProblems(m_top.get(), kPlacements), QStringList());
+        QCOMPARE(placementProblems(m_top.get(), kPlacements), QString());
         QCOMPARE(m_ui.gridLayout->contentsMargins(), QMargins(0, 0, 0, 0));
         QCOMPARE(m_ui.gridLayout->itemAtPosition(0, 0), nullptr);
     }

@@ -48,7 +48,7 @@ private slots:
 
     void widgetsAndLayouts()
     {
-        QCOMPARE(placementProblems(m_top.get(), kPlacements), QStringList());
+        QCOMPARE(placementProblems(m_top.get(), kPlacements), QString());
         QCOMPARE(checkSpacer(m_top.get(), {"horizontalLayout", 2, -1, 40, 20, true}), QString());
     }
 

@@ -167,7 +167,7 @@ private slots:
             const QString problem = checkPlacement(m_top.get(), p);
             QVERIFY2(problem.isEmpty(), qPrintable(problem));
         }
-        QCOMPARE(spacerProblems(m_top.get(), kSpacers), QStringList());
+        QCOMPARE(spacerProblems(m_top.get(), kSpacers), QString());
     }
 
     void layoutSpacingAndMargins()

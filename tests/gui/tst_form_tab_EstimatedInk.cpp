@@ -73,8 +73,8 @@ private slots:
     {
         QCOMPARE(m_top->size(), QSize(726, 372));
         QCOMPARE(m_top->windowTitle(), QStringLiteral("Form"));
-        QCOMPARE(placementProblems(m_top.get(), kPlacements), QStringList());
-        QCOMPARE(spacerProblems(m_top.get(), kSpacers), QStringList());
+        QCOMPARE(placementProblems(m_top.get(), kPlacements), QString());
+        QCOMPARE(spacerProblems(m_top.get(), kSpacers), QString());
         QCOMPARE(m_ui.verticalSpacer->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
         QCOMPARE(m_ui.q_lbInkConsume_2->text(), QStringLiteral("Job List"));
         QCOMPARE(m_ui.q_lbInkConsume->text(), QStringLiteral("Estimated Ink Amount(ml)"));
@@ -124,7 +124,7 @@ private slots:
         const Placement cells[] = {{iconName.constData(), "QLabel", "gridLayout_2", row, column},
                                    {captionName.constData(), "QLabel", "gridLayout_2", row, column + 1},
                                    {valueName.constData(), "QLabel", "gridLayout_2", row, column + 2}};
-        QCOMPARE(placementProblems(m_top.get(), cells), QStringList());
+        QCOMPARE(placementProblems(m_top.get(), cells), QString());
 
         auto *icon = m_top->findChild<QLabel *>(QLatin1String(iconName));
         auto *label = m_top->findChild<QLabel *>(captionLabel);

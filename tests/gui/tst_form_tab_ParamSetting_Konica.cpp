@@ -93,8 +93,8 @@ private slots:
 
     void widgetsAndLayouts()
     {
-        QCOMPARE(placementProblems(m_top.get(), kPlacements), QStringList());
-        QCOMPARE(spacerProblems(m_top.get(), kSpacers), QStringList());
+        QCOMPARE(placementProblems(m_top.get(), kPlacements), QString());
+        QCOMPARE(spacerProblems(m_top.get(), kSpacers), QString());
         QCOMPARE(m_ui.horizontalLayout_2->contentsMargins(), QMargins(2, 1, 2, 1));
     }
 

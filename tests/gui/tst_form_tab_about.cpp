@@ -79,8 +79,8 @@ private slots:
 
     void widgetsAndLayouts()
     {
-        QCOMPARE(placementProblems(m_top.get(), kPlacements), QStringList());
-        QCOMPARE(spacerProblems(m_top.get(), kSpacers), QStringList());
+        QCOMPARE(placementProblems(m_top.get(), kPlacements), QString());
+        QCOMPARE(spacerProblems(m_top.get(), kSpacers), QString());
         QCOMPARE(m_ui.horizontalSpacer_3->sizePolicy().horizontalPolicy(), QSizePolicy::Preferred);
         QCOMPARE(m_ui.horizontalSpacer_4->sizePolicy().horizontalPolicy(), QSizePolicy::Preferred);
         for (QLayout *tight : {static_cast<QLayout *>(m_ui.gridLayout_10), static_cast<QLayout *>(m_ui.verticalLayout_9),

@@ -200,17 +200,17 @@ void tst_form_tab_factoryConfiguration_Konica::widgetsAndPlacement()
 
 void tst_form_tab_factoryConfiguration_Konica::noUnexpectedNamedWidgets()
 {
-    QCOMPARE(unexpectedNames(m_top, kPlacements), QStringList());
+    QCOMPARE(unexpectedNames(m_top, kPlacements), QString());
 }
 
 void tst_form_tab_factoryConfiguration_Konica::creationOrderFollowsTheForm()
 {
-    QCOMPARE(creationOrderProblems(m_top, kPlacements), QStringList());
+    QCOMPARE(creationOrderProblems(m_top, kPlacements), QString());
 }
 
 void tst_form_tab_factoryConfiguration_Konica::spacers()
 {
-    QCOMPARE(spacerProblems(m_top, kSpacers), QStringList());
+    QCOMPARE(spacerProblems(m_top, kSpacers), QString());
 }
 
 void tst_form_tab_factoryConfiguration_Konica::texts_data()

@@ -273,19 +273,19 @@ void tst_form_tab_printConfig_Konica::widgetsAndPlacement()
 
 void tst_form_tab_printConfig_Konica::noUnexpectedNamedWidgets()
 {
-    QCOMPARE(unexpectedNames(m_top, kPlacements), QStringList());
+    QCOMPARE(unexpectedNames(m_top, kPlacements), QString());
 }
 
 void tst_form_tab_printConfig_Konica::creationOrderFollowsTheForm()
 {
     // Siblings are created in the form's order, which is also the order of
     // the generated members.
-    QCOMPARE(creationOrderProblems(m_top, kPlacements), QStringList());
+    QCOMPARE(creationOrderProblems(m_top, kPlacements), QString());
 }
 
 void tst_form_tab_printConfig_Konica::spacers()
 {
-    QCOMPARE(spacerProblems(m_top, kSpacers), QStringList());
+    QCOMPARE(spacerProblems(m_top, kSpacers), QString());
 }
 
 void tst_form_tab_printConfig_Konica::texts_data()

@@ -166,17 +166,17 @@ void tst_form_tab_printerControl_Konica::widgetsAndPlacement()
 
 void tst_form_tab_printerControl_Konica::noUnexpectedNamedWidgets()
 {
-    QCOMPARE(unexpectedNames(m_top, kPlacements), QStringList());
+    QCOMPARE(unexpectedNames(m_top, kPlacements), QString());
 }
 
 void tst_form_tab_printerControl_Konica::creationOrderFollowsTheForm()
 {
-    QCOMPARE(creationOrderProblems(m_top, kPlacements), QStringList());
+    QCOMPARE(creationOrderProblems(m_top, kPlacements), QString());
 }
 
 void tst_form_tab_printerControl_Konica::spacers()
 {
-    QCOMPARE(spacerProblems(m_top, kSpacers), QStringList());
+    QCOMPARE(spacerProblems(m_top, kSpacers), QString());
 }
 
 void tst_form_tab_printerControl_Konica::textsAndTooltips_data()
