@@ -1,6 +1,5 @@
 #include "KDVexlor.h"
 
-#include "AppDir.h"
 #include "DiagnosticLog.h"
 #include "GlobalTables.h"
 #include "MachinePage.h"
@@ -20,7 +19,6 @@
 #include <QPixmap>
 #include <QTabBar>
 #include <QThread>
-
 
 #ifdef Q_OS_WIN
 #include <qt_windows.h>
@@ -87,13 +85,13 @@ void KDVexlor::reportSettingsFault(int err)
 {
     if (m_pStatusMessage)
         m_pStatusMessage->slot_ErrorMessage(QStatusMessage::ModuleStartError, QStringLiteral("printer.ini"),
-                                            QStringLiteral("QPrintingProcessor::ReInitialize"));
+            QStringLiteral("QPrintingProcessor::ReInitialize"));
     // Say which file and what is wrong with it, not only that start-up failed.
     const QString path = printerIniFilePath(g_nPrinterId, 0);
     const bool missing = path.isEmpty() || !QFileInfo::exists(path);
     reportStartupFault(missing ? QStatusMessage::FileOpenError : QStatusMessage::FileContentError,
-                       QDir::toNativeSeparators(path),
-                       QStringLiteral("Printer settings not available (error %1): %2").arg(err).arg(path));
+        QDir::toNativeSeparators(path),
+        QStringLiteral("Printer settings not available (error %1): %2").arg(err).arg(path));
 }
 
 int KDVexlor::Initialize()
@@ -145,8 +143,8 @@ void KDVexlor::reportDriverState()
     PrinterDriver &driver = PrinterDriver::instance();
     if (driver.isLoaded())
         return;
-    reportStartupFault(QStatusMessage::ModuleStartError, QFileInfo(driver.libraryPath()).fileName(),
-                       driver.errorString());
+    reportStartupFault(
+        QStatusMessage::ModuleStartError, QFileInfo(driver.libraryPath()).fileName(), driver.errorString());
     emit signal_ErrorMessage(QStatusMessage::Error, driver.errorString(), QString());
 }
 
@@ -161,16 +159,16 @@ int KDVexlor::createJobPage()
 int KDVexlor::createMachinePages()
 {
     static const PageSpec pages[] = {
-        {Part::ControlPage, ":/background/printcontrol.png", QT_TRANSLATE_NOOP("KDVexlor", "Control Settings"),
-         "Printer Control"},
-        {Part::CalibrationPage, ":/background/Calibrate.png", QT_TRANSLATE_NOOP("KDVexlor", "Calibration"),
-         "parameter setting"},
-        {Part::PrintSettingsPage, ":/background/config.png", QT_TRANSLATE_NOOP("KDVexlor", "Print Settings"),
-         "printer config"},
-        {Part::HeadPage, ":/background/headparam.png", QT_TRANSLATE_NOOP("KDVexlor", "Print Heads"),
-         "Head parameter"},
-        {Part::FactoryPage, ":/background/about.png", QT_TRANSLATE_NOOP("KDVexlor", "Factory Config"),
-         "Factory Config"},
+        { Part::ControlPage, ":/background/printcontrol.png",
+            QT_TRANSLATE_NOOP("KDVexlor", "Control Settings"), "Printer Control" },
+        { Part::CalibrationPage, ":/background/Calibrate.png", QT_TRANSLATE_NOOP("KDVexlor", "Calibration"),
+            "parameter setting" },
+        { Part::PrintSettingsPage, ":/background/config.png", QT_TRANSLATE_NOOP("KDVexlor", "Print Settings"),
+            "printer config" },
+        { Part::HeadPage, ":/background/headparam.png", QT_TRANSLATE_NOOP("KDVexlor", "Print Heads"),
+            "Head parameter" },
+        { Part::FactoryPage, ":/background/about.png", QT_TRANSLATE_NOOP("KDVexlor", "Factory Config"),
+            "Factory Config" },
     };
 
     int factoryStatus = 0;
@@ -185,7 +183,8 @@ int KDVexlor::createMachinePages()
         MachinePage *machine = dynamic_cast<MachinePage *>(page);
         const int status = machine ? machine->Initialize() : 0;
         if (status != 0)
-            emit signal_ErrorMessage(QStatusMessage::ModuleStartError, QLatin1String(spec.moduleName), QString());
+            emit signal_ErrorMessage(
+                QStatusMessage::ModuleStartError, QLatin1String(spec.moduleName), QString());
         if (spec.page == Part::FactoryPage)
             factoryStatus = status;
     }
@@ -311,7 +310,8 @@ void KDVexlor::connectRows(int first, int last)
         if (!sender || !receiver)
             continue;
         if (!connect(sender, row.signal, receiver, row.slot, row.type))
-            KDV_LOG_ERROR(g_logger, "[UI]Connection %d failed: %s -> %s", row.row, row.signal + 1, row.slot + 1);
+            KDV_LOG_ERROR(
+                g_logger, "[UI]Connection %d failed: %s -> %s", row.row, row.signal + 1, row.slot + 1);
     }
 }
 
@@ -338,48 +338,49 @@ const std::vector<KDVexlor::Connection> &KDVexlor::connections()
     const char *const printProcSlot = KDV_SLOT("slot_printProc(int,_stuTransParam*)");
 
     static const std::vector<Connection> table = {
-        {1, Part::Window, KDV_SIG("signal_open(int,_stuTransParam*)"), Part::Spooler,
-         KDV_SLOT("slot_open(int,_stuTransParam*)"), kBlocking},
-        {2, Part::Window, KDV_SIG("signal_close()"), Part::Spooler, KDV_SLOT("slot_close()"), kBlocking},
-        {3, Part::JobPage, errorSignal, Part::MessageService, errorSlot, kAuto},
-        {4, Part::Window, KDV_SIG("signal_printProgressUpdate(QString,double,double,int)"), Part::JobPage,
-         KDV_SLOT("slot_SetFileProgressBarValue(QString,double,double,int)"), kAuto},
-        {5, Part::Window, statusSignal, Part::JobPage, statusSlot, kAuto},
-        {6, Part::ControlPage, errorSignal, Part::MessageService, errorSlot, kAuto},
-        {7, Part::ControlPage, KDV_SIG("signal_translateErrorCode(int,QString&)"), Part::JobPage,
-         KDV_SLOT("slot_translateErrorCode(int,QString&)"), kAuto},
-        {8, Part::JobPage, KDV_SIG("signal_calibrationResponse(int)"), Part::CalibrationPage,
-         KDV_SLOT("slot_updateCalibrationStatus(int)"), kAuto},
-        {9, Part::Window, KDV_SIG("signal_UpdateCalibrationPrintPercent(int)"), Part::CalibrationPage,
-         KDV_SLOT("slot_UpdateCalibrationPrintPercent(int)"), kAuto},
-        {10, Part::PrintSettingsPage, errorSignal, Part::MessageService, errorSlot, kAuto},
-        {11, Part::HeadPage, maintainSignal, Part::Spooler, maintainSlot, kAuto},
-        {12, Part::CalibrationPage, passSignal, Part::JobPage, passSlot, kAuto},
-        {13, Part::JobPage, passSignal, Part::CalibrationPage, passSlot, kAuto},
-        {14, Part::CalibrationPage, errorSignal, Part::MessageService, errorSlot, kAuto},
-        {15, Part::CalibrationPage, statusSignal, Part::JobPage, statusSlot, kAuto},
-        {16, Part::JobPage, KDV_SIG("signal_HeaderCheckState(bool)"), Part::JobTableHeader,
-         KDV_SLOT("slot_HeaderCheckState(bool)"), kAuto},
-        {17, Part::JobTableHeader, KDV_SIG("checkStausChange(bool)"), Part::JobPage,
-         KDV_SLOT("slot_HeaderCheckStatusChange(bool)"), kAuto},
-        {18, Part::HeightDialog, maintainSignal, Part::Spooler, maintainSlot, kAuto},
-        {19, Part::JobPage, heightSignal, Part::Window, heightSlot, kAuto},
-        {20, Part::CalibrationPage, heightSignal, Part::Window, heightSlot, kAuto},
-        {21, Part::ControlPage, maintainSignal, Part::Spooler, maintainSlot, kAuto},
-        {22, Part::Spooler, KDV_SIG("signal_maintainResponse(int,_stuTransParam*)"), Part::Window,
-         KDV_SLOT("slot_maintainResponse(int,_stuTransParam*)"), kAuto},
-        {23, Part::PrintSettingsPage, maintainSignal, Part::Spooler, maintainSlot, kAuto},
-        {24, Part::Window, peekSignal, Part::Spooler, peekSlot, kBlocking},
-        {25, Part::JobPage, KDV_SIG("signal_printRequest(int,_stuTransParam*)"), Part::Spooler, printProcSlot, kAuto},
-        {26, Part::JobPage, peekSignal, Part::Spooler, peekSlot, kBlocking},
-        {27, Part::CalibrationPage, KDV_SIG("signal_calibrationRequest(int,_stuTransParam*)"), Part::Spooler,
-         printProcSlot, kAuto},
-        {28, Part::Spooler, KDV_SIG("signal_printResponse(int,_stuTransParam*)"), Part::JobPage,
-         KDV_SLOT("slot_printResponse(int,_stuTransParam*)"), kAuto},
-        {29, Part::Spooler, KDV_SIG("signal_trap(int,_stuTransParam*)"), Part::JobPage,
-         KDV_SLOT("slot_trap(int,_stuTransParam*)"), kAuto},
-        {30, Part::Spooler, KDV_SIG("signal_printCompleting()"), Part::JobPage, KDV_SLOT("slot_printCompleting()"),
-         kAuto},
+        { 1, Part::Window, KDV_SIG("signal_open(int,_stuTransParam*)"), Part::Spooler,
+            KDV_SLOT("slot_open(int,_stuTransParam*)"), kBlocking },
+        { 2, Part::Window, KDV_SIG("signal_close()"), Part::Spooler, KDV_SLOT("slot_close()"), kBlocking },
+        { 3, Part::JobPage, errorSignal, Part::MessageService, errorSlot, kAuto },
+        { 4, Part::Window, KDV_SIG("signal_printProgressUpdate(QString,double,double,int)"), Part::JobPage,
+            KDV_SLOT("slot_SetFileProgressBarValue(QString,double,double,int)"), kAuto },
+        { 5, Part::Window, statusSignal, Part::JobPage, statusSlot, kAuto },
+        { 6, Part::ControlPage, errorSignal, Part::MessageService, errorSlot, kAuto },
+        { 7, Part::ControlPage, KDV_SIG("signal_translateErrorCode(int,QString&)"), Part::JobPage,
+            KDV_SLOT("slot_translateErrorCode(int,QString&)"), kAuto },
+        { 8, Part::JobPage, KDV_SIG("signal_calibrationResponse(int)"), Part::CalibrationPage,
+            KDV_SLOT("slot_updateCalibrationStatus(int)"), kAuto },
+        { 9, Part::Window, KDV_SIG("signal_UpdateCalibrationPrintPercent(int)"), Part::CalibrationPage,
+            KDV_SLOT("slot_UpdateCalibrationPrintPercent(int)"), kAuto },
+        { 10, Part::PrintSettingsPage, errorSignal, Part::MessageService, errorSlot, kAuto },
+        { 11, Part::HeadPage, maintainSignal, Part::Spooler, maintainSlot, kAuto },
+        { 12, Part::CalibrationPage, passSignal, Part::JobPage, passSlot, kAuto },
+        { 13, Part::JobPage, passSignal, Part::CalibrationPage, passSlot, kAuto },
+        { 14, Part::CalibrationPage, errorSignal, Part::MessageService, errorSlot, kAuto },
+        { 15, Part::CalibrationPage, statusSignal, Part::JobPage, statusSlot, kAuto },
+        { 16, Part::JobPage, KDV_SIG("signal_HeaderCheckState(bool)"), Part::JobTableHeader,
+            KDV_SLOT("slot_HeaderCheckState(bool)"), kAuto },
+        { 17, Part::JobTableHeader, KDV_SIG("checkStausChange(bool)"), Part::JobPage,
+            KDV_SLOT("slot_HeaderCheckStatusChange(bool)"), kAuto },
+        { 18, Part::HeightDialog, maintainSignal, Part::Spooler, maintainSlot, kAuto },
+        { 19, Part::JobPage, heightSignal, Part::Window, heightSlot, kAuto },
+        { 20, Part::CalibrationPage, heightSignal, Part::Window, heightSlot, kAuto },
+        { 21, Part::ControlPage, maintainSignal, Part::Spooler, maintainSlot, kAuto },
+        { 22, Part::Spooler, KDV_SIG("signal_maintainResponse(int,_stuTransParam*)"), Part::Window,
+            KDV_SLOT("slot_maintainResponse(int,_stuTransParam*)"), kAuto },
+        { 23, Part::PrintSettingsPage, maintainSignal, Part::Spooler, maintainSlot, kAuto },
+        { 24, Part::Window, peekSignal, Part::Spooler, peekSlot, kBlocking },
+        { 25, Part::JobPage, KDV_SIG("signal_printRequest(int,_stuTransParam*)"), Part::Spooler,
+            printProcSlot, kAuto },
+        { 26, Part::JobPage, peekSignal, Part::Spooler, peekSlot, kBlocking },
+        { 27, Part::CalibrationPage, KDV_SIG("signal_calibrationRequest(int,_stuTransParam*)"), Part::Spooler,
+            printProcSlot, kAuto },
+        { 28, Part::Spooler, KDV_SIG("signal_printResponse(int,_stuTransParam*)"), Part::JobPage,
+            KDV_SLOT("slot_printResponse(int,_stuTransParam*)"), kAuto },
+        { 29, Part::Spooler, KDV_SIG("signal_trap(int,_stuTransParam*)"), Part::JobPage,
+            KDV_SLOT("slot_trap(int,_stuTransParam*)"), kAuto },
+        { 30, Part::Spooler, KDV_SIG("signal_printCompleting()"), Part::JobPage,
+            KDV_SLOT("slot_printCompleting()"), kAuto },
     };
     return table;
 }
@@ -392,7 +393,8 @@ void KDVexlor::startDriverNotifications()
     PrinterDriver &driver = PrinterDriver::instance();
     // The library calls back on its own threads; the window handles each
     // notification on the GUI thread.
-    connect(&driver, &PrinterDriver::driverNotification, this, &KDVexlor::HandleDriverMessage, Qt::QueuedConnection);
+    connect(&driver, &PrinterDriver::driverNotification, this, &KDVexlor::HandleDriverMessage,
+        Qt::QueuedConnection);
     driver.startNotifications();
     m_notifying = true;
 }
@@ -421,7 +423,7 @@ void KDVexlor::HandleDriverMessage(int wParam, qint64 lParam)
         break;
     case kDriverNotifyError:
         emit signal_ErrorMessage(QStatusMessage::Error,
-                                 QStringLiteral("ErrorCode:[%1]").arg(QString::number(quint32(value), 16).toUpper()), QString());
+            QStringLiteral("ErrorCode:[%1]").arg(QString::number(quint32(value), 16).toUpper()), QString());
         break;
     case kDriverNotifyConnection:
         emit signal_updatePrinterStatus(value != 0 ? KD_STATUS_IDLE : KD_STATUS_OFFLINE);
@@ -446,21 +448,20 @@ bool KDVexlor::nativeEvent(const QByteArray &eventType, void *message, long *res
 
 KDVexlor::Part KDVexlor::answerReceiver(int nCommandID)
 {
-    switch (nCommandID) {
-    case 0: case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8:
-    case 10: case 11: case 12: case 13: case 14:
-    case 16: case 17: case 18: case 19: case 20: case 21:
-    case 24: case 30: case 42: case 62:
-        return Part::ControlPage;
-    case 15:
-        return Part::PrintSettingsPage;
-    case 25: case 26: case 32: case 33: case 34: case 35: case 36: case 38: case 43:
-        return Part::HeadPage;
-    case HAL_CMD_MEASURE_HEIGHT:
-        return Part::HeightDialog;
-    default:
-        return Part::Window;
-    }
+    // Each command id belongs to the page whose buttons send it.
+    static const QMap<int, Part> owners = [] {
+        QMap<int, Part> map;
+        // clang-format off
+        for (int id : {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 16, 17, 18, 19, 20, 21, 24, 30, 42, 62})
+            map.insert(id, Part::ControlPage);
+        map.insert(HAL_CMD_IDLE_SPRAY, Part::PrintSettingsPage);
+        for (int id : {25, 26, 32, 33, 34, 35, 36, 38, 43})
+            map.insert(id, Part::HeadPage);
+        // clang-format on
+        map.insert(HAL_CMD_MEASURE_HEIGHT, Part::HeightDialog);
+        return map;
+    }();
+    return owners.value(nCommandID, Part::Window);
 }
 
 void KDVexlor::slot_maintainResponse(int nCommandID, _stuTransParam *pParam)
@@ -480,18 +481,19 @@ void KDVexlor::showKeepWet(const _stuTransParam *pParam)
     if (!m_pStatusMessage)
         return;
     if (transParamResult(pParam) != 0) {
-        m_pStatusMessage->slot_ErrorMessage(QStatusMessage::Error, tr("keep wet operation failed."), QString());
+        m_pStatusMessage->slot_ErrorMessage(
+            QStatusMessage::Error, tr("keep wet operation failed."), QString());
         return;
     }
     const qint32 *values = transParamInts(pParam);
     if (!values || pParam->nCount < 1)
         return;
     if (values[0] == 100)
-        m_pStatusMessage->slot_ErrorMessage(QStatusMessage::Information, tr("Print heads have been kept wet."),
-                                            QString());
+        m_pStatusMessage->slot_ErrorMessage(
+            QStatusMessage::Information, tr("Print heads have been kept wet."), QString());
     else if (values[0] == 101)
-        m_pStatusMessage->slot_ErrorMessage(QStatusMessage::Information, tr("Print heads has left tray."),
-                                            QString());
+        m_pStatusMessage->slot_ErrorMessage(
+            QStatusMessage::Information, tr("Print heads has left tray."), QString());
 }
 
 void KDVexlor::slot_ShowMeasureHeightDlg(bool &bPrint)

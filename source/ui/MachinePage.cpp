@@ -55,7 +55,8 @@ _stuTransParam *newCommandRequest()
     return allocEmptyTransParam();
 }
 
-QString answerText(const QVector<CommandAnswerText> &table, int commandId, bool success, const QString &errorText)
+QString answerText(
+    const QVector<CommandAnswerText> &table, int commandId, bool success, const QString &errorText)
 {
     for (const CommandAnswerText &row : table) {
         if (row.commandId != commandId)
@@ -67,13 +68,14 @@ QString answerText(const QVector<CommandAnswerText> &table, int commandId, bool 
     return QString();
 }
 
-QVector<StatusLine> answerStatusLines(const QVector<CommandAnswerText> &table, int commandId, int result,
-                                      const QString &errorText)
+QVector<StatusLine> answerStatusLines(
+    const QVector<CommandAnswerText> &table, int commandId, int result, const QString &errorText)
 {
     QVector<StatusLine> lines;
-    lines.append({result == 0 ? LevelInformation : LevelError, answerText(table, commandId, result == 0, errorText)});
+    lines.append({ result == 0 ? LevelInformation : LevelError,
+        answerText(table, commandId, result == 0, errorText) });
     if (result == kResultWithSecondLine)
-        lines.append({LevelError, errorText});
+        lines.append({ LevelError, errorText });
     return lines;
 }
 

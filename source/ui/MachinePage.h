@@ -60,8 +60,7 @@ bool shownValueChanged(double shown, double storedShown, int decimals);
 
 // Stores `value` with `set` only when it differs from `current`; returns
 // whether it stored.
-template<typename Value, typename Set>
-bool storeIfChanged(Value current, Value value, Set &&set)
+template <typename Value, typename Set> bool storeIfChanged(Value current, Value value, Set &&set)
 {
     if (current == value)
         return false;
@@ -98,12 +97,12 @@ struct StatusLine
 // The text for an answer: by command id and success from the page's table
 // (empty for an id without a row), with the error text in place of %1.
 QString answerText(const QVector<CommandAnswerText> &table, int commandId, bool success,
-                   const QString &errorText = QString());
+    const QString &errorText = QString());
 
 // The status messages an answer gives on the pages that report answers in
 // the message log: the answer text at level 0 or 2, and for result 4005 a
 // second line at level 2 with the error text alone.
-QVector<StatusLine> answerStatusLines(const QVector<CommandAnswerText> &table, int commandId, int result,
-                                      const QString &errorText);
+QVector<StatusLine> answerStatusLines(
+    const QVector<CommandAnswerText> &table, int commandId, int result, const QString &errorText);
 
 } // namespace MachinePageRules

@@ -41,9 +41,10 @@ int QHeightSystem::Initialize()
         // Without settings there is nothing to show or store; measuring and
         // the print buttons still work.
         KDV_LOG_ERROR(g_logger, "[UI]Height dialog: printer settings not available (%d)", err);
-        for (QWidget *field : {static_cast<QWidget *>(ui.SB_HeadtoPaper), static_cast<QWidget *>(ui.SB_DetectorHeight),
-                               static_cast<QWidget *>(ui.SB_PaperThick), static_cast<QWidget *>(ui.SB_XPosition),
-                               static_cast<QWidget *>(ui.SB_YPosition), static_cast<QWidget *>(ui.SB_ZSpeed)})
+        for (QWidget *field :
+            { static_cast<QWidget *>(ui.SB_HeadtoPaper), static_cast<QWidget *>(ui.SB_DetectorHeight),
+                static_cast<QWidget *>(ui.SB_PaperThick), static_cast<QWidget *>(ui.SB_XPosition),
+                static_cast<QWidget *>(ui.SB_YPosition), static_cast<QWidget *>(ui.SB_ZSpeed) })
             field->setEnabled(false);
     } else {
         m_unit = DisplayUnit::fromStore(m_pSettingStore);
@@ -78,9 +79,10 @@ void QHeightSystem::setUpLength(QDoubleSpinBox *box, double maxMillimetres, Gett
 
 void QHeightSystem::connectWidgets()
 {
-    connect(ui.SB_HeadtoPaper, &QDoubleSpinBox::editingFinished, this, &QHeightSystem::slot_HeadtoPaperChanged);
+    connect(
+        ui.SB_HeadtoPaper, &QDoubleSpinBox::editingFinished, this, &QHeightSystem::slot_HeadtoPaperChanged);
     connect(ui.SB_DetectorHeight, &QDoubleSpinBox::editingFinished, this,
-            &QHeightSystem::slot_DetectorHeightChanged);
+        &QHeightSystem::slot_DetectorHeightChanged);
     connect(ui.SB_PaperThick, &QDoubleSpinBox::editingFinished, this, &QHeightSystem::slot_PaperThickChanged);
     connect(ui.SB_XPosition, &QDoubleSpinBox::editingFinished, this, &QHeightSystem::slot_XPositionChanged);
     connect(ui.SB_YPosition, &QDoubleSpinBox::editingFinished, this, &QHeightSystem::slot_YPositionChanged);
@@ -104,28 +106,32 @@ void QHeightSystem::storeLength(const QDoubleSpinBox *box, Getter get, Setter se
 
 void QHeightSystem::slot_HeadtoPaperChanged()
 {
-    storeLength(ui.SB_HeadtoPaper, &PrinterSettingStore::get_fHeadToPaper, &PrinterSettingStore::set_fHeadToPaper);
+    storeLength(
+        ui.SB_HeadtoPaper, &PrinterSettingStore::get_fHeadToPaper, &PrinterSettingStore::set_fHeadToPaper);
 }
 
 void QHeightSystem::slot_DetectorHeightChanged()
 {
     storeLength(ui.SB_DetectorHeight, &PrinterSettingStore::get_fMesureHeight,
-                &PrinterSettingStore::set_fMesureHeight);
+        &PrinterSettingStore::set_fMesureHeight);
 }
 
 void QHeightSystem::slot_PaperThickChanged()
 {
-    storeLength(ui.SB_PaperThick, &PrinterSettingStore::get_fPaperThick, &PrinterSettingStore::set_fPaperThick);
+    storeLength(
+        ui.SB_PaperThick, &PrinterSettingStore::get_fPaperThick, &PrinterSettingStore::set_fPaperThick);
 }
 
 void QHeightSystem::slot_XPositionChanged()
 {
-    storeLength(ui.SB_XPosition, &PrinterSettingStore::get_fMesureXCoor, &PrinterSettingStore::set_fMesureXCoor);
+    storeLength(
+        ui.SB_XPosition, &PrinterSettingStore::get_fMesureXCoor, &PrinterSettingStore::set_fMesureXCoor);
 }
 
 void QHeightSystem::slot_YPositionChanged()
 {
-    storeLength(ui.SB_YPosition, &PrinterSettingStore::get_fMesureCoor, &PrinterSettingStore::set_fMesureCoor);
+    storeLength(
+        ui.SB_YPosition, &PrinterSettingStore::get_fMesureCoor, &PrinterSettingStore::set_fMesureCoor);
 }
 
 void QHeightSystem::slot_ZSpeedChanged()
@@ -133,9 +139,8 @@ void QHeightSystem::slot_ZSpeedChanged()
     if (!m_pSettingStore)
         return;
     const int stored = static_cast<int>(std::trunc(m_pSettingStore->get_fMeasureSpeedZ()));
-    MachinePageRules::storeIfChanged(stored, ui.SB_ZSpeed->value(), [this](int speed) {
-        m_pSettingStore->set_fMeasureSpeedZ(double(speed));
-    });
+    MachinePageRules::storeIfChanged(stored, ui.SB_ZSpeed->value(),
+        [this](int speed) { m_pSettingStore->set_fMeasureSpeedZ(double(speed)); });
 }
 
 void QHeightSystem::slot_Measure()

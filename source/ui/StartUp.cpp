@@ -40,7 +40,7 @@ void reportMissingTranslation(KDVexlor &window, const QString &language)
         return;
     const QString path = translationFileBase(language) + QStringLiteral(".qm");
     window.reportStartupFault(QStatusMessage::FileOpenError, QDir::toNativeSeparators(path),
-                              QStringLiteral("Translation not loaded, the texts stay English: %1").arg(path));
+        QStringLiteral("Translation not loaded, the texts stay English: %1").arg(path));
 }
 
 bool showMainWindow(QApplication &app, KDVexlor &window, const QString &styleSheet)
@@ -50,8 +50,7 @@ bool showMainWindow(QApplication &app, KDVexlor &window, const QString &styleShe
     QString sheet;
     if (!readStyleSheet(styleSheet, &sheet))
         window.reportStartupFault(QStatusMessage::FileOpenError, styleSheet,
-                                  QStringLiteral("Style sheet not readable, the window stays unstyled: %1")
-                                      .arg(styleSheet));
+            QStringLiteral("Style sheet not readable, the window stays unstyled: %1").arg(styleSheet));
     app.setStyleSheet(sheet);
     window.setWindowState(Qt::WindowMaximized);
     window.show();

@@ -31,8 +31,8 @@ class TestKDVexlor : public QObject
     // Sends a maintenance request to the Spooler as a page would.
     static void sendMaintain(int commandId, _stuTransParam *block)
     {
-        QVERIFY(QMetaObject::invokeMethod(g_pSpooler, "slot_maintain", Qt::QueuedConnection, Q_ARG(int, commandId),
-                                          Q_ARG(_stuTransParam *, block)));
+        QVERIFY(QMetaObject::invokeMethod(g_pSpooler, "slot_maintain", Qt::QueuedConnection,
+            Q_ARG(int, commandId), Q_ARG(_stuTransParam *, block)));
     }
 
     static QString messageLog(KDVexlor &window) { return window.form().q_textMessage->toPlainText(); }
@@ -62,9 +62,9 @@ private slots:
             QCOMPARE(window.printerModelId(), 110);
 
             // The tabs present follow the program's tab order, "Quick Print" first.
-            const QStringList order{QStringLiteral("Quick Print"), QStringLiteral("Control Settings"),
-                                    QStringLiteral("Calibration"), QStringLiteral("Print Settings"),
-                                    QStringLiteral("Print Heads"), QStringLiteral("Factory Config")};
+            const QStringList order { QStringLiteral("Quick Print"), QStringLiteral("Control Settings"),
+                QStringLiteral("Calibration"), QStringLiteral("Print Settings"),
+                QStringLiteral("Print Heads"), QStringLiteral("Factory Config") };
             QTabWidget *tabs = window.form().q_MainTabWidget;
             QVERIFY(tabs->count() >= 1);
             int next = 0;
@@ -105,7 +105,7 @@ private slots:
 
         // The virtual printer reports the connection as soon as the window
         // registers for notifications.
-        QTRY_VERIFY_WITH_TIMEOUT(status.contains(QVariantList{int(KD_STATUS_IDLE)}), kTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(status.contains(QVariantList { int(KD_STATUS_IDLE) }), kTimeout);
 
         struct Case
         {
@@ -113,7 +113,7 @@ private slots:
             qint64 lParam;
             int status;
         };
-        for (const Case &c : {Case{22, 0, KD_STATUS_OFFLINE}, Case{22, 5, KD_STATUS_IDLE}}) {
+        for (const Case &c : { Case { 22, 0, KD_STATUS_OFFLINE }, Case { 22, 5, KD_STATUS_IDLE } }) {
             status.clear();
             window.HandleDriverMessage(c.wParam, c.lParam);
             QCOMPARE(status.size(), 1);
@@ -152,7 +152,7 @@ private slots:
         _JOB_INFO job;
         job.strFilePath = rasterPath;
         job.nFilePrint = 1;
-        for (const bool filePrint : {true, false}) {
+        for (const bool filePrint : { true, false }) {
             jobPercent.clear();
             calibrationPercent.clear();
             printResponses.clear();
@@ -160,7 +160,7 @@ private slots:
             _stuTransParam *request = allocTransParam(TRANSPARAM_POINTER, 1);
             transParamPointers(request)[0] = &job;
             QVERIFY(QMetaObject::invokeMethod(g_pSpooler, "slot_printProc", Qt::QueuedConnection,
-                                              Q_ARG(int, SPOOLER_CMD_START), Q_ARG(_stuTransParam *, request)));
+                Q_ARG(int, SPOOLER_CMD_START), Q_ARG(_stuTransParam *, request)));
             // Start answer, then completion.
             QTRY_COMPARE_WITH_TIMEOUT(printResponses.size(), 2, kTimeout);
             QCOMPARE(printResponses.at(1).at(0).toInt(), int(SPOOLER_CMD_COMPLETED));
@@ -202,9 +202,9 @@ private slots:
             int value;
             QString text;
         };
-        for (const KeepWet &c : {KeepWet{0, 101, QStringLiteral("Print heads has left tray.")},
-                                 KeepWet{0, 100, QStringLiteral("Print heads have been kept wet.")},
-                                 KeepWet{7, 100, QStringLiteral("keep wet operation failed.")}}) {
+        for (const KeepWet &c : { KeepWet { 0, 101, QStringLiteral("Print heads has left tray.") },
+                 KeepWet { 0, 100, QStringLiteral("Print heads have been kept wet.") },
+                 KeepWet { 7, 100, QStringLiteral("keep wet operation failed.") } }) {
             _stuTransParam *block = allocTransParam(TRANSPARAM_INT32, 1);
             transParamInts(block)[0] = c.value;
             block->nResult = c.result;
@@ -243,7 +243,8 @@ private slots:
         paper->selectAll();
         QTest::keyClicks(paper, QStringLiteral("50.8"));
         QTest::keyClick(paper, Qt::Key_Return);
-        QCOMPARE(appDir.setting(QStringLiteral("SBaseSetting"), QStringLiteral("fPaperThick")).toDouble(), 2.0);
+        QCOMPARE(
+            appDir.setting(QStringLiteral("SBaseSetting"), QStringLiteral("fPaperThick")).toDouble(), 2.0);
     }
 
     void heightDialogAnswersThePrintQuestion()
@@ -252,8 +253,8 @@ private slots:
         QVERIFY(appDir.isValid());
         KDVexlor window;
         QHeightSystem *dialog = window.heightSystem();
-        const QList<QPair<QString, bool>> buttons = {{QStringLiteral("Btn_StartPrint"), true},
-                                                     {QStringLiteral("Btn_CancelPrint"), false}};
+        const QList<QPair<QString, bool>> buttons
+            = { { QStringLiteral("Btn_StartPrint"), true }, { QStringLiteral("Btn_CancelPrint"), false } };
         for (const auto &button : buttons) {
             QTimer::singleShot(0, dialog, [dialog, button] {
                 QTest::mouseClick(dialog->findChild<QPushButton *>(button.first), Qt::LeftButton);

@@ -24,10 +24,14 @@ class TestKDVexlorFaults : public QObject
     static bool logged(const LogCapture &capture, const QString &part)
     {
         const QStringList lines = capture.messages(QStringLiteral("log"), log4cplus::ERROR_LOG_LEVEL);
-        return std::any_of(lines.cbegin(), lines.cend(), [&part](const QString &line) { return line.contains(part); });
+        return std::any_of(
+            lines.cbegin(), lines.cend(), [&part](const QString &line) { return line.contains(part); });
     }
 
-    static QString missingDriver() { return QDir::temp().filePath(QStringLiteral("kdvexlor-no-such-driver.so")); }
+    static QString missingDriver()
+    {
+        return QDir::temp().filePath(QStringLiteral("kdvexlor-no-such-driver.so"));
+    }
 
 private slots:
     void initTestCase()
@@ -49,7 +53,7 @@ private slots:
             const QString log = messageLog(window);
             QVERIFY2(log.contains(QStringLiteral("the software startup was failed!\n--Module: "
                                                  "kdvexlor-no-such-driver.so")),
-                     qPrintable(log));
+                qPrintable(log));
             QVERIFY(log.contains(QStringLiteral("cannot be loaded")));
             QVERIFY(logged(capture, QStringLiteral("cannot be loaded")));
             // Nothing connects without a driver, and nothing else failed.
@@ -64,8 +68,8 @@ private slots:
         QTest::addColumn<QByteArray>("content"); // empty: no settings file at all
         QTest::addColumn<QString>("expected");
         QTest::newRow("no settings file") << QByteArray() << "File can't be opened.\n--File: ";
-        QTest::newRow("broken settings file") << QByteArray("[SZSetting]\nfHeadToPaper=\n\x01\x02garbage")
-                                              << "has an error!";
+        QTest::newRow("broken settings file")
+            << QByteArray("[SZSetting]\nfHeadToPaper=\n\x01\x02garbage") << "has an error!";
     }
 
     void settingsFaultsAreNamed()
@@ -85,12 +89,14 @@ private slots:
         KDVexlor window;
         const QString log = messageLog(window);
         QVERIFY2(log.contains(QStringLiteral("the software startup was failed!\n--Module: printer.ini")),
-                 qPrintable(log));
+            qPrintable(log));
         QVERIFY2(log.contains(expected), qPrintable(log));
         QVERIFY(log.contains(QDir::toNativeSeparators(appDir.settingsFile())));
         QVERIFY(logged(capture, QStringLiteral("Printer settings not available")));
         // The height dialog has nothing to show and stores nothing.
-        QVERIFY(!window.heightSystem()->findChild<QDoubleSpinBox *>(QStringLiteral("SB_PaperThick"))->isEnabled());
+        QVERIFY(!window.heightSystem()
+                     ->findChild<QDoubleSpinBox *>(QStringLiteral("SB_PaperThick"))
+                     ->isEnabled());
     }
 
     void missingTranslationIsReported()
@@ -103,15 +109,15 @@ private slots:
         StartUp::reportMissingTranslation(window, QStringLiteral("fr_FR"));
         const QString log = messageLog(window);
         QVERIFY2(log.contains(QStringLiteral("File can't be opened.\n--File: ")
-                              + QDir::toNativeSeparators(appDir.filePath(QStringLiteral("language/vexlor_fr_FR.qm")))),
-                 qPrintable(log));
+                     + QDir::toNativeSeparators(appDir.filePath(QStringLiteral("language/vexlor_fr_FR.qm")))),
+            qPrintable(log));
         QCOMPARE(log.count(QStringLiteral("vexlor_fr_FR.qm")), 1);
         QVERIFY(logged(capture, QStringLiteral("Translation not loaded")));
 
         // The shipped, still untranslated file counts as present.
         QVERIFY(QDir().mkpath(appDir.filePath(QStringLiteral("language"))));
         QVERIFY(QFile::copy(QStringLiteral(KDVEXLOR_APP_BUILD_DIR "/language/vexlor_fr_FR.qm"),
-                            appDir.filePath(QStringLiteral("language/vexlor_fr_FR.qm"))));
+            appDir.filePath(QStringLiteral("language/vexlor_fr_FR.qm"))));
         StartUp::reportMissingTranslation(window, QStringLiteral("fr_FR"));
         QCOMPARE(messageLog(window).count(QStringLiteral("vexlor_fr_FR.qm")), 1);
     }
@@ -150,7 +156,7 @@ private slots:
         QVERIFY(QDir().mkpath(appDir.filePath(QStringLiteral("loguser.txt"))));
         KDVexlor window;
         QVERIFY(messageLog(window).contains(QStringLiteral("File can't be opened.\n--File: ")
-                                            + appDir.filePath(QStringLiteral("loguser.txt"))));
+            + appDir.filePath(QStringLiteral("loguser.txt"))));
         QVERIFY(window.heightSystem());
     }
 };

@@ -22,16 +22,18 @@ class TestHeightSystem : public QObject
     };
 
     // A dialog over the shipped settings with some keys rewritten first.
-    static std::unique_ptr<Fixture> makeDialog(bool inches, const QList<QPair<QString, QString>> &szSettings = {})
+    static std::unique_ptr<Fixture> makeDialog(
+        bool inches, const QList<QPair<QString, QString>> &szSettings = {})
     {
         auto fixture = std::make_unique<Fixture>();
         if (!fixture->appDir.isValid()
             || !fixture->appDir.setSetting(QStringLiteral("ZR"), QStringLiteral("systemofunit"),
-                                           inches ? QStringLiteral("1") : QStringLiteral("0")))
+                inches ? QStringLiteral("1") : QStringLiteral("0")))
             return nullptr;
         for (const auto &setting : szSettings) {
-            const QString section = setting.first == QLatin1String("fPaperThick") ? QStringLiteral("SBaseSetting")
-                                                                                   : QStringLiteral("SZSetting");
+            const QString section = setting.first == QLatin1String("fPaperThick")
+                ? QStringLiteral("SBaseSetting")
+                : QStringLiteral("SZSetting");
             if (!fixture->appDir.setSetting(section, setting.first, setting.second))
                 return nullptr;
         }
@@ -41,7 +43,7 @@ class TestHeightSystem : public QObject
         return fixture;
     }
 
-    template<typename Box> static Box *field(QHeightSystem &dialog, const char *name)
+    template <typename Box> static Box *field(QHeightSystem &dialog, const char *name)
     {
         return dialog.findChild<Box *>(QLatin1String(name));
     }
@@ -68,23 +70,37 @@ private slots:
         QTest::addColumn<double>("maximum");
 
         // Millimetre display keeps the form's single decimal.
-        QTest::newRow("mm head to paper") << false << "SB_HeadtoPaper" << "fHeadToPaper" << "0.1" << 1 << 2.5 << 5.0;
-        QTest::newRow("mm detector") << false << "SB_DetectorHeight" << "fMesureHeight" << "0.1" << 1 << 2.5 << 3.0;
-        QTest::newRow("mm paper") << false << "SB_PaperThick" << "fPaperThick" << "2.0" << 1 << 50.8 << 90.0;
-        QTest::newRow("mm x position") << false << "SB_XPosition" << "fMesureXCoor" << "3.937" << 1 << 100.0
-                                       << 2500.0;
-        QTest::newRow("mm y position") << false << "SB_YPosition" << "fMesureCoor" << "1.9685" << 1 << 50.0
-                                       << 3000.0;
+        QTest::newRow("mm head to paper") << false << "SB_HeadtoPaper"
+                                          << "fHeadToPaper"
+                                          << "0.1" << 1 << 2.5 << 5.0;
+        QTest::newRow("mm detector") << false << "SB_DetectorHeight"
+                                     << "fMesureHeight"
+                                     << "0.1" << 1 << 2.5 << 3.0;
+        QTest::newRow("mm paper") << false << "SB_PaperThick"
+                                  << "fPaperThick"
+                                  << "2.0" << 1 << 50.8 << 90.0;
+        QTest::newRow("mm x position") << false << "SB_XPosition"
+                                       << "fMesureXCoor"
+                                       << "3.937" << 1 << 100.0 << 2500.0;
+        QTest::newRow("mm y position") << false << "SB_YPosition"
+                                       << "fMesureCoor"
+                                       << "1.9685" << 1 << 50.0 << 3000.0;
         // Inch display: three decimals, millimetre bounds divided by 25.4.
-        QTest::newRow("in head to paper") << true << "SB_HeadtoPaper" << "fHeadToPaper" << "0.1" << 3 << 0.1
-                                          << 0.197;
-        QTest::newRow("in detector") << true << "SB_DetectorHeight" << "fMesureHeight" << "0.0787" << 3 << 0.079
-                                     << 0.118;
-        QTest::newRow("in paper") << true << "SB_PaperThick" << "fPaperThick" << "1.0" << 3 << 1.0 << 3.543;
-        QTest::newRow("in x position") << true << "SB_XPosition" << "fMesureXCoor" << "3.937" << 3 << 3.937
-                                       << 98.425;
-        QTest::newRow("in y position") << true << "SB_YPosition" << "fMesureCoor" << "1.9685" << 3 << 1.968
-                                       << 118.11;
+        QTest::newRow("in head to paper") << true << "SB_HeadtoPaper"
+                                          << "fHeadToPaper"
+                                          << "0.1" << 3 << 0.1 << 0.197;
+        QTest::newRow("in detector") << true << "SB_DetectorHeight"
+                                     << "fMesureHeight"
+                                     << "0.0787" << 3 << 0.079 << 0.118;
+        QTest::newRow("in paper") << true << "SB_PaperThick"
+                                  << "fPaperThick"
+                                  << "1.0" << 3 << 1.0 << 3.543;
+        QTest::newRow("in x position") << true << "SB_XPosition"
+                                       << "fMesureXCoor"
+                                       << "3.937" << 3 << 3.937 << 98.425;
+        QTest::newRow("in y position") << true << "SB_YPosition"
+                                       << "fMesureCoor"
+                                       << "1.9685" << 3 << 1.968 << 118.11;
     }
 
     void showsStoredLengthsInTheDisplayUnit()
@@ -97,7 +113,7 @@ private slots:
         QFETCH(double, shown);
         QFETCH(double, maximum);
 
-        auto fixture = makeDialog(inches, {{key, stored}});
+        auto fixture = makeDialog(inches, { { key, stored } });
         QVERIFY(fixture);
         auto *box = field<QDoubleSpinBox>(*fixture->dialog, name.toLatin1().constData());
         QVERIFY(box);
@@ -109,7 +125,7 @@ private slots:
 
     void zSpeedShowsTheTruncatedLevel()
     {
-        auto fixture = makeDialog(false, {{QStringLiteral("fMeasureSpeedZ"), QStringLiteral("3.7")}});
+        auto fixture = makeDialog(false, { { QStringLiteral("fMeasureSpeedZ"), QStringLiteral("3.7") } });
         QVERIFY(fixture);
         auto *speed = field<QSpinBox>(*fixture->dialog, "SB_ZSpeed");
         QCOMPARE(speed->value(), 3);
@@ -122,8 +138,9 @@ private slots:
         finishUntouched(speed);
         QCOMPARE(fixture->appDir.settingsBytes(), before);
         enter(speed, QStringLiteral("4"));
-        QCOMPARE(fixture->appDir.setting(QStringLiteral("SZSetting"), QStringLiteral("fMeasureSpeedZ")).toDouble(),
-                 4.0);
+        QCOMPARE(
+            fixture->appDir.setting(QStringLiteral("SZSetting"), QStringLiteral("fMeasureSpeedZ")).toDouble(),
+            4.0);
     }
 
     void untouchedFieldsWriteNothing_data()
@@ -138,12 +155,13 @@ private slots:
     void untouchedFieldsWriteNothing()
     {
         QFETCH(bool, inches);
-        auto fixture = makeDialog(inches, {{QStringLiteral("fHeadToPaper"), QStringLiteral("0.1")},
-                                           {QStringLiteral("fMesureHeight"), QStringLiteral("0.0787")}});
+        auto fixture = makeDialog(inches,
+            { { QStringLiteral("fHeadToPaper"), QStringLiteral("0.1") },
+                { QStringLiteral("fMesureHeight"), QStringLiteral("0.0787") } });
         QVERIFY(fixture);
         const QByteArray before = fixture->appDir.settingsBytes();
-        for (const char *name : {"SB_HeadtoPaper", "SB_DetectorHeight", "SB_PaperThick", "SB_XPosition",
-                                 "SB_YPosition"})
+        for (const char *name :
+            { "SB_HeadtoPaper", "SB_DetectorHeight", "SB_PaperThick", "SB_XPosition", "SB_YPosition" })
             finishUntouched(field<QDoubleSpinBox>(*fixture->dialog, name));
         QCOMPARE(fixture->appDir.settingsBytes(), before);
     }
@@ -157,13 +175,22 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<double>("stored");
 
-        QTest::newRow("mm paper 25.4") << false << "SB_PaperThick" << "SBaseSetting" << "fPaperThick" << "25.4"
-                                       << 1.0;
-        QTest::newRow("mm x position 127") << false << "SB_XPosition" << "SZSetting" << "fMesureXCoor" << "127"
-                                           << 5.0;
-        QTest::newRow("in head to paper 0.15") << true << "SB_HeadtoPaper" << "SZSetting" << "fHeadToPaper"
+        QTest::newRow("mm paper 25.4") << false << "SB_PaperThick"
+                                       << "SBaseSetting"
+                                       << "fPaperThick"
+                                       << "25.4" << 1.0;
+        QTest::newRow("mm x position 127") << false << "SB_XPosition"
+                                           << "SZSetting"
+                                           << "fMesureXCoor"
+                                           << "127" << 5.0;
+        QTest::newRow("in head to paper 0.15") << true << "SB_HeadtoPaper"
+                                               << "SZSetting"
+                                               << "fHeadToPaper"
                                                << "0.15" << 0.15;
-        QTest::newRow("in paper 2") << true << "SB_PaperThick" << "SBaseSetting" << "fPaperThick" << "2" << 2.0;
+        QTest::newRow("in paper 2") << true << "SB_PaperThick"
+                                    << "SBaseSetting"
+                                    << "fPaperThick"
+                                    << "2" << 2.0;
     }
 
     void editedLengthsAreStoredInInches()
@@ -213,8 +240,8 @@ private slots:
         auto fixture = makeDialog(false);
         QVERIFY(fixture);
         QHeightSystem &dialog = *fixture->dialog;
-        const QList<QPair<QString, int>> buttons = {{QStringLiteral("Btn_StartPrint"), QDialog::Accepted},
-                                                    {QStringLiteral("Btn_CancelPrint"), QDialog::Rejected}};
+        const QList<QPair<QString, int>> buttons = { { QStringLiteral("Btn_StartPrint"), QDialog::Accepted },
+            { QStringLiteral("Btn_CancelPrint"), QDialog::Rejected } };
         for (const auto &button : buttons) {
             QTimer::singleShot(0, &dialog, [&dialog, button] {
                 QTest::mouseClick(dialog.findChild<QPushButton *>(button.first), Qt::LeftButton);

@@ -50,7 +50,7 @@ private slots:
         const auto set = [&stored](double v) { stored << v; };
         QVERIFY(!MachinePageRules::storeIfChanged(1.5, 1.5, set));
         QVERIFY(MachinePageRules::storeIfChanged(1.5, 1.5000001, set));
-        QCOMPARE(stored, QList<double>{1.5000001});
+        QCOMPARE(stored, QList<double> { 1.5000001 });
     }
 
     void parseNumberText_data()
@@ -59,13 +59,20 @@ private slots:
         QTest::addColumn<QString>("suffix");
         QTest::addColumn<bool>("valid");
         QTest::addColumn<double>("value");
-        QTest::newRow("plain") << "12.5" << "" << true << 12.5;
-        QTest::newRow("suffix") << "12.5mm" << "mm" << true << 12.5;
-        QTest::newRow("suffix with blank") << " 3 mm " << "mm" << true << 3.0;
-        QTest::newRow("empty") << "" << "mm" << false << 0.0;
-        QTest::newRow("words") << "abc" << "" << false << 0.0;
-        QTest::newRow("suffix only") << "mm" << "mm" << false << 0.0;
-        QTest::newRow("infinite") << "inf" << "" << false << 0.0;
+        QTest::newRow("plain") << "12.5"
+                               << "" << true << 12.5;
+        QTest::newRow("suffix") << "12.5mm"
+                                << "mm" << true << 12.5;
+        QTest::newRow("suffix with blank") << " 3 mm "
+                                           << "mm" << true << 3.0;
+        QTest::newRow("empty") << ""
+                               << "mm" << false << 0.0;
+        QTest::newRow("words") << "abc"
+                               << "" << false << 0.0;
+        QTest::newRow("suffix only") << "mm"
+                                     << "mm" << false << 0.0;
+        QTest::newRow("infinite") << "inf"
+                                  << "" << false << 0.0;
     }
 
     void parseNumberText()
@@ -84,8 +91,8 @@ private slots:
     {
         using namespace MachinePageRules;
         const QVector<CommandAnswerText> table = {
-            {5, QStringLiteral("up done."), QStringLiteral("up failed: %1")},
-            {6, QStringLiteral("down done."), QStringLiteral("down failed.")},
+            { 5, QStringLiteral("up done."), QStringLiteral("up failed: %1") },
+            { 6, QStringLiteral("down done."), QStringLiteral("down failed.") },
         };
         struct Case
         {
@@ -94,17 +101,18 @@ private slots:
             QVector<QPair<int, QString>> lines;
         };
         const QList<Case> cases = {
-            {5, 0, {{LevelInformation, QStringLiteral("up done.")}}},
-            {5, 4013, {{LevelError, QStringLiteral("up failed: E")}}},
-            {6, 4013, {{LevelError, QStringLiteral("down failed.")}}},
-            {5, 4005, {{LevelError, QStringLiteral("up failed: E")}, {LevelError, QStringLiteral("E")}}},
+            { 5, 0, { { LevelInformation, QStringLiteral("up done.") } } },
+            { 5, 4013, { { LevelError, QStringLiteral("up failed: E") } } },
+            { 6, 4013, { { LevelError, QStringLiteral("down failed.") } } },
+            { 5, 4005,
+                { { LevelError, QStringLiteral("up failed: E") }, { LevelError, QStringLiteral("E") } } },
             // An id without a row: an empty text at the answer's level.
-            {9, 0, {{LevelInformation, QString()}}},
-            {9, 4005, {{LevelError, QString()}, {LevelError, QStringLiteral("E")}}},
+            { 9, 0, { { LevelInformation, QString() } } },
+            { 9, 4005, { { LevelError, QString() }, { LevelError, QStringLiteral("E") } } },
         };
         for (const Case &c : cases) {
-            const QVector<StatusLine> lines = MachinePageRules::answerStatusLines(table, c.id, c.result,
-                                                                                  QStringLiteral("E"));
+            const QVector<StatusLine> lines
+                = MachinePageRules::answerStatusLines(table, c.id, c.result, QStringLiteral("E"));
             QCOMPARE(lines.size(), c.lines.size());
             for (int i = 0; i < lines.size(); ++i) {
                 QCOMPARE(lines.at(i).level, c.lines.at(i).first);

@@ -58,8 +58,7 @@ TestAppDir::TestAppDir(bool withShippedFiles)
     m_previousAppDir = qgetenv("KDVEXLOR_APPDIR");
     if (!m_dir.isValid())
         return;
-    m_valid = !withShippedFiles
-              || copyTree(QStringLiteral(KDVEXLOR_SOURCE_DIR "/data"), m_dir.path());
+    m_valid = !withShippedFiles || copyTree(QStringLiteral(KDVEXLOR_SOURCE_DIR "/data"), m_dir.path());
     qputenv("KDVEXLOR_APPDIR", m_dir.path().toUtf8());
 }
 
@@ -98,10 +97,10 @@ bool TestAppDir::setSetting(const QString &section, const QString &key, const QS
     if (index < 0)
         return false;
     const QString comment = lines.at(index).contains(QLatin1Char(';'))
-                                ? QStringLiteral(" ;") + lines.at(index).section(QLatin1Char(';'), 1)
-                                : QString();
+        ? QStringLiteral(" ;") + lines.at(index).section(QLatin1Char(';'), 1)
+        : QString();
     lines[index] = key + QLatin1Char('=') + value + comment;
     QFile file(settingsFile());
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)
-           && file.write(lines.join(QLatin1Char('\n')).toUtf8()) >= 0;
+        && file.write(lines.join(QLatin1Char('\n')).toUtf8()) >= 0;
 }
