@@ -57,7 +57,10 @@ void NotificationQueue::run()
         const auto next = std::min_element(m_items.begin(), m_items.end(),
             [](const Item &a, const Item &b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
         if (next->due > Clock::now()) {
-            m_wake.wait_until(lock, next->due);
+            // A copy: wait_until reads the deadline again after waking, and
+            // a schedule() meanwhile may have moved the items.
+            const Clock::time_point due = next->due;
+            m_wake.wait_until(lock, due);
             continue;
         }
         const Item item = *next;

@@ -185,6 +185,9 @@ public:
     ~Rig()
     {
         if (m_spooler) {
+            // Every answer RealDo gave reaches the front, which frees it.
+            if (!QTest::qWaitFor([&] { return recorder.maintains.size() >= m_deviceAnswers->size(); }, 10000))
+                qWarning("an answer of the device did not reach the front");
             emit m_front.signal_close();
             m_spoolerThread.quit();
             m_spoolerThread.wait();
