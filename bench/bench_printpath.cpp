@@ -133,8 +133,9 @@ bool copySettings(const QString &appDir)
 {
     const QString from = QStringLiteral(KDVEXLOR_SOURCE_DIR "/data/ini/ZUVuvero/");
     const QString to = appDir + QStringLiteral("/ini/ZUVuvero/");
-    return QDir().mkpath(to) && QFile::copy(from + QStringLiteral("printerH0.ini"), to + QStringLiteral("printerH0.ini"))
-           && QFile::copy(from + QStringLiteral("PrinterH1.ini"), to + QStringLiteral("PrinterH1.ini"));
+    return QDir().mkpath(to)
+        && QFile::copy(from + QStringLiteral("printerH0.ini"), to + QStringLiteral("printerH0.ini"))
+        && QFile::copy(from + QStringLiteral("PrinterH1.ini"), to + QStringLiteral("PrinterH1.ini"));
 }
 
 double median(std::vector<double> values)
@@ -184,7 +185,8 @@ int main(int argc, char **argv)
     spoolerThread.start();
     Front front;
     QObject::connect(&front, &Front::signal_open, spooler, &Spooler::slot_open, Qt::BlockingQueuedConnection);
-    QObject::connect(&front, &Front::signal_close, spooler, &Spooler::slot_close, Qt::BlockingQueuedConnection);
+    QObject::connect(
+        &front, &Front::signal_close, spooler, &Spooler::slot_close, Qt::BlockingQueuedConnection);
     QObject::connect(&front, &Front::signal_printRequest, spooler, &Spooler::slot_printProc);
     QObject::connect(spooler, &Spooler::signal_printResponse, &front, &Front::onPrintResponse);
     emit front.signal_open(110, allocEmptyTransParam());
@@ -217,8 +219,8 @@ int main(int argc, char **argv)
     std::printf("plain read           %.3f s  (%.2f GiB/s)\n", plainS, gib / plainS);
     std::printf("print path           %.3f s  (%.2f GiB/s)\n", printS, gib / printS);
     std::printf("ratio                %.3f  (goal <= 1.2)\n", printS / plainS);
-    std::printf("peak memory (VmHWM)  %lld KiB after a %lld-byte print, %lld KiB after the large prints\n", peakSmall,
-                smallSize, peakLarge);
+    std::printf("peak memory (VmHWM)  %lld KiB after a %lld-byte print, %lld KiB after the large prints\n",
+        peakSmall, smallSize, peakLarge);
     return 0;
 }
 

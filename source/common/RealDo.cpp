@@ -103,7 +103,7 @@ RealDoTimings RealDo::timings()
 
 int RealDo::calibrationCode(int calibrationType)
 {
-    static constexpr int kCodes[] = {1, 2, 3, 4, 5, 6, 9, 13, 22, 15, 16, 18};
+    static constexpr int kCodes[] = { 1, 2, 3, 4, 5, 6, 9, 13, 22, 15, 16, 18 };
     constexpr int kTypes = int(sizeof kCodes / sizeof kCodes[0]);
     return calibrationType >= 0 && calibrationType < kTypes ? kCodes[calibrationType] : -1;
 }
@@ -112,7 +112,7 @@ bool RealDo::movePulses(double pulsesPerInch, double length, int *pulses)
 {
     int perMillimetre = 0;
     return truncateToInt32(pulsesPerInch / 25.4, &perMillimetre)
-           && truncateToInt32(double(perMillimetre) * length, pulses);
+        && truncateToInt32(double(perMillimetre) * length, pulses);
 }
 
 // ---- lifecycle ---------------------------------------------------------------------
@@ -227,13 +227,9 @@ void RealDo::slot_boardStsTimerProc()
     driver().GetBoardStatus();
 }
 
-void RealDo::slot_delayOffTimerAfterPrint()
-{
-}
+void RealDo::slot_delayOffTimerAfterPrint() { }
 
-void RealDo::slot_delayOffTimerOnPaused()
-{
-}
+void RealDo::slot_delayOffTimerOnPaused() { }
 
 // ---- maintenance commands ---------------------------------------------------------------
 
@@ -262,11 +258,12 @@ void RealDo::slot_command(int nCmdId, _stuTransParam *block)
 
     if (asynchronous) {
         KDV_LOG_INFO(g_loggerRealDo, "[HAL]Asynchronous command: %d, return code: %d", nCmdId,
-                     transParamResult(block));
+            transParamResult(block));
         if (m_nPendingCmd != HAL_NO_PENDING_COMMAND) {
             // The new command takes the board over; the one it replaces is
             // never answered, so its block is freed here instead of leaked.
-            KDV_LOG_INFO(g_loggerRealDo, "[HAL]Pending command %d replaced by command %d", m_nPendingCmd, nCmdId);
+            KDV_LOG_INFO(
+                g_loggerRealDo, "[HAL]Pending command %d replaced by command %d", m_nPendingCmd, nCmdId);
             dropPending();
         }
         m_nPendingCmd = nCmdId;
@@ -274,7 +271,8 @@ void RealDo::slot_command(int nCmdId, _stuTransParam *block)
         if (m_pMonitorTimer)
             m_pMonitorTimer->start();
     } else {
-        KDV_LOG_INFO(g_loggerRealDo, "[HAL]Finished command: %d, return code: %d", nCmdId, transParamResult(block));
+        KDV_LOG_INFO(
+            g_loggerRealDo, "[HAL]Finished command: %d, return code: %d", nCmdId, transParamResult(block));
         emit signal_commandResponse(nCmdId, block, m_nPendingCmd);
     }
     updateStateAfterCommand();
@@ -407,13 +405,13 @@ bool RealDo::streamFile(QFile &file, kdv_handle_t handle, _stuTransParam *block)
         const int length = int(std::min<qint64>(kChunkSize, remaining));
         if (!readChunk(file, buffer.data(), length)) {
             KDV_LOG_ERROR(g_loggerRealDo, "[HAL]Short read from the print file, %lld bytes left",
-                          static_cast<long long>(remaining));
+                static_cast<long long>(remaining));
             setTransParamResult(block, KD_RESULT_FILE_SIZE);
             return false;
         }
         remaining -= length;
-        const int sent =
-            driver().Printer_Send(handle, reinterpret_cast<const unsigned char *>(buffer.data()), length);
+        const int sent
+            = driver().Printer_Send(handle, reinterpret_cast<const unsigned char *>(buffer.data()), length);
         if (sent != length) {
             KDV_LOG_ERROR(g_loggerRealDo, "[HAL]Short send: %d of %d bytes accepted", sent, length);
             setTransParamResult(block, KD_RESULT_FILE_SIZE);
@@ -451,5 +449,6 @@ bool RealDo::printCalibration(_stuTransParam *)
 
 void registerRealDoDevice()
 {
-    Spooler::setDeviceFactory([](int printerId, int extra) -> QObject * { return new RealDo(printerId, extra); });
+    Spooler::setDeviceFactory(
+        [](int printerId, int extra) -> QObject * { return new RealDo(printerId, extra); });
 }

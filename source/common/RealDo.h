@@ -34,7 +34,7 @@ public:
         DEVICE_STOPPED = 0,
         DEVICE_PRINTING = 1,
         DEVICE_COMMAND_PENDING = 2, // entered only from DEVICE_STOPPED
-        DEVICE_UNUSED = 3,          // after construction, until the first print
+        DEVICE_UNUSED = 3, // after construction, until the first print
     };
 
     RealDo(int printerId, int extra, QObject *parent = nullptr);

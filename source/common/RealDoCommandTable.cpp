@@ -22,7 +22,7 @@ constexpr int kJetStopMotion = 33;
 constexpr int kJetMeasureHeight = 35;
 
 constexpr int kMaskReadTemperatures = kRealTimeTemperature | kRealTimeSetPoint; // 160
-constexpr int kMaskVoltages = kRealTimeVoltage | kRealTimeBaseVoltage;         // 12
+constexpr int kMaskVoltages = kRealTimeVoltage | kRealTimeBaseVoltage; // 12
 
 PrinterDriver &driver()
 {
@@ -68,7 +68,7 @@ double *answerSlot(_stuTransParam *block, int index)
 RealDoCommandTable::Handler RealDoCommandTable::handler(int nCmdId)
 {
     static const std::array<Handler, HAL_CMD_COUNT> table = [] {
-        std::array<Handler, HAL_CMD_COUNT> t{};
+        std::array<Handler, HAL_CMD_COUNT> t {};
         t.fill(&RealDoCommandTable::noAction);
         t[HAL_CMD_CARRIAGE_LEFT] = &RealDoCommandTable::carriageLeft;
         t[HAL_CMD_CARRIAGE_RIGHT] = &RealDoCommandTable::carriageRight;
@@ -122,7 +122,8 @@ bool RealDoCommandTable::reserved(RealDo &, _stuTransParam *)
 
 bool RealDoCommandTable::move(RealDo &device, _stuTransParam *block, Axis axis, int direction)
 {
-    static constexpr int kRefused[] = {KD_RESULT_X_MOVE_REFUSED, KD_RESULT_Y_MOVE_REFUSED, KD_RESULT_Z_MOVE_REFUSED};
+    static constexpr int kRefused[]
+        = { KD_RESULT_X_MOVE_REFUSED, KD_RESULT_Y_MOVE_REFUSED, KD_RESULT_Z_MOVE_REFUSED };
     const PrinterSettingStore *store = device.m_pSettingStore;
     if (!store) {
         setTransParamResult(block, kResultNoSettings);
@@ -149,13 +150,15 @@ bool RealDoCommandTable::move(RealDo &device, _stuTransParam *block, Axis axis, 
     }
     int pulses = 0;
     if (!RealDo::movePulses(pulsesPerInch, length, &pulses)) {
-        KDV_LOG_ERROR(g_loggerRealDo, "[HAL]Move of direction %d not sent: %g pulses per inch and length %g overflow",
-                      direction, pulsesPerInch, length);
+        KDV_LOG_ERROR(g_loggerRealDo,
+            "[HAL]Move of direction %d not sent: %g pulses per inch and length %g overflow", direction,
+            pulsesPerInch, length);
         setTransParamResult(block, kRefused[axis]);
         return false;
     }
     if (!driver().MoveCmd(direction, pulses, speed)) {
-        KDV_LOG_ERROR(g_loggerRealDo, "[HAL]Move refused: direction %d, %d pulses, speed %d", direction, pulses, speed);
+        KDV_LOG_ERROR(
+            g_loggerRealDo, "[HAL]Move refused: direction %d, %d pulses, speed %d", direction, pulses, speed);
         setTransParamResult(block, kRefused[axis]);
         return false;
     }
@@ -200,7 +203,8 @@ bool RealDoCommandTable::idleSpray(RealDo &device, _stuTransParam *block)
     }
     SPrinterSetting &setting = device.printerSetting();
     driver().GetPrinterSetting_API(setting.data());
-    setting.bytes[PrinterSettingBlocks::kSprayWhileIdleOffset] = device.m_pSettingStore->get_bSprayWhileIdle() ? 1 : 0;
+    setting.bytes[PrinterSettingBlocks::kSprayWhileIdleOffset]
+        = device.m_pSettingStore->get_bSprayWhileIdle() ? 1 : 0;
     driver().SetPrinterSetting_API(setting.data());
     return false;
 }

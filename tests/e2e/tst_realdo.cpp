@@ -57,16 +57,19 @@ public:
 
     ~Recorder() override
     {
-        for (const QList<Answer> *list : {&prints, &maintains})
+        for (const QList<Answer> *list : { &prints, &maintains })
             for (const Answer &a : *list)
                 freeTransParam(a.block);
     }
 
 public slots:
-    void onPrintResponse(int cmd, _stuTransParam *block) { prints.append({cmd, transParamResult(block), block}); }
+    void onPrintResponse(int cmd, _stuTransParam *block)
+    {
+        prints.append({ cmd, transParamResult(block), block });
+    }
     void onMaintainResponse(int cmd, _stuTransParam *block)
     {
-        maintains.append({cmd, transParamResult(block), block});
+        maintains.append({ cmd, transParamResult(block), block });
     }
     void onCompleting() { ++completing; }
 };
@@ -103,7 +106,7 @@ private:
 
 QByteArray rasterHeader(qint32 width, qint32 lines, qint32 planes, qint32 bitsPerPixel)
 {
-    std::array<qint32, 21> words{};
+    std::array<qint32, 21> words {};
     words[2] = width;
     words[3] = lines;
     words[4] = planes;
@@ -163,9 +166,9 @@ public:
         QVERIFY(m_dir.isValid());
         const QString iniDir = m_dir.filePath(QStringLiteral("ini/ZUVuvero"));
         QVERIFY(QDir().mkpath(iniDir));
-        for (const QString &name : {QStringLiteral("printerH0.ini"), QStringLiteral("PrinterH1.ini")})
+        for (const QString &name : { QStringLiteral("printerH0.ini"), QStringLiteral("PrinterH1.ini") })
             QVERIFY(QFile::copy(QStringLiteral(KDVEXLOR_SOURCE_DIR "/data/ini/ZUVuvero/") + name,
-                                iniDir + QLatin1Char('/') + name));
+                iniDir + QLatin1Char('/') + name));
         qputenv("KDVEXLOR_APPDIR", m_dir.path().toUtf8());
         QString config = QStringLiteral("speed=100000;log=%1").arg(logPath());
         if (capture == WithCapture)
@@ -210,11 +213,12 @@ public:
             auto answers = m_deviceAnswers;
             Spooler::setDeviceFactory([answers](int printerId, int extra) -> QObject * {
                 auto *device = new RealDo(printerId, extra);
-                QObject::connect(device, &RealDo::signal_commandResponse, device,
-                                 [answers](int cmd, _stuTransParam *block, int pending) {
-                                     answers->add({cmd, transParamResult(block), block ? block->nSeqNo : -1, pending});
-                                 },
-                                 Qt::DirectConnection);
+                QObject::connect(
+                    device, &RealDo::signal_commandResponse, device,
+                    [answers](int cmd, _stuTransParam *block, int pending) {
+                        answers->add({ cmd, transParamResult(block), block ? block->nSeqNo : -1, pending });
+                    },
+                    Qt::DirectConnection);
                 return device;
             });
         } else {
@@ -226,16 +230,17 @@ public:
         QObject::connect(&m_spoolerThread, &QThread::finished, m_spooler, &QObject::deleteLater);
         m_spoolerThread.start();
 
-        QObject::connect(&m_front, &Front::signal_open, m_spooler, &Spooler::slot_open,
-                         Qt::BlockingQueuedConnection);
-        QObject::connect(&m_front, &Front::signal_close, m_spooler, &Spooler::slot_close,
-                         Qt::BlockingQueuedConnection);
-        QObject::connect(&m_front, &Front::signal_peekPrinterStatus, m_spooler, &Spooler::slot_peekPrinterStatus,
-                         Qt::BlockingQueuedConnection);
+        QObject::connect(
+            &m_front, &Front::signal_open, m_spooler, &Spooler::slot_open, Qt::BlockingQueuedConnection);
+        QObject::connect(
+            &m_front, &Front::signal_close, m_spooler, &Spooler::slot_close, Qt::BlockingQueuedConnection);
+        QObject::connect(&m_front, &Front::signal_peekPrinterStatus, m_spooler,
+            &Spooler::slot_peekPrinterStatus, Qt::BlockingQueuedConnection);
         QObject::connect(&m_front, &Front::signal_printRequest, m_spooler, &Spooler::slot_printProc);
         QObject::connect(&m_front, &Front::signal_maintainRequest, m_spooler, &Spooler::slot_maintain);
         QObject::connect(m_spooler, &Spooler::signal_printResponse, &recorder, &Recorder::onPrintResponse);
-        QObject::connect(m_spooler, &Spooler::signal_maintainResponse, &recorder, &Recorder::onMaintainResponse);
+        QObject::connect(
+            m_spooler, &Spooler::signal_maintainResponse, &recorder, &Recorder::onMaintainResponse);
         QObject::connect(m_spooler, &Spooler::signal_printCompleting, &recorder, &Recorder::onCompleting);
         emit m_front.signal_open(110, allocEmptyTransParam());
     }
@@ -260,7 +265,10 @@ public:
     }
 
     // Waits until RealDo has answered n commands in all.
-    bool waitForDeviceAnswers(int n) { return QTest::qWaitFor([&] { return m_deviceAnswers->size() >= n; }, 30000); }
+    bool waitForDeviceAnswers(int n)
+    {
+        return QTest::qWaitFor([&] { return m_deviceAnswers->size() >= n; }, 30000);
+    }
     QList<DeviceAnswer> deviceAnswers() const { return m_deviceAnswers->all(); }
 
     // Everything the Spooler had queued before this call has been handled and
@@ -293,7 +301,8 @@ public:
         if (!file.open(QIODevice::ReadOnly))
             return {};
         QStringList lines;
-        const QStringList all = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QStringList all
+            = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         for (const QString &line : all)
             if (line.startsWith(prefix))
                 lines << line;
@@ -397,10 +406,13 @@ private slots:
         // Settings go to the board before the printer is opened; it is closed once, at the end.
         const int open = rig.callIndex(QStringLiteral("Printer_Open()"));
         QVERIFY(open > 0);
-        for (const char *before : {"SetLanguage(0)", "SetPrinterSetting_API(block)", "SetSJobSetting(", "SetSeviceSetting("})
-            QVERIFY2(rig.callIndex(QLatin1String(before)) >= 0 && rig.callIndex(QLatin1String(before)) < open, before);
+        for (const char *before :
+            { "SetLanguage(0)", "SetPrinterSetting_API(block)", "SetSJobSetting(", "SetSeviceSetting(" })
+            QVERIFY2(rig.callIndex(QLatin1String(before)) >= 0 && rig.callIndex(QLatin1String(before)) < open,
+                before);
         QCOMPARE(rig.calls(QStringLiteral("Printer_Close(")).size(), 1);
-        QVERIFY(rig.callIndex(QStringLiteral("Printer_Close(")) > rig.callIndex(QStringLiteral("Printer_Send(")));
+        QVERIFY(
+            rig.callIndex(QStringLiteral("Printer_Close(")) > rig.callIndex(QStringLiteral("Printer_Send(")));
         QCOMPARE(PrinterDriver::instance().Printer_IsOpen(), 0);
         QVERIFY(!isOpenInProcess(file));
     }
@@ -411,11 +423,11 @@ private slots:
         QTest::addColumn<qint32>("lines");
         QTest::addColumn<qint32>("planes");
         QTest::addColumn<QList<int>>("sends");
-        QTest::newRow("empty file") << 0 << 0 << 0 << QList<int>{};
+        QTest::newRow("empty file") << 0 << 0 << 0 << QList<int> {};
         // 3 planes x 47 lines x 929 bytes + 84 = 65536 x 2 + 1
-        QTest::newRow("two chunks and one byte") << 7432 << 47 << 3 << QList<int>{65536, 65536, 1};
+        QTest::newRow("two chunks and one byte") << 7432 << 47 << 3 << QList<int> { 65536, 65536, 1 };
         // 1 x 1 x 65452 + 84 = 65536
-        QTest::newRow("exactly one chunk") << 65452 * 8 << 1 << 1 << QList<int>{65536};
+        QTest::newRow("exactly one chunk") << 65452 * 8 << 1 << 1 << QList<int> { 65536 };
     }
 
     void fileIsSentInChunksOf64KiB()
@@ -464,7 +476,8 @@ private slots:
         QTRY_COMPARE(rig.recorder.completing, 1);
         const QStringList closes = rig.calls(QStringLiteral("Printer_Close("));
         QCOMPARE(closes.size(), 1);
-        QVERIFY2(closes.first().endsWith(QStringLiteral(" after %1 of %1 bytes").arg(size)), qPrintable(closes.first()));
+        QVERIFY2(closes.first().endsWith(QStringLiteral(" after %1 of %1 bytes").arg(size)),
+            qPrintable(closes.first()));
         QCOMPARE(rig.sendLengths().size(), lines + 1);
     }
 
@@ -481,14 +494,15 @@ private slots:
         QTest::newRow("short send") << QStringLiteral("short_send=1000") << start << 1 << true
                                     << int(KD_RESULT_FILE_SIZE) << -1;
         // The board stays gone: the next print cannot open it.
-        QTest::newRow("disconnect mid-file") << QStringLiteral("disconnect_after=100000") << start << 1 << true
-                                             << int(KD_RESULT_FILE_SIZE) << int(KD_RESULT_PRINTER_OPEN_FAILED);
+        QTest::newRow("disconnect mid-file")
+            << QStringLiteral("disconnect_after=100000") << start << 1 << true << int(KD_RESULT_FILE_SIZE)
+            << int(KD_RESULT_PRINTER_OPEN_FAILED);
         QTest::newRow("printer does not open") << QStringLiteral("open_fail=1") << start << 1 << true
                                                << int(KD_RESULT_PRINTER_OPEN_FAILED) << -1;
-        QTest::newRow("file missing, unchecked start") << QString() << unchecked << 1 << false
-                                                       << int(KD_RESULT_FILE_MISSING) << -1;
-        QTest::newRow("calibration refused") << QStringLiteral("calibration_refuse=1") << unchecked << 0 << true
-                                             << int(KD_RESULT_JOB_FAILED) << -1;
+        QTest::newRow("file missing, unchecked start")
+            << QString() << unchecked << 1 << false << int(KD_RESULT_FILE_MISSING) << -1;
+        QTest::newRow("calibration refused") << QStringLiteral("calibration_refuse=1") << unchecked << 0
+                                             << true << int(KD_RESULT_JOB_FAILED) << -1;
     }
 
     void printFailuresCloseEverything()
@@ -515,7 +529,8 @@ private slots:
         QCOMPARE(PrinterDriver::instance().Printer_IsOpen(), 0);
         QVERIFY(!isOpenInProcess(file));
         if (!rig.calls(QStringLiteral("Printer_Send(")).isEmpty())
-            QVERIFY(rig.callIndex(QStringLiteral("Printer_Close(")) > rig.callIndex(QStringLiteral("Printer_Send(")));
+            QVERIFY(rig.callIndex(QStringLiteral("Printer_Close("))
+                > rig.callIndex(QStringLiteral("Printer_Send(")));
         if (nextResult >= 0)
             QCOMPARE(rig.print(request, &job), nextResult);
     }
@@ -548,8 +563,9 @@ private slots:
             return;
         }
         QCOMPARE(result, 0);
-        QCOMPARE(sent, QStringList{QStringLiteral("SendCalibrateCmd(%1, 4) -> 1").arg(code)});
-        QVERIFY(rig.callIndex(QStringLiteral("SetPrinterSetting_API(block)")) < rig.callIndex(QStringLiteral("SendCalibrateCmd(")));
+        QCOMPARE(sent, QStringList { QStringLiteral("SendCalibrateCmd(%1, 4) -> 1").arg(code) });
+        QVERIFY(rig.callIndex(QStringLiteral("SetPrinterSetting_API(block)"))
+            < rig.callIndex(QStringLiteral("SendCalibrateCmd(")));
         QTRY_COMPARE(rig.recorder.completing, 1);
         QCOMPARE(rig.printCompletions(), 1);
     }
@@ -563,11 +579,11 @@ private slots:
         // One row with bits 0-11, 28-35 and 36-39: 24 heads do not fit, HeadCount keeps its 9.
         QTest::newRow("one row of 24 channels")
             << QStringLiteral("[ZR]\nHeadRows=1\nWhiteNum=8\nVarnishNum=4\n[SBoardSetting]\nm_nColorNum=12\n")
-            << QList<int>{1, 12, 8, 4, 9};
+            << QList<int> { 1, 12, 8, 4, 9 };
         // Four colours in row 0, white and varnish in row 1: six heads.
         QTest::newRow("two rows of six channels")
             << QStringLiteral("[ZR]\nHeadRows=2\nWhiteNum=1\nVarnishNum=1\n[SBoardSetting]\nm_nColorNum=4\n")
-            << QList<int>{2, 4, 1, 1, 6};
+            << QList<int> { 2, 4, 1, 1, 6 };
     }
 
     void headRowScanStoresChannelCounts()
@@ -583,14 +599,14 @@ private slots:
         }
         Rig rig(QStringLiteral("model_ini=%1").arg(modelPath));
         PrinterSettingStore &store = rig.store();
-        QVERIFY(store.set_HeadCount(9) && store.set_HeadRows(0) && store.set_m_nColorNum(0) && store.set_WhiteNum(0)
-                && store.set_VarnishNum(0));
+        QVERIFY(store.set_HeadCount(9) && store.set_HeadRows(0) && store.set_m_nColorNum(0)
+            && store.set_WhiteNum(0) && store.set_VarnishNum(0));
         rig.open();
         // A command answered at once is handled after the initialisation.
         rig.maintain(HAL_CMD_ANSWER_ONLY_44);
         QVERIFY(rig.waitForDeviceAnswers(1));
-        const QList<int> stored{store.get_HeadRows(), store.get_m_nColorNum(), store.get_WhiteNum(),
-                                store.get_VarnishNum(), store.get_HeadCount()};
+        const QList<int> stored { store.get_HeadRows(), store.get_m_nColorNum(), store.get_WhiteNum(),
+            store.get_VarnishNum(), store.get_HeadCount() };
         QCOMPARE(stored, expected);
     }
 
@@ -602,8 +618,8 @@ private slots:
         Rig rig(QStringLiteral("speed=1"));
         QVERIFY(rig.store().set_MoveLength(50)); // about a second of belt travel
         rig.open();
-        rig.maintain(HAL_CMD_BELT_BACK);      // seqno 1
-        rig.maintain(HAL_CMD_CARRIAGE_LEFT);  // seqno 2
+        rig.maintain(HAL_CMD_BELT_BACK); // seqno 1
+        rig.maintain(HAL_CMD_CARRIAGE_LEFT); // seqno 2
         QVERIFY(rig.waitForDeviceAnswers(2));
         const QList<DeviceAnswer> answers = rig.deviceAnswers();
         QCOMPARE(answers.at(0).cmd, int(HAL_CMD_CARRIAGE_LEFT));
@@ -620,10 +636,10 @@ private slots:
         QVERIFY(rig.calls(QStringLiteral("GetBoardStatus() -> 7")).size() >= 1);
 
         const QStringList lines = m_log->messages(QStringLiteral("log.RealDo"), log4cplus::INFO_LOG_LEVEL);
-        const QStringList expected{QStringLiteral("[HAL]Received command: 2"),
-                                   QStringLiteral("[HAL]Asynchronous command: 2, return code: 0"),
-                                   QStringLiteral("[HAL]Received command: 0"),
-                                   QStringLiteral("[HAL]Reject command: 0, pending command: 2")};
+        const QStringList expected { QStringLiteral("[HAL]Received command: 2"),
+            QStringLiteral("[HAL]Asynchronous command: 2, return code: 0"),
+            QStringLiteral("[HAL]Received command: 0"),
+            QStringLiteral("[HAL]Reject command: 0, pending command: 2") };
         QCOMPARE(lines.mid(0, 4), expected);
     }
 
@@ -687,13 +703,15 @@ private slots:
         QTest::addColumn<QString>("call"); // expected MoveCmd call, empty: none
         QTest::addColumn<int>("result");
         // trunc(1000 / 25.4) = 39 first, then x 10
-        QTest::newRow("carriage left 390") << 0 << 1000.0 << 10.0 << QStringLiteral("MoveCmd(1, 390, 3)") << 0;
+        QTest::newRow("carriage left 390")
+            << 0 << 1000.0 << 10.0 << QStringLiteral("MoveCmd(1, 390, 3)") << 0;
         QTest::newRow("carriage right") << 1 << 1000.0 << 2.5 << QStringLiteral("MoveCmd(2, 97, 3)") << 0;
         QTest::newRow("belt back") << 2 << 2540.0 << 10.0 << QStringLiteral("MoveCmd(4, 1000, 3)") << 0;
         QTest::newRow("belt forward") << 3 << 2540.0 << 0.5 << QStringLiteral("MoveCmd(3, 50, 3)") << 0;
         QTest::newRow("carriage up") << 5 << 5080.0 << 1.0 << QStringLiteral("MoveCmd(5, 200, 2)") << 0;
         QTest::newRow("carriage down") << 6 << 5080.0 << 0.25 << QStringLiteral("MoveCmd(6, 50, 2)") << 0;
-        QTest::newRow("pulses beyond 32 bits") << 0 << 1.0e12 << 10.0 << QString() << int(KD_RESULT_X_MOVE_REFUSED);
+        QTest::newRow("pulses beyond 32 bits")
+            << 0 << 1.0e12 << 10.0 << QString() << int(KD_RESULT_X_MOVE_REFUSED);
     }
 
     void movePulsesFollowTheSettings()
@@ -760,14 +778,18 @@ private slots:
         const int d = TRANSPARAM_DOUBLE;
         // The model has five heads of four pieces.
         QTest::newRow("temperatures, 5 doubles") << ok << 25 << d << 5 << 0;
-        QTest::newRow("temperatures, 4 doubles for 5 heads") << ok << 25 << d << 4 << int(KD_RESULT_ARRAY_TOO_SMALL);
-        QTest::newRow("temperatures, integers") << ok << 25 << int(TRANSPARAM_INT32) << 5
-                                                << int(KD_RESULT_ARRAY_TOO_SMALL);
+        QTest::newRow("temperatures, 4 doubles for 5 heads")
+            << ok << 25 << d << 4 << int(KD_RESULT_ARRAY_TOO_SMALL);
+        QTest::newRow("temperatures, integers")
+            << ok << 25 << int(TRANSPARAM_INT32) << 5 << int(KD_RESULT_ARRAY_TOO_SMALL);
         QTest::newRow("base voltages, 20 doubles") << ok << 33 << d << 20 << 0;
         QTest::newRow("base voltages, 19 doubles") << ok << 33 << d << 19 << int(KD_RESULT_ARRAY_TOO_SMALL);
-        QTest::newRow("temperatures, head data fails") << fail << 25 << d << 5 << int(KD_RESULT_HEAD_DATA_FAILED);
-        QTest::newRow("set points, head data fails") << fail << 26 << d << 0 << int(KD_RESULT_HEAD_DATA_FAILED);
-        QTest::newRow("base voltages, head data fails") << fail << 33 << d << 20 << int(KD_RESULT_HEAD_DATA_FAILED);
+        QTest::newRow("temperatures, head data fails")
+            << fail << 25 << d << 5 << int(KD_RESULT_HEAD_DATA_FAILED);
+        QTest::newRow("set points, head data fails")
+            << fail << 26 << d << 0 << int(KD_RESULT_HEAD_DATA_FAILED);
+        QTest::newRow("base voltages, head data fails")
+            << fail << 33 << d << 20 << int(KD_RESULT_HEAD_DATA_FAILED);
         QTest::newRow("voltages, head data fails") << fail << 34 << d << 0 << int(KD_RESULT_HEAD_DATA_FAILED);
     }
 
@@ -824,9 +846,10 @@ private slots:
         QCOMPARE(rig.recorder.maintains.at(0).result, 0);
         QCOMPARE(rig.recorder.maintains.at(1).result, 0);
 
-        std::array<unsigned char, kDriverRealTimeBufferSize> buffer{};
+        std::array<unsigned char, kDriverRealTimeBufferSize> buffer {};
         int n = 0;
-        QVERIFY(PrinterDriver::instance().GetRealTimeInfo2(buffer.data(), &n, kRealTimeSetPoint | kRealTimeVoltage | kRealTimeBaseVoltage));
+        QVERIFY(PrinterDriver::instance().GetRealTimeInfo2(
+            buffer.data(), &n, kRealTimeSetPoint | kRealTimeVoltage | kRealTimeBaseVoltage));
         QVERIFY(n > 0);
         const int pieces = qFromLittleEndian<qint32>(buffer.data() + 12);
         QVERIFY(pieces > 0);
@@ -850,7 +873,7 @@ private slots:
     void idleSprayChangesOnlyItsByte()
     {
         Rig rig;
-        std::array<unsigned char, kDriverPrinterSettingSize> block{};
+        std::array<unsigned char, kDriverPrinterSettingSize> block {};
         block[100] = 0x5A;
         block[2869] = 0x3C;
         PrinterDriver::instance().SetPrinterSetting_API(block.data());
@@ -859,7 +882,7 @@ private slots:
         rig.maintain(HAL_CMD_IDLE_SPRAY);
         QTRY_COMPARE(rig.recorder.maintains.size(), 1);
         QCOMPARE(rig.recorder.maintains.first().result, 0);
-        std::array<unsigned char, kDriverPrinterSettingSize> onBoard{};
+        std::array<unsigned char, kDriverPrinterSettingSize> onBoard {};
         PrinterDriver::instance().GetPrinterSetting_API(onBoard.data());
         block[2868] = 1;
         QVERIFY(onBoard == block);
