@@ -53,9 +53,6 @@ public:
     // does not fit a 32-bit integer (the move is then not sent).
     static bool movePulses(double pulsesPerInch, double length, int *pulses);
 
-    int deviceState() const { return m_nDeviceState; }
-    int pendingCommand() const { return m_nPendingCmd; }
-
 public slots:
     void slot_initRealDo();
     void slot_deInitRealDo();
