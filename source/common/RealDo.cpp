@@ -11,6 +11,7 @@
 #include "Spooler.h"
 
 #include <QFile>
+#include <QtAlgorithms>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QTimer>
@@ -43,7 +44,7 @@ PrinterDriver &driver()
 int channelCount(kdv_mask_t mask, int firstBit, int bits)
 {
     const kdv_mask_t field = (mask >> firstBit) & ((kdv_mask_t(1) << bits) - 1);
-    return __builtin_popcountll(field);
+    return int(qPopulationCount(quint64(field)));
 }
 
 // Truncates toward zero into a 32-bit integer; false when the value is not a

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DriverApi.h"
 #include "TransParam.h"
 
 #include <QObject>
@@ -78,7 +79,7 @@ private:
     void scanHeadRows();
     bool runJob(_stuTransParam *block);
     bool printFile(const _JOB_INFO &job, _stuTransParam *block);
-    bool streamFile(QFile &file, long long handle, _stuTransParam *block);
+    bool streamFile(QFile &file, kdv_handle_t handle, _stuTransParam *block);
     bool printCalibration(_stuTransParam *block);
     // The printer-setting image, made on first use when a command or print
     // arrives before initialisation.

@@ -650,6 +650,11 @@ private slots:
         Rig rig(QStringLiteral("busy_forever=1"));
         rig.open();
         rig.maintain(HAL_CMD_CARRIAGE_UP);
+        // The monitor keeps polling the busy board (nothing else here asks for
+        // the board's error word) and leaves the move unanswered.
+        QVERIFY(QTest::qWaitFor(
+            [&] { return rig.calls(QStringLiteral("GetBoardError(")).size() >= 3; }, 10000));
+        QCOMPARE(rig.deviceAnswers().size(), 0);
         rig.maintain(HAL_CMD_STOP);
         rig.maintain(HAL_CMD_CARRIAGE_LEFT); // pending now, nothing refuses it
         rig.maintain(HAL_CMD_CARRIAGE_RIGHT); // refused by the carriage move, not the dropped Z move
