@@ -47,7 +47,9 @@ int QUpgradeBiosDlg::Initialize()
             m_progressTimer, &QTimer::timeout, this, &QUpgradeBiosDlg::slot_SetUpgradeBiosProcessBarValue);
     }
     setModal(true);
-    setWindowFlags(Qt::CustomizeWindowHint);
+    // No title-bar buttons, but still a dialog window: flags without a window
+    // type would turn it into a plain child drawn inside its parent.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
     return 0;
 }
 

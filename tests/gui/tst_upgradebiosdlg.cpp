@@ -25,14 +25,22 @@ private slots:
     void initTestCase() { QUpgradeBiosDlg::setIntervalScale(0.01); }
     void cleanupTestCase() { QUpgradeBiosDlg::setIntervalScale(1.0); }
 
+    // The job page owns the dialog: with a parent it must still be a window
+    // of its own, not a widget drawn inside the page.
     void initializeMakesAModalDialogWithoutTitleButtons()
     {
-        QUpgradeBiosDlg dialog(nullptr);
+        QWidget page;
+        QUpgradeBiosDlg dialog(&page);
         QCOMPARE(dialog.Initialize(), 0);
         QVERIFY(dialog.isModal());
         QVERIFY(dialog.isWindow());
+        QCOMPARE(dialog.windowType(), Qt::Dialog);
         QVERIFY(dialog.windowFlags().testFlag(Qt::CustomizeWindowHint));
         QVERIFY(!dialog.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!dialog.windowFlags().testFlag(Qt::WindowTitleHint));
+        dialog.start();
+        QVERIFY(dialog.isVisible());
+        QVERIFY(!page.isVisible());
     }
 
     void barCreepsToNinetyNineAndWaits()
