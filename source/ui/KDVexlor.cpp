@@ -99,7 +99,6 @@ int KDVexlor::Initialize()
     openPrinter();
     reportDriverState();
 
-    connectRows(3, 5);
     const int jobPageStatus = createJobPage();
     if (jobPageStatus != 0)
         emit signal_ErrorMessage(QStatusMessage::ModuleStartError, QStringLiteral("Preview"), QString());
@@ -151,8 +150,10 @@ void KDVexlor::reportDriverState()
 int KDVexlor::createJobPage()
 {
     // The job page joins here with its own issue: create it with (&ui, this)
-    // into m_pQuickPrint and return its Initialize().
+    // into m_pQuickPrint before its connections are made, and return its
+    // Initialize() after them.
     m_pQuickPrint = nullptr;
+    connectRows(3, 5);
     return 0;
 }
 

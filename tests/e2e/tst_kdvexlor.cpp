@@ -212,15 +212,22 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(messageLog(window).contains(c.text), kTimeout);
         }
 
-        // An id no page owns: answered, freed, nobody told.
+        // An id no page owns: answered, freed, nobody told. The answers reach
+        // the window in the order they were sent, so once the keep-wet answer
+        // sent after it shows, the id-9 answer has been handled.
         QSignalSpy answers(g_pSpooler, &Spooler::signal_maintainResponse);
         const QString before = messageLog(window);
         sendMaintain(9, allocEmptyTransParam());
-        QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 1, kTimeout);
-        QTest::qWait(50); // let the queued answer reach the window
+        _stuTransParam *marker = allocTransParam(TRANSPARAM_INT32, 1);
+        transParamInts(marker)[0] = 100;
+        sendMaintain(HAL_CMD_ANSWER_ONLY_44, marker);
+        const QString markerText = QStringLiteral("Print heads have been kept wet.");
+        QTRY_COMPARE_WITH_TIMEOUT(messageLog(window).count(markerText), before.count(markerText) + 1, kTimeout);
+        QCOMPARE(answers.size(), 2);
         QCOMPARE(answers.at(0).at(0).toInt(), 9);
         QCOMPARE(info->text(), QStringLiteral("untouched"));
-        QCOMPARE(messageLog(window), before);
+        QVERIFY(messageLog(window).startsWith(before));
+        QCOMPARE(messageLog(window).mid(before.size()).count(QLatin1Char('\n')), 2); // the marker's line only
     }
 
     void heightDialogMeasuresAndStoresOnlyChanges()
