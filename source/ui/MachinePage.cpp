@@ -32,6 +32,18 @@ double DisplayUnit::boundFromMillimetres(double millimetres) const
 
 namespace MachinePageRules {
 
+namespace {
+
+QString withoutUnitSuffix(QString text, const QString &unitSuffix)
+{
+    text = text.trimmed();
+    if (!unitSuffix.isEmpty() && text.endsWith(unitSuffix, Qt::CaseInsensitive))
+        text = text.left(text.size() - unitSuffix.size()).trimmed();
+    return text;
+}
+
+} // namespace
+
 bool shownValueChanged(double shown, double storedShown, int decimals)
 {
     // Rounded the way a spin box rounds what it shows.
@@ -40,12 +52,18 @@ bool shownValueChanged(double shown, double storedShown, int decimals)
 
 std::optional<double> parseNumberText(QString text, const QString &unitSuffix)
 {
-    text = text.trimmed();
-    if (!unitSuffix.isEmpty() && text.endsWith(unitSuffix, Qt::CaseInsensitive))
-        text = text.left(text.size() - unitSuffix.size()).trimmed();
     bool ok = false;
-    const double value = text.toDouble(&ok);
+    const double value = withoutUnitSuffix(text, unitSuffix).toDouble(&ok);
     if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<int> parseIntegerText(QString text, const QString &unitSuffix)
+{
+    bool ok = false;
+    const int value = withoutUnitSuffix(text, unitSuffix).toInt(&ok);
+    if (!ok)
         return std::nullopt;
     return value;
 }

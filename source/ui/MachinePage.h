@@ -71,6 +71,9 @@ template <typename Value, typename Set> bool storeIfChanged(Value current, Value
 // The number in a line edit's text, with a trailing unit suffix (for
 // example "mm") removed; nothing when the text is not a number.
 std::optional<double> parseNumberText(QString text, const QString &unitSuffix = QString());
+// The same for a whole-number setting: a text with a fraction ("12.5") is
+// not a whole number and gives nothing, rather than a truncated value.
+std::optional<int> parseIntegerText(QString text, const QString &unitSuffix = QString());
 
 // A new request block for a machine command (kind 1, no elements); the
 // executor reads its parameters from the settings store.

@@ -53,26 +53,34 @@ private slots:
         QCOMPARE(stored, QList<double> { 1.5000001 });
     }
 
+    // wholeValid: whether the text is also a whole number for an integer key.
     void parseNumberText_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("suffix");
         QTest::addColumn<bool>("valid");
         QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("wholeValid");
         QTest::newRow("plain") << "12.5"
-                               << "" << true << 12.5;
+                               << "" << true << 12.5 << false;
         QTest::newRow("suffix") << "12.5mm"
-                                << "mm" << true << 12.5;
+                                << "mm" << true << 12.5 << false;
         QTest::newRow("suffix with blank") << " 3 mm "
-                                           << "mm" << true << 3.0;
+                                           << "mm" << true << 3.0 << true;
+        QTest::newRow("whole with word suffix") << "20pass"
+                                                << "pass" << true << 20.0 << true;
+        QTest::newRow("negative whole") << "-4"
+                                        << "" << true << -4.0 << true;
         QTest::newRow("empty") << ""
-                               << "mm" << false << 0.0;
+                               << "mm" << false << 0.0 << false;
         QTest::newRow("words") << "abc"
-                               << "" << false << 0.0;
+                               << "" << false << 0.0 << false;
         QTest::newRow("suffix only") << "mm"
-                                     << "mm" << false << 0.0;
+                                     << "mm" << false << 0.0 << false;
         QTest::newRow("infinite") << "inf"
-                                  << "" << false << 0.0;
+                                  << "" << false << 0.0 << false;
+        QTest::newRow("beyond int") << "3000000000"
+                                    << "" << true << 3e9 << false;
     }
 
     void parseNumberText()
@@ -81,10 +89,15 @@ private slots:
         QFETCH(QString, suffix);
         QFETCH(bool, valid);
         QFETCH(double, value);
+        QFETCH(bool, wholeValid);
         const std::optional<double> parsed = MachinePageRules::parseNumberText(text, suffix);
         QCOMPARE(parsed.has_value(), valid);
         if (valid)
             QCOMPARE(*parsed, value);
+        const std::optional<int> whole = MachinePageRules::parseIntegerText(text, suffix);
+        QCOMPARE(whole.has_value(), wholeValid);
+        if (wholeValid)
+            QCOMPARE(double(*whole), value);
     }
 
     void answerStatusLines()
