@@ -2,7 +2,9 @@
 #include "GlobalTables.h"
 #include "support/LogCapture.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -80,6 +82,28 @@ private slots:
         const QByteArray path(5000, 'x');
         KDV_LOG_INFO(g_logger, "[UI]%s|", path.constData());
         QCOMPARE(capture.messages(QStringLiteral("log")).value(0).size(), 4 + 5000 + 1);
+    }
+
+    void rollsOverAtTenMiBKeepingFiveBackups()
+    {
+        initLogging();
+        const QByteArray chunk(64 * 1024, 'r');
+        const qint64 limit = 10 * 1024 * 1024;
+        const qint64 longestLine = chunk.size() + 64; // date, prefix and line end
+        // About seven files' worth: five backups fill up and the oldest falls off.
+        for (int i = 0; i < 7 * (limit / chunk.size() + 1); ++i)
+            KDV_LOG_INFO(g_logger, "[UI]%s", chunk.constData());
+
+        const QDir dir(m_appDir.path());
+        QVERIFY(QFileInfo(dir.filePath(QStringLiteral("logrd.txt"))).size() <= limit + longestLine);
+        for (int n = 1; n <= 5; ++n) {
+            const QFileInfo backup(dir.filePath(QStringLiteral("logrd.txt.%1").arg(n)));
+            QVERIFY2(backup.exists(), qPrintable(backup.fileName()));
+            // A file is rolled once a line takes it past the limit.
+            QVERIFY2(backup.size() > limit && backup.size() <= limit + longestLine,
+                     qPrintable(QStringLiteral("%1: %2 bytes").arg(backup.fileName()).arg(backup.size())));
+        }
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("logrd.txt.6"))));
     }
 };
 

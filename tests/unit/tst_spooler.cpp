@@ -262,6 +262,30 @@ private slots:
                  }));
         QCOMPARE(m_spooler->state(), int(S::STATE_PAUSED));
         QCOMPARE(m_spooler->previousState(), int(S::STATE_MAINTAIN));
+
+        // The remaining events and states, so that every name that can reach
+        // the log is compared with its exact text.
+        m_log->clear();
+        const int more[] = {S::EVENT_RESUME_REQUEST,    S::EVENT_URGENT_STOPPED,    S::EVENT_URGENT_STOPPED_RESUME,
+                            S::EVENT_ALARM_OCCURED,     S::EVENT_TERMINATE_REQUEST, S::EVENT_DISCONNECTED,
+                            S::EVENT_CONNECTED,         S::EVENT_PRINT_COMPLETED,   S::EVENT_PRINT_START_FAILED};
+        actions.clear();
+        for (int event : more)
+            actions.append(m_spooler->finiteStateMachine(event));
+        QCOMPARE(actions, (QList<int>{4, 7, 8, 2, 3, 0, 0, 0, 0}));
+        QCOMPARE(spoolerLines(log4cplus::INFO_LOG_LEVEL),
+                 (QStringList{
+                     QStringLiteral("[SPR]Event: ResumeRequest, old state: Paused, new state: Printing, action: 4"),
+                     QStringLiteral("[SPR]Event: UrgentStopped, old state: Printing, new state: Urgent_Paused, action: 7"),
+                     QStringLiteral("[SPR]Event: UrgentStoppedResume, old state: Urgent_Paused, new state: Printing, action: 8"),
+                     QStringLiteral("[SPR]Event: AlarmOccured, old state: Printing, new state: Paused, action: 2"),
+                     QStringLiteral("[SPR]Event: TerminateRequest, old state: Paused, new state: Idle, action: 3"),
+                     QStringLiteral("[SPR]Event: Disconnected, old state: Idle, new state: Offline, action: 0"),
+                     QStringLiteral("[SPR]Event: Connected, old state: Offline, new state: Idle, action: 0"),
+                     QStringLiteral("[SPR]Event: PrintCompleted, old state: Idle, new state: Idle, action: 0"),
+                     QStringLiteral("[SPR]Event: PrintStartFailed, old state: Idle, new state: Idle, action: 0"),
+                 }));
+        QCOMPARE(m_spooler->previousState(), int(S::STATE_OFFLINE));
     }
 
     void requestsRefusedInTheirState_data()
