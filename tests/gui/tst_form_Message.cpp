@@ -1,9 +1,60 @@
+#include "FormTestSupport.h"
 #include "ui_BiosUpgradeDialog.h"
 #include "ui_Message.h"
 
 #include <QDialog>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSet>
 #include <QTextDocument>
 #include <QtTest>
+
+using namespace FormTest;
+
+namespace {
+
+// Listed in the order the forms create them.
+const Placement kMessagePlacements[] = {
+    { "verticalLayout", "QVBoxLayout", "Message", kSetOnWidget },
+    { "horizontalLayout_2", "QHBoxLayout", "verticalLayout", 1 },
+    { "q_lbmessage", "QLabel", "horizontalLayout_2", 1 },
+    { "horizontalLayout", "QHBoxLayout", "verticalLayout", 3 },
+    { "q_btnYes", "QPushButton", "horizontalLayout", 1 },
+    { "q_btnNo", "QPushButton", "horizontalLayout", 2 },
+};
+
+const SpacerPlacement kMessageSpacers[] = {
+    { "verticalLayout", 0, -1, 20, 42, false, Growth::Expanding },
+    { "horizontalLayout_2", 0, -1, 20, 20, true, Growth::Expanding },
+    { "horizontalLayout_2", 2, -1, 20, 20, true, Growth::Expanding },
+    { "verticalLayout", 2, -1, 20, 42, false, Growth::Expanding },
+    { "horizontalLayout", 0, -1, 40, 20, true, Growth::Expanding },
+};
+
+const Placement kUpgradePlacements[] = {
+    { "q_lbBiosUpgradeInfo", "QLabel", "BiosUpgradeDialog", kFree },
+    { "q_UpProcessBar", "QProgressBar", "BiosUpgradeDialog", kFree },
+};
+
+template <typename Ui>
+QString formProblems(const QString &formName, const Placement *begin, const Placement *end)
+{
+    SetUpForm<Ui, QDialog> form;
+    const QList<Placement> placements(begin, end);
+    QStringList problems;
+    if (form.top.objectName() != formName)
+        problems << QStringLiteral("top named %1").arg(form.top.objectName());
+    for (const QString &problem :
+        { placementProblems(&form.top, placements), creationOrderProblems(&form.top, placements) })
+        if (!problem.isEmpty())
+            problems << problem;
+    const QString unexpected = unexpectedNames(&form.top, placements);
+    if (!unexpected.isEmpty())
+        problems << QStringLiteral("unexpected: ") + unexpected;
+    return problems.join(QLatin1String("; "));
+}
+
+} // namespace
 
 // The two small dialog forms: what their owners and operators rely on.
 class TestFormMessage : public QObject
@@ -11,6 +62,103 @@ class TestFormMessage : public QObject
     Q_OBJECT
 
 private slots:
+    void objectNameOnlyForUnnamedTop_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("message, unnamed") << "Message" << QString() << "Message";
+        QTest::newRow("message, named") << "Message"
+                                        << "askDialog"
+                                        << "askDialog";
+        QTest::newRow("upgrade, unnamed") << "BiosUpgradeDialog" << QString() << "BiosUpgradeDialog";
+        QTest::newRow("upgrade, named") << "BiosUpgradeDialog"
+                                        << "upgradeDialog"
+                                        << "upgradeDialog";
+    }
+    void objectNameOnlyForUnnamedTop()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, given);
+        QFETCH(QString, expected);
+        const QString name = form == QLatin1String("Message")
+            ? SetUpForm<Ui_Message, QDialog>(given).top.objectName()
+            : SetUpForm<Ui_BiosUpgradeDialog, QDialog>(given).top.objectName();
+        QCOMPARE(name, expected);
+    }
+
+    void widgetsLayoutsAndCreationOrder()
+    {
+        QCOMPARE(formProblems<Ui_Message>(
+                     QStringLiteral("Message"), std::begin(kMessagePlacements), std::end(kMessagePlacements)),
+            QString());
+        QCOMPARE(formProblems<Ui_BiosUpgradeDialog>(QStringLiteral("BiosUpgradeDialog"),
+                     std::begin(kUpgradePlacements), std::end(kUpgradePlacements)),
+            QString());
+        SetUpForm<Ui_Message, QDialog> message;
+        QCOMPARE(spacerProblems(&message.top, kMessageSpacers), QString());
+    }
+
+    void textsTranslatedInTheirFormContexts()
+    {
+        RecordingTranslator message;
+        QVERIFY((recordTranslations<Ui_Message, QDialog>(message)));
+        QCOMPARE(message.contexts, QSet<QString> { QStringLiteral("Message") });
+        QCOMPARE(message.sourceTexts,
+            (QSet<QString> { QStringLiteral("Dialog"), QStringLiteral("Yes"), QStringLiteral("No") }));
+
+        RecordingTranslator upgrade;
+        QVERIFY((recordTranslations<Ui_BiosUpgradeDialog, QDialog>(upgrade)));
+        QCOMPARE(upgrade.contexts, QSet<QString> { QStringLiteral("BiosUpgradeDialog") });
+        QVERIFY(upgrade.sourceTexts.contains(QStringLiteral("BiosUpgrade")));
+    }
+
+    void messageLabelLook()
+    {
+        SetUpForm<Ui_Message, QDialog> form;
+        QLabel *label = form.ui.q_lbmessage;
+        QCOMPARE(form.top.sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+        QCOMPARE(form.top.sizePolicy().verticalPolicy(), QSizePolicy::Expanding);
+        QCOMPARE(label->minimumSize(), QSize(110, 24));
+        const QSizePolicy policy = label->sizePolicy();
+        QCOMPARE(policy.horizontalPolicy(), QSizePolicy::Expanding);
+        QCOMPARE(policy.verticalPolicy(), QSizePolicy::Expanding);
+        QCOMPARE(policy.horizontalStretch(), 5);
+        QCOMPARE(policy.verticalStretch(), 2);
+        QCOMPARE(label->font().family(), QStringLiteral("Miriam Fixed"));
+        QCOMPARE(label->font().pointSize(), 10);
+        QVERIFY(label->font().kerning());
+        QCOMPARE(label->styleSheet(), QStringLiteral("color: Silver;"));
+        QCOMPARE(label->frameShape(), QFrame::NoFrame);
+        for (QPushButton *button : { form.ui.q_btnYes, form.ui.q_btnNo }) {
+            const QString sheet = button->styleSheet();
+            for (const char *picture : { "bt2.png", "bt2_hover.png", "bt2_press.png", "bt2_disable.png" })
+                QVERIFY2(sheet.contains(QLatin1String(picture)), picture);
+            QVERIFY(sheet.contains(QLatin1String("#00CC00")));
+        }
+    }
+
+    void upgradeInfoLook()
+    {
+        SetUpForm<Ui_BiosUpgradeDialog, QDialog> form;
+        QLabel *info = form.ui.q_lbBiosUpgradeInfo;
+        QCOMPARE(info->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+        QCOMPARE(info->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
+        QCOMPARE(info->minimumSize(), QSize(380, 25));
+        QCOMPARE(info->maximumHeight(), 100);
+        QCOMPARE(info->font().family(), QStringLiteral("Miriam Fixed"));
+        QCOMPARE(info->font().pointSize(), 11);
+        QVERIFY(!info->font().italic());
+        for (const char *rule :
+            { "background-color: #333333", "1px solid gray", "color: Silver", "border-radius: 4px" })
+            QVERIFY2(info->styleSheet().contains(QLatin1String(rule)), rule);
+        QCOMPARE(info->textFormat(), Qt::AutoText);
+        QVERIFY(!info->hasScaledContents());
+        QCOMPARE(info->margin(), 0);
+        QCOMPARE(form.ui.q_UpProcessBar->orientation(), Qt::Horizontal);
+        QCOMPARE(form.ui.q_UpProcessBar->layoutDirection(), Qt::LeftToRight);
+    }
+
     void messageFormHasItsWidgets()
     {
         QDialog top;
