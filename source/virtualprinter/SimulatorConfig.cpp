@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr double kMinimumSpeed = 0.001;
+
 bool parseInteger(const std::string &text, long long *value)
 {
     if (text.empty())
@@ -63,7 +65,9 @@ SimulatorConfig SimulatorConfig::parse(const std::string &text)
         { "speed",
             [&config](const std::string &value) {
                 double v = 0;
-                if (!parseNumber(value, &v) || v <= 0)
+                // Every duration is divided by the speed; the floor keeps
+                // them far inside the clock's range.
+                if (!parseNumber(value, &v) || v < kMinimumSpeed)
                     return false;
                 config.speed = v;
                 return true;

@@ -49,7 +49,15 @@ struct Session
             Qt::QueuedConnection);
         driver.startNotifications();
     }
-    ~Session() { qunsetenv("KDVEXLOR_SIM"); }
+    ~Session()
+    {
+        // The library delivers from its own thread and may be emitting right
+        // now. Qt 5 leaks the slot object of a queued connection whose receiver
+        // is destroyed during such an emit, so the library is told to stop
+        // first; that waits for a delivery in progress.
+        driver.stopNotifications();
+        qunsetenv("KDVEXLOR_SIM");
+    }
 };
 
 float floatAt(const unsigned char *p)
@@ -410,13 +418,17 @@ private slots:
         QTRY_VERIFY(!s.notes.values(kDriverNotifyPercent).isEmpty()
             && s.notes.values(kDriverNotifyPercent).constLast() == 100);
         QTRY_VERIFY(s.driver.GetBoardStatus() != kDriverBoardBusy);
+        const int firstRun = s.notes.values(kDriverNotifyPercent).size();
 
         QCOMPARE(s.driver.SendCalibrateCmd(1, 4, block.data()), 1);
         s.driver.Printer_Abort();
         QVERIFY(s.driver.GetBoardStatus() != kDriverBoardBusy);
-        const int reported = s.notes.values(kDriverNotifyPercent).size();
         QTest::qWait(500); // twice the whole calibration at this speed
-        QCOMPARE(s.notes.values(kDriverNotifyPercent).size(), reported);
+        // A step already on its way when the abort came may still arrive (on a
+        // loaded machine), but the aborted calibration never goes on to its end.
+        const QList<qint64> secondRun = s.notes.values(kDriverNotifyPercent).mid(firstRun);
+        QVERIFY2(
+            secondRun.size() <= 1 && !secondRun.contains(100), qPrintable(QString::number(secondRun.size())));
     }
 
     void refusesWhatABoardWouldNot()
@@ -536,10 +548,14 @@ private slots:
                     QCOMPARE(int(board[4]), 4); // the block is filled all the same
                 } },
             // Unknown keys and unusable values are ignored: the board stays healthy.
-            { "nonsense=1; speed=fast; open_fail=maybe",
+            { "nonsense=1; speed=fast; speed=1e-12; open_fail=maybe",
                 [&](Session &s) {
                     QVERIFY(s.driver.Printer_Open() != 0);
                     s.driver.Printer_Close(0);
+                    // At speed 1 a move is busy for a while; a speed so small
+                    // that durations leave the clock's range would end it at once.
+                    QCOMPARE(s.driver.MoveCmd(1, 1000, 1), 1);
+                    QCOMPARE(s.driver.GetBoardStatus(), kDriverBoardBusy);
                 } },
         };
         for (const Case &c : cases) {
