@@ -96,9 +96,16 @@ constexpr int kRealTimeTemperature = 128;
         (adjust, pass, block, standard), 0)                                                                  \
     X(void, SetNotifyCallback, (kdv_notify_callback callback, void *context), (callback, context), void())
 
+// Not a driver call: exported only by the bundled virtual printer, which
+// names itself through it so that the diagnostic log says the program drives a
+// simulated board. A vendor library lacks it and nothing depends on it.
+#define KDV_VIRTUAL_PRINTER_IDENTITY "KDVexlor_VirtualPrinterIdentity"
+
 #ifdef __cplusplus
 extern "C" {
 #endif
+
+typedef const char *(KDV_DRIVER_CALL *KDVexlor_VirtualPrinterIdentity_fn)(void);
 
 #define KDV_DRIVER_TYPEDEF(ret, name, params, args, failure) typedef ret(KDV_DRIVER_CALL *name##_fn) params;
 KDV_DRIVER_CALLS(KDV_DRIVER_TYPEDEF)

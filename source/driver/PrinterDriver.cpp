@@ -95,8 +95,12 @@ void PrinterDriver::load()
     }
     m_fn = resolved;
     m_loaded = true;
-    LOG4CPLUS_INFO(diagnosticLogger(),
-        QStringLiteral("[DRV]Printer driver library loaded: %1").arg(m_library.fileName()).toStdString());
+    QString loaded = QStringLiteral("[DRV]Printer driver library loaded: %1").arg(m_library.fileName());
+    const auto identity = reinterpret_cast<KDVexlor_VirtualPrinterIdentity_fn>(
+        m_library.resolve(KDV_VIRTUAL_PRINTER_IDENTITY));
+    if (identity && identity())
+        loaded += QStringLiteral(" (%1)").arg(QString::fromLatin1(identity()));
+    LOG4CPLUS_INFO(diagnosticLogger(), loaded.toStdString());
 }
 
 void PrinterDriver::fail(const QString &message)

@@ -175,6 +175,15 @@ KDV_EXPORT void KDV_DRIVER_CALL SetNotifyCallback(kdv_notify_callback callback, 
     guardedVoid([&] { board().setNotifyCallback(callback, context); });
 }
 
+KDV_EXPORT const char *KDV_DRIVER_CALL KDVexlor_VirtualPrinterIdentity(void)
+{
+    return "KDVexlor virtual printer: simulated printer board, no hardware attached";
+}
+
+static_assert(
+    std::is_same<decltype(&::KDVexlor_VirtualPrinterIdentity), KDVexlor_VirtualPrinterIdentity_fn>::value,
+    "the identity call differs from DriverApi.h");
+
 // Every export must have exactly the prototype the program resolves.
 #define KDV_CHECK_PROTOTYPE(ret, name, params, args, failure)                                                \
     static_assert(std::is_same<decltype(&::name), name##_fn>::value, #name " differs from DriverApi.h");

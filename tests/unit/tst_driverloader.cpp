@@ -5,8 +5,32 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <log4cplus/appender.h>
+#include <log4cplus/logger.h>
+#include <log4cplus/spi/loggingevent.h>
+
 #include <algorithm>
 #include <array>
+
+namespace {
+
+// Keeps what the loader writes to the diagnostic log.
+class LogCapture : public log4cplus::Appender
+{
+public:
+    QStringList messages;
+
+    ~LogCapture() override { destructorImpl(); }
+    void close() override { }
+
+protected:
+    void append(const log4cplus::spi::InternalLoggingEvent &event) override
+    {
+        messages << QString::fromStdString(event.getMessage());
+    }
+};
+
+} // namespace
 
 // The loader: which library it takes, and that an absent or incomplete
 // library leaves the program offline with one clear message, every call
@@ -57,7 +81,26 @@ private:
         QVERIFY(std::all_of(block.begin(), block.end(), [](unsigned char b) { return b == 0; }));
     }
 
+    LogCapture *m_log = nullptr;
+    log4cplus::SharedAppenderPtr m_appender;
+
+    static log4cplus::Logger diagnosticLog() { return log4cplus::Logger::getInstance(LOG4CPLUS_TEXT("log")); }
+
 private slots:
+    void init()
+    {
+        m_log = new LogCapture;
+        m_appender = log4cplus::SharedAppenderPtr(m_log);
+        diagnosticLog().addAppender(m_appender);
+    }
+
+    void cleanup()
+    {
+        diagnosticLog().removeAppender(m_appender);
+        m_appender = log4cplus::SharedAppenderPtr();
+        m_log = nullptr;
+    }
+
     void noLibraryLeavesEveryCallFailing()
     {
         const QString path = QStringLiteral("/nonexistent/folder/libkdvexlor_virtualprinter.so");
@@ -66,6 +109,8 @@ private slots:
         QVERIFY(!driver.isLoaded());
         QVERIFY2(driver.errorString().contains(path), qPrintable(driver.errorString()));
         verifyEveryCallFails(driver);
+        // Reported once, however many calls then fail.
+        QCOMPARE(m_log->messages, QStringList { QStringLiteral("[DRV]") + driver.errorString() });
     }
 
     void libraryLackingOneCallIsRefusedWhole()
@@ -106,6 +151,10 @@ private slots:
         QVERIFY2(driver.isLoaded(), qPrintable(driver.errorString()));
         QVERIFY(driver.errorString().isEmpty());
         QVERIFY(driver.libraryPath().endsWith(PrinterDriver::bundledLibraryName()));
+        // The diagnostic log says that no real printer is behind it.
+        QCOMPARE(m_log->messages.size(), 1);
+        QVERIFY2(m_log->messages.constFirst().contains(QLatin1String("virtual printer")),
+            qPrintable(m_log->messages.constFirst()));
     }
 };
 
