@@ -309,8 +309,9 @@ private slots:
         // Bytes the program never writes keep what the library last left there.
         SPrinterSetting block = untouchedBlock();
         PrinterSettingBlocks::fillPrinterSetting(block, *m_store);
-        const QList<QPair<int, int>> gaps { { 0, 16 }, { 2828, 2844 }, { 2860, 2868 }, { 2890, 2892 },
-            { 2961, 2964 }, { 2985, 2988 }, { 3008, 3012 }, { 3020, 3084 }, { 3088, 3090 }, { 3096, 3206 },
+        const QList<QPair<int, int>> gaps { { 0, 16 }, { 708, 716 }, { 2828, 2844 }, { 2860, 2868 },
+            { 2874, 2876 }, { 2890, 2892 }, { 2961, 2964 }, { 2985, 2988 }, { 3008, 3012 }, { 3020, 3084 },
+            { 3088, 3090 }, { 3096, 3206 }, { 3207, 3251 }, { 3252, 3257 }, { 3259, 3273 }, { 3274, 3276 },
             { 3278, 3928 }, { 3944, 3956 }, { 3978, 3984 }, { 4236, 4252 } };
         for (const auto &gap : gaps)
             QVERIFY2(allUntouched(block, gap.first, gap.second),
