@@ -682,6 +682,15 @@ private slots:
         rig.open();
         rig.maintain(50);
         rig.maintain(HAL_CMD_CARRIAGE_LEFT);
+        QVERIFY(rig.waitForDeviceAnswers(1));
+        // The board is idle, yet the monitor leaves the reserved id pending:
+        // by the time the board timers have polled three more times the
+        // monitor has ticked several times without answering or polling.
+        const int polls = rig.calls(QStringLiteral("GetBoardStatus(")).size();
+        QVERIFY(QTest::qWaitFor(
+            [&] { return rig.calls(QStringLiteral("GetBoardStatus(")).size() >= polls + 3; }, 10000));
+        QCOMPARE(rig.deviceAnswers().size(), 1);
+        QVERIFY(rig.calls(QStringLiteral("GetBoardError(")).isEmpty());
         rig.maintain(HAL_CMD_MEASURE_HEIGHT);
         QVERIFY(rig.waitForDeviceAnswers(2));
         const QList<DeviceAnswer> answers = rig.deviceAnswers();
