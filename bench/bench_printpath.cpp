@@ -6,6 +6,7 @@
 //
 // Usage: bench_printpath [size in MiB, default 2100] [rounds, default 3]
 
+#include "DiagnosticLog.h"
 #include "JobInfo.h"
 #include "PrinterDriver.h"
 #include "PrinterVocabulary.h"
@@ -161,6 +162,7 @@ int main(int argc, char **argv)
     qputenv("KDVEXLOR_APPDIR", dir.path().toUtf8());
     qputenv("KDVEXLOR_DRIVER", KDV_VIRTUAL_PRINTER);
     qputenv("KDVEXLOR_SIM", "speed=1e9");
+    initLogging(); // the print path logs as it does in the program, into the temporary folder
     if (!PrinterDriver::instance().isLoaded()) {
         std::fprintf(stderr, "%s\n", qPrintable(PrinterDriver::instance().errorString()));
         return 1;
