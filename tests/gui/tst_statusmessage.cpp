@@ -48,13 +48,13 @@ private:
         }
     }
 
-    // Sends id-0 messages until the next one is a multiple of 200.
     QString diagnosticLog() const
     {
         QFile file(m_diagnosticDir.filePath(QStringLiteral("logrd.txt")));
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }
 
+    // Sends id-0 messages until the next one is a multiple of 200.
     void sendUntilJustBeforeRollOverCheck()
     {
         while ((QStatusMessage::messageCount() + 1) % QStatusMessage::kRollOverEvery != 0)
