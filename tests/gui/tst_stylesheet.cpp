@@ -1,6 +1,7 @@
 // The application style sheet: it parses and applies without a warning to
 // every kind of widget it styles, and its rules that name objects reach the
 // widgets of those names (and only them).
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -39,10 +40,12 @@ QtMessageHandler g_previousHandler = nullptr;
 void recordStyleWarnings(QtMsgType type, const QMessageLogContext &context, const QString &msg)
 {
     // Parse errors name the style sheet; a picture that cannot be loaded is
-    // reported while the sheet is drawn.
+    // reported while the sheet is drawn; paddings and margins that leave a
+    // widget less than no room are reported when it is laid out.
     if (type == QtWarningMsg
         && (msg.contains(QLatin1String("stylesheet"), Qt::CaseInsensitive)
-            || msg.contains(QLatin1String("Could not create pixmap"))))
+            || msg.contains(QLatin1String("Could not create pixmap"))
+            || msg.contains(QLatin1String("Negative sizes"))))
         g_styleWarnings.append(msg);
     g_previousHandler(type, context, msg);
 }
@@ -148,6 +151,7 @@ private slots:
     void printConfigTabsGetTheirSideTabsByName();
     void folderViewGetsItsBorderByName();
     void onlyPlainFramesGetTheFrameBorder();
+    void comboListShowsEveryItemReadably();
 };
 
 void tst_StyleSheet::initTestCase()
@@ -236,6 +240,41 @@ void tst_StyleSheet::onlyPlainFramesGetTheFrameBorder()
     group.setStyleSheet(QStringLiteral("QGroupBox { border: none; margin: 0px; }"));
     for (QWidget *subclass : std::initializer_list<QWidget *>{&label, &stacked, &group})
         QVERIFY2(leftEdge(*subclass) != gray, subclass->metaObject()->className());
+    QVERIFY2(g_styleWarnings.isEmpty(), qPrintable(g_styleWarnings.join(QLatin1Char('\n'))));
+}
+
+void tst_StyleSheet::comboListShowsEveryItemReadably()
+{
+    QWidget host;
+    host.setLayout(new QVBoxLayout);
+    // Like the calibration patterns: eleven items, up to thirteen shown at once.
+    auto *combo = add<QComboBox>(&host);
+    for (int i = 1; i <= 11; ++i)
+        combo->addItem(QStringLiteral("Pattern %1").arg(i));
+    combo->setMaxVisibleItems(13);
+    combo->setCurrentIndex(1);
+    host.resize(300, 300);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    combo->showPopup();
+    QAbstractItemView *list = combo->view();
+    QTRY_VERIFY(list->isVisible());
+
+    // Every item in view at once, none cut off, nothing to scroll.
+    const QRect shown = list->viewport()->rect();
+    for (int row = 0; row < combo->count(); ++row) {
+        const QRect item = list->visualRect(combo->model()->index(row, 0));
+        QVERIFY2(shown.contains(item), qPrintable(combo->itemText(row)));
+    }
+    // An item that is not chosen shows dark text on the light list.
+    const QImage image = list->viewport()->grab().toImage();
+    const QRect first = list->visualRect(combo->model()->index(0, 0));
+    int dark = 0;
+    for (int y = first.top(); y <= first.bottom(); ++y)
+        for (int x = first.left(); x <= first.right(); ++x)
+            dark += qGray(image.pixel(x, y)) < 100 ? 1 : 0;
+    QVERIFY2(dark > 20, "the item's text cannot be told from the list");
+    combo->hidePopup();
     QVERIFY2(g_styleWarnings.isEmpty(), qPrintable(g_styleWarnings.join(QLatin1Char('\n'))));
 }
 
