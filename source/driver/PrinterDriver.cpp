@@ -98,8 +98,8 @@ void PrinterDriver::load()
     QString loaded = QStringLiteral("[DRV]Printer driver library loaded: %1").arg(m_library.fileName());
     const auto identity = reinterpret_cast<KDVexlor_VirtualPrinterIdentity_fn>(
         m_library.resolve(KDV_VIRTUAL_PRINTER_IDENTITY));
-    if (identity && identity())
-        loaded += QStringLiteral(" (%1)").arg(QString::fromLatin1(identity()));
+    if (const char *name = identity ? identity() : nullptr)
+        loaded += QStringLiteral(" (%1)").arg(QString::fromLatin1(name));
     LOG4CPLUS_INFO(diagnosticLogger(), loaded.toStdString());
 }
 

@@ -46,7 +46,10 @@ public:
     // as driverNotification(). Connect to that signal first (queued: it is
     // emitted on whatever thread the library uses), then call this.
     void startNotifications();
-    // Unregisters; no notification is delivered after this returns.
+    // Unregisters; no notification is delivered after this returns. Call it
+    // before a receiver of driverNotification() is destroyed: Qt 5 leaks a
+    // queued connection's slot object when its receiver dies while another
+    // thread is emitting to it.
     void stopNotifications();
 
 #define KDV_DRIVER_MEMBER(ret, name, params, args, failure) ret name params;
