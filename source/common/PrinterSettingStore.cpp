@@ -332,11 +332,6 @@ bool PrinterSettingStore::loadResolutions()
 
 // --- writing ------------------------------------------------------------------
 
-std::shared_ptr<IniFile> PrinterSettingStore::iniFile() const
-{
-    return m_ini;
-}
-
 bool PrinterSettingStore::writeKey(IniFile *ini, const QString &section, const QString &key, int value)
 {
     return ini->setInt(section, key, value);

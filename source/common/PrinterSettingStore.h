@@ -177,7 +177,6 @@ private:
     bool setField(T *field, V value, const QString &section, const QString &key);
     template <typename T, typename V>
     bool setElement(std::vector<T> *array, int index, V value, const QString &section, const QString &key);
-    std::shared_ptr<IniFile> iniFile() const;
     static bool writeKey(IniFile *ini, const QString &section, const QString &key, int value);
     static bool writeKey(IniFile *ini, const QString &section, const QString &key, double value);
     static bool writeLayerKeys(IniFile *ini, int index, const LayerSettingRecord &record);

@@ -589,6 +589,27 @@ void TestPrinterSettingStore::reloadForAnotherModel()
     QCOMPARE(store->get_nPass(), 9);
     QVERIFY(store->set_nPass(5));
     QCOMPARE(store->release(), 0);
+
+    // A failed reload empties the printer index it reports; the last release
+    // must still clear printer 1's own table entry and leave printer 0's.
+    installFile(shippedFile(1), kDefaultPrinterId, 1);
+    PrinterSettingStore *first = PrinterSettingStore::getInstance(&err, 0);
+    PrinterSettingStore *second = PrinterSettingStore::getInstance(&err, 1);
+    QVERIFY(first && second);
+    g_nPrinterId = 103;
+    QCOMPARE(PrinterSettingStore::getInstanceForModel(&err, 1), second);
+    QCOMPARE(err, 204);
+    QCOMPARE(second->release(), 0);
+    g_nPrinterId = kDefaultPrinterId;
+    QCOMPARE(PrinterSettingStore::getInstance(&err, 0), first);
+    QCOMPARE(first->release(), 1);
+    err = -1;
+    second = PrinterSettingStore::getInstance(&err, 1);
+    QVERIFY(second);
+    QCOMPARE(err, 0);
+    QCOMPARE(second->get_nPass(), 4);
+    QCOMPARE(second->release(), 0);
+    QCOMPARE(first->release(), 0);
 }
 
 // Readers on several threads while writers store values and one thread keeps
