@@ -116,17 +116,17 @@ double printSeconds(Front &front, const QString &path)
 
 bool writeRaster(const QString &path, long long minBytes, long long *size)
 {
-    RasterSpec spec;
-    spec.width = 8192;
-    spec.planes = 4;
-    spec.bitsPerPixel = 2;
-    spec.height = RasterFileWriter::heightForSize(spec, minBytes);
+    RasterFormat format;
+    format.width = 8192;
+    format.planes = 4;
+    format.bitsPerPixel = 2;
+    format.height = RasterFileWriter::heightForSize(format, minBytes);
     QString error;
-    if (!RasterFileWriter::write(path, spec, &error)) {
+    if (!RasterFileWriter::write(path, format, &error)) {
         std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path), qPrintable(error));
         return false;
     }
-    *size = spec.fileSize();
+    *size = format.fileSize();
     return true;
 }
 

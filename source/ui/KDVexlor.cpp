@@ -32,18 +32,18 @@ Spooler *g_pSpooler = nullptr;
 struct KDVexlor::Connection
 {
     int row;
-    Part sender;
+    Component sender;
     const char *signal;
-    Part receiver;
+    Component receiver;
     const char *slot;
     Qt::ConnectionType type;
 };
 
 // A machine page as the main window places it: in tab order after "Quick
 // Print", with its icon, its tab text and the module named when it fails.
-struct KDVexlor::PageSpec
+struct KDVexlor::PageEntry
 {
-    Part page;
+    Component page;
     const char *icon;
     const char *tabText;
     const char *moduleName;
@@ -159,64 +159,64 @@ int KDVexlor::createJobPage()
 
 int KDVexlor::createMachinePages()
 {
-    static const PageSpec pages[] = {
-        { Part::ControlPage, ":/background/printcontrol.png",
+    static const PageEntry pages[] = {
+        { Component::ControlPage, ":/background/printcontrol.png",
             QT_TRANSLATE_NOOP("KDVexlor", "Control Settings"), "Printer Control" },
-        { Part::CalibrationPage, ":/background/Calibrate.png", QT_TRANSLATE_NOOP("KDVexlor", "Calibration"),
+        { Component::CalibrationPage, ":/background/Calibrate.png", QT_TRANSLATE_NOOP("KDVexlor", "Calibration"),
             "parameter setting" },
-        { Part::PrintSettingsPage, ":/background/config.png", QT_TRANSLATE_NOOP("KDVexlor", "Print Settings"),
+        { Component::PrintSettingsPage, ":/background/config.png", QT_TRANSLATE_NOOP("KDVexlor", "Print Settings"),
             "printer config" },
-        { Part::HeadPage, ":/background/headparam.png", QT_TRANSLATE_NOOP("KDVexlor", "Print Heads"),
+        { Component::HeadPage, ":/background/headparam.png", QT_TRANSLATE_NOOP("KDVexlor", "Print Heads"),
             "Head parameter" },
-        { Part::FactoryPage, ":/background/about.png", QT_TRANSLATE_NOOP("KDVexlor", "Factory Config"),
+        { Component::FactoryPage, ":/background/about.png", QT_TRANSLATE_NOOP("KDVexlor", "Factory Config"),
             "Factory Config" },
     };
 
     int factoryStatus = 0;
-    for (const PageSpec &spec : pages) {
-        QWidget *page = createMachinePage(spec.page, ui.q_MainTabWidget);
+    for (const PageEntry &entry : pages) {
+        QWidget *page = createMachinePage(entry.page, ui.q_MainTabWidget);
         if (!page) {
-            KDV_LOG_INFO(g_logger, "[UI]The page \"%s\" is not part of this build.", spec.tabText);
+            KDV_LOG_INFO(g_logger, "[UI]The page \"%s\" is not part of this build.", entry.tabText);
             continue;
         }
-        m_machinePages.insert(spec.page, page);
-        addPageTab(page, spec);
+        m_machinePages.insert(entry.page, page);
+        addPageTab(page, entry);
         MachinePage *machine = dynamic_cast<MachinePage *>(page);
         const int status = machine ? machine->Initialize() : 0;
         if (status != 0)
             emit signal_ErrorMessage(
-                QStatusMessage::ModuleStartError, QLatin1String(spec.moduleName), QString());
-        if (spec.page == Part::FactoryPage)
+                QStatusMessage::ModuleStartError, QLatin1String(entry.moduleName), QString());
+        if (entry.page == Component::FactoryPage)
             factoryStatus = status;
     }
     connectRows(6, 11);
     return factoryStatus;
 }
 
-QWidget *KDVexlor::createMachinePage(Part which, QWidget *parent)
+QWidget *KDVexlor::createMachinePage(Component which, QWidget *parent)
 {
     // Each machine page joins here with its own issue: `return new <Page>(parent);`.
     Q_UNUSED(parent)
     switch (which) {
-    case Part::ControlPage:
-    case Part::CalibrationPage:
-    case Part::PrintSettingsPage:
-    case Part::HeadPage:
-    case Part::FactoryPage:
+    case Component::ControlPage:
+    case Component::CalibrationPage:
+    case Component::PrintSettingsPage:
+    case Component::HeadPage:
+    case Component::FactoryPage:
     default:
         return nullptr;
     }
 }
 
-void KDVexlor::addPageTab(QWidget *page, const PageSpec &spec)
+void KDVexlor::addPageTab(QWidget *page, const PageEntry &entry)
 {
     const int index = ui.q_MainTabWidget->addTab(page, QString());
-    const QPixmap pixmap(QLatin1String(spec.icon));
+    const QPixmap pixmap(QLatin1String(entry.icon));
     QIcon icon;
     icon.addPixmap(pixmap);
     ui.q_MainTabWidget->tabBar()->setIconSize(pixmap.size());
     ui.q_MainTabWidget->setTabIcon(index, icon);
-    ui.q_MainTabWidget->setTabText(index, tr(spec.tabText));
+    ui.q_MainTabWidget->setTabText(index, tr(entry.tabText));
 }
 
 void KDVexlor::updateWindowTitle(int id)
@@ -274,29 +274,29 @@ void KDVexlor::reportStartupFault(int nErrID, const QString &strObject, const QS
     emit signal_ErrorMessage(nErrID, strObject, QString());
 }
 
-QObject *KDVexlor::part(Part which) const
+QObject *KDVexlor::component(Component which) const
 {
     switch (which) {
-    case Part::Window:
+    case Component::Window:
         return const_cast<KDVexlor *>(this);
-    case Part::Spooler:
+    case Component::Spooler:
         return g_pSpooler;
-    case Part::JobPage:
+    case Component::JobPage:
         return m_pQuickPrint;
-    case Part::MessageService:
+    case Component::MessageService:
         return m_pStatusMessage;
-    case Part::JobTableHeader:
+    case Component::JobTableHeader:
         return m_pHeaderView;
-    case Part::HeightDialog:
+    case Component::HeightDialog:
         return m_pHeightSystem;
     default:
         return m_machinePages.value(which);
     }
 }
 
-MachinePage *KDVexlor::machinePage(Part which) const
+MachinePage *KDVexlor::machinePage(Component which) const
 {
-    if (which == Part::HeightDialog)
+    if (which == Component::HeightDialog)
         return m_pHeightSystem;
     return dynamic_cast<MachinePage *>(m_machinePages.value(which));
 }
@@ -306,8 +306,8 @@ void KDVexlor::connectRows(int first, int last)
     for (const Connection &row : connections()) {
         if (row.row < first || row.row > last)
             continue;
-        QObject *sender = part(row.sender);
-        QObject *receiver = part(row.receiver);
+        QObject *sender = component(row.sender);
+        QObject *receiver = component(row.receiver);
         if (!sender || !receiver)
             continue;
         if (!connect(sender, row.signal, receiver, row.slot, row.type))
@@ -339,48 +339,48 @@ const std::vector<KDVexlor::Connection> &KDVexlor::connections()
     const char *const printProcSlot = KDV_SLOT("slot_printProc(int,_stuTransParam*)");
 
     static const std::vector<Connection> table = {
-        { 1, Part::Window, KDV_SIG("signal_open(int,_stuTransParam*)"), Part::Spooler,
+        { 1, Component::Window, KDV_SIG("signal_open(int,_stuTransParam*)"), Component::Spooler,
             KDV_SLOT("slot_open(int,_stuTransParam*)"), kBlocking },
-        { 2, Part::Window, KDV_SIG("signal_close()"), Part::Spooler, KDV_SLOT("slot_close()"), kBlocking },
-        { 3, Part::JobPage, errorSignal, Part::MessageService, errorSlot, kAuto },
-        { 4, Part::Window, KDV_SIG("signal_printProgressUpdate(QString,double,double,int)"), Part::JobPage,
+        { 2, Component::Window, KDV_SIG("signal_close()"), Component::Spooler, KDV_SLOT("slot_close()"), kBlocking },
+        { 3, Component::JobPage, errorSignal, Component::MessageService, errorSlot, kAuto },
+        { 4, Component::Window, KDV_SIG("signal_printProgressUpdate(QString,double,double,int)"), Component::JobPage,
             KDV_SLOT("slot_SetFileProgressBarValue(QString,double,double,int)"), kAuto },
-        { 5, Part::Window, statusSignal, Part::JobPage, statusSlot, kAuto },
-        { 6, Part::ControlPage, errorSignal, Part::MessageService, errorSlot, kAuto },
-        { 7, Part::ControlPage, KDV_SIG("signal_translateErrorCode(int,QString&)"), Part::JobPage,
+        { 5, Component::Window, statusSignal, Component::JobPage, statusSlot, kAuto },
+        { 6, Component::ControlPage, errorSignal, Component::MessageService, errorSlot, kAuto },
+        { 7, Component::ControlPage, KDV_SIG("signal_translateErrorCode(int,QString&)"), Component::JobPage,
             KDV_SLOT("slot_translateErrorCode(int,QString&)"), kAuto },
-        { 8, Part::JobPage, KDV_SIG("signal_calibrationResponse(int)"), Part::CalibrationPage,
+        { 8, Component::JobPage, KDV_SIG("signal_calibrationResponse(int)"), Component::CalibrationPage,
             KDV_SLOT("slot_updateCalibrationStatus(int)"), kAuto },
-        { 9, Part::Window, KDV_SIG("signal_UpdateCalibrationPrintPercent(int)"), Part::CalibrationPage,
+        { 9, Component::Window, KDV_SIG("signal_UpdateCalibrationPrintPercent(int)"), Component::CalibrationPage,
             KDV_SLOT("slot_UpdateCalibrationPrintPercent(int)"), kAuto },
-        { 10, Part::PrintSettingsPage, errorSignal, Part::MessageService, errorSlot, kAuto },
-        { 11, Part::HeadPage, maintainSignal, Part::Spooler, maintainSlot, kAuto },
-        { 12, Part::CalibrationPage, passSignal, Part::JobPage, passSlot, kAuto },
-        { 13, Part::JobPage, passSignal, Part::CalibrationPage, passSlot, kAuto },
-        { 14, Part::CalibrationPage, errorSignal, Part::MessageService, errorSlot, kAuto },
-        { 15, Part::CalibrationPage, statusSignal, Part::JobPage, statusSlot, kAuto },
-        { 16, Part::JobPage, KDV_SIG("signal_HeaderCheckState(bool)"), Part::JobTableHeader,
+        { 10, Component::PrintSettingsPage, errorSignal, Component::MessageService, errorSlot, kAuto },
+        { 11, Component::HeadPage, maintainSignal, Component::Spooler, maintainSlot, kAuto },
+        { 12, Component::CalibrationPage, passSignal, Component::JobPage, passSlot, kAuto },
+        { 13, Component::JobPage, passSignal, Component::CalibrationPage, passSlot, kAuto },
+        { 14, Component::CalibrationPage, errorSignal, Component::MessageService, errorSlot, kAuto },
+        { 15, Component::CalibrationPage, statusSignal, Component::JobPage, statusSlot, kAuto },
+        { 16, Component::JobPage, KDV_SIG("signal_HeaderCheckState(bool)"), Component::JobTableHeader,
             KDV_SLOT("slot_HeaderCheckState(bool)"), kAuto },
-        { 17, Part::JobTableHeader, KDV_SIG("checkStausChange(bool)"), Part::JobPage,
+        { 17, Component::JobTableHeader, KDV_SIG("checkStausChange(bool)"), Component::JobPage,
             KDV_SLOT("slot_HeaderCheckStatusChange(bool)"), kAuto },
-        { 18, Part::HeightDialog, maintainSignal, Part::Spooler, maintainSlot, kAuto },
-        { 19, Part::JobPage, heightSignal, Part::Window, heightSlot, kAuto },
-        { 20, Part::CalibrationPage, heightSignal, Part::Window, heightSlot, kAuto },
-        { 21, Part::ControlPage, maintainSignal, Part::Spooler, maintainSlot, kAuto },
-        { 22, Part::Spooler, KDV_SIG("signal_maintainResponse(int,_stuTransParam*)"), Part::Window,
+        { 18, Component::HeightDialog, maintainSignal, Component::Spooler, maintainSlot, kAuto },
+        { 19, Component::JobPage, heightSignal, Component::Window, heightSlot, kAuto },
+        { 20, Component::CalibrationPage, heightSignal, Component::Window, heightSlot, kAuto },
+        { 21, Component::ControlPage, maintainSignal, Component::Spooler, maintainSlot, kAuto },
+        { 22, Component::Spooler, KDV_SIG("signal_maintainResponse(int,_stuTransParam*)"), Component::Window,
             KDV_SLOT("slot_maintainResponse(int,_stuTransParam*)"), kAuto },
-        { 23, Part::PrintSettingsPage, maintainSignal, Part::Spooler, maintainSlot, kAuto },
-        { 24, Part::Window, peekSignal, Part::Spooler, peekSlot, kBlocking },
-        { 25, Part::JobPage, KDV_SIG("signal_printRequest(int,_stuTransParam*)"), Part::Spooler,
+        { 23, Component::PrintSettingsPage, maintainSignal, Component::Spooler, maintainSlot, kAuto },
+        { 24, Component::Window, peekSignal, Component::Spooler, peekSlot, kBlocking },
+        { 25, Component::JobPage, KDV_SIG("signal_printRequest(int,_stuTransParam*)"), Component::Spooler,
             printProcSlot, kAuto },
-        { 26, Part::JobPage, peekSignal, Part::Spooler, peekSlot, kBlocking },
-        { 27, Part::CalibrationPage, KDV_SIG("signal_calibrationRequest(int,_stuTransParam*)"), Part::Spooler,
+        { 26, Component::JobPage, peekSignal, Component::Spooler, peekSlot, kBlocking },
+        { 27, Component::CalibrationPage, KDV_SIG("signal_calibrationRequest(int,_stuTransParam*)"), Component::Spooler,
             printProcSlot, kAuto },
-        { 28, Part::Spooler, KDV_SIG("signal_printResponse(int,_stuTransParam*)"), Part::JobPage,
+        { 28, Component::Spooler, KDV_SIG("signal_printResponse(int,_stuTransParam*)"), Component::JobPage,
             KDV_SLOT("slot_printResponse(int,_stuTransParam*)"), kAuto },
-        { 29, Part::Spooler, KDV_SIG("signal_trap(int,_stuTransParam*)"), Part::JobPage,
+        { 29, Component::Spooler, KDV_SIG("signal_trap(int,_stuTransParam*)"), Component::JobPage,
             KDV_SLOT("slot_trap(int,_stuTransParam*)"), kAuto },
-        { 30, Part::Spooler, KDV_SIG("signal_printCompleting()"), Part::JobPage,
+        { 30, Component::Spooler, KDV_SIG("signal_printCompleting()"), Component::JobPage,
             KDV_SLOT("slot_printCompleting()"), kAuto },
     };
     return table;
@@ -447,28 +447,28 @@ bool KDVexlor::nativeEvent(const QByteArray &eventType, void *message, long *res
 }
 #endif
 
-KDVexlor::Part KDVexlor::answerReceiver(int nCommandID)
+KDVexlor::Component KDVexlor::answerReceiver(int nCommandID)
 {
     // Each command id belongs to the page whose buttons send it.
-    static const QMap<int, Part> owners = [] {
-        QMap<int, Part> map;
+    static const QMap<int, Component> owners = [] {
+        QMap<int, Component> map;
         // clang-format off
         for (int id : {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 16, 17, 18, 19, 20, 21, 24, 30, 42, 62})
-            map.insert(id, Part::ControlPage);
-        map.insert(HAL_CMD_IDLE_SPRAY, Part::PrintSettingsPage);
+            map.insert(id, Component::ControlPage);
+        map.insert(HAL_CMD_IDLE_SPRAY, Component::PrintSettingsPage);
         for (int id : {25, 26, 32, 33, 34, 35, 36, 38, 43})
-            map.insert(id, Part::HeadPage);
+            map.insert(id, Component::HeadPage);
         // clang-format on
-        map.insert(HAL_CMD_MEASURE_HEIGHT, Part::HeightDialog);
+        map.insert(HAL_CMD_MEASURE_HEIGHT, Component::HeightDialog);
         return map;
     }();
-    return owners.value(nCommandID, Part::Window);
+    return owners.value(nCommandID, Component::Window);
 }
 
 void KDVexlor::slot_maintainResponse(int nCommandID, _stuTransParam *pParam)
 {
-    const Part receiver = answerReceiver(nCommandID);
-    if (receiver != Part::Window) {
+    const Component receiver = answerReceiver(nCommandID);
+    if (receiver != Component::Window) {
         if (MachinePage *page = machinePage(receiver))
             page->MaintainResponse(nCommandID, pParam);
     } else if (nCommandID == HAL_CMD_ANSWER_ONLY_44) {

@@ -75,7 +75,7 @@ protected:
 
 private:
     // Everything the wiring table connects.
-    enum class Part {
+    enum class Component {
         Window,
         Spooler,
         JobPage,
@@ -89,22 +89,22 @@ private:
         HeightDialog,
     };
     struct Connection;
-    struct PageSpec;
+    struct PageEntry;
 
-    QObject *part(Part which) const;
-    MachinePage *machinePage(Part which) const;
+    QObject *component(Component which) const;
+    MachinePage *machinePage(Component which) const;
     void connectRows(int first, int last);
     int createJobPage();
     int createMachinePages();
-    QWidget *createMachinePage(Part which, QWidget *parent);
-    void addPageTab(QWidget *page, const PageSpec &spec);
+    QWidget *createMachinePage(Component which, QWidget *parent);
+    void addPageTab(QWidget *page, const PageEntry &entry);
     void openPrinter();
     void reportDriverState();
     void reportSettingsFault(int err);
     void startDriverNotifications();
     void stopDriverNotifications();
     void showKeepWet(const _stuTransParam *pParam);
-    static Part answerReceiver(int nCommandID);
+    static Component answerReceiver(int nCommandID);
     static const std::vector<Connection> &connections();
 
     Ui_KDVexlorClass ui;
@@ -115,7 +115,7 @@ private:
 
     QObject *m_pHeaderView = nullptr;
     QObject *m_pQuickPrint = nullptr;
-    QMap<Part, QWidget *> m_machinePages;
+    QMap<Component, QWidget *> m_machinePages;
     QHeightSystem *m_pHeightSystem = nullptr;
 
     qint32 m_nStartupStatus = 0;

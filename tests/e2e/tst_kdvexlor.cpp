@@ -136,10 +136,10 @@ private slots:
     {
         TestAppDir appDir;
         QVERIFY(appDir.isValid());
-        RasterSpec spec;
-        spec.height = RasterFileWriter::heightForSize(spec, 4 * 65536);
+        RasterFormat format;
+        format.height = RasterFileWriter::heightForSize(format, 4 * 65536);
         const QString rasterPath = appDir.filePath(QStringLiteral("job.prn"));
-        QVERIFY(RasterFileWriter::write(rasterPath, spec));
+        QVERIFY(RasterFileWriter::write(rasterPath, format));
 
         KDVexlor window;
         QSignalSpy jobPercent(&window, &KDVexlor::signal_printProgressUpdate);

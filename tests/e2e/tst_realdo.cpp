@@ -379,14 +379,14 @@ private slots:
     void generatedFileReachesThePrinterWhole()
     {
         Rig rig;
-        RasterSpec spec;
-        spec.width = 1000;
-        spec.height = 333;
-        spec.planes = 5;
-        spec.bitsPerPixel = 2;
+        RasterFormat format;
+        format.width = 1000;
+        format.height = 333;
+        format.planes = 5;
+        format.bitsPerPixel = 2;
         const QString file = rig.path(QStringLiteral("job.prn"));
         QString error;
-        QVERIFY2(RasterFileWriter::write(file, spec, &error), qPrintable(error));
+        QVERIFY2(RasterFileWriter::write(file, format, &error), qPrintable(error));
         {
             QFile held(file);
             QVERIFY(held.open(QIODevice::ReadOnly));

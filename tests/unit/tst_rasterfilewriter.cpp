@@ -26,14 +26,14 @@ private slots:
         QFETCH(int, height);
         QFETCH(int, planes);
         QFETCH(int, bpp);
-        RasterSpec spec;
-        spec.width = width;
-        spec.height = height;
-        spec.planes = planes;
-        spec.bitsPerPixel = bpp;
+        RasterFormat format;
+        format.width = width;
+        format.height = height;
+        format.planes = planes;
+        format.bitsPerPixel = bpp;
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("a.prn"));
-        QVERIFY(RasterFileWriter::write(path, spec));
+        QVERIFY(RasterFileWriter::write(path, format));
 
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -45,34 +45,34 @@ private slots:
         QCOMPARE(word(5), bpp);
         const qint64 bytesPerRow = (qint64(bpp) * width + 7) >> 3;
         QCOMPARE(qint64(bytes.size()), 84 + qint64(planes) * height * bytesPerRow);
-        QCOMPARE(qint64(bytes.size()), spec.fileSize());
+        QCOMPARE(qint64(bytes.size()), format.fileSize());
     }
 
     void patternPutsEachPlaneInItsOwnBand()
     {
-        RasterSpec spec;
-        spec.width = 256;
-        spec.planes = 4;
-        spec.bitsPerPixel = 2;
+        RasterFormat format;
+        format.width = 256;
+        format.planes = 4;
+        format.bitsPerPixel = 2;
         // Plane 1 owns pixels 64..127; on line 0 its first square (64..95) is on.
-        const QByteArray row = RasterFileWriter::planeRow(spec, 1, 0);
+        const QByteArray row = RasterFileWriter::planeRow(format, 1, 0);
         QCOMPARE(row.size(), 64);
         QCOMPARE(quint8(row[15]), quint8(0x00)); // pixels 60..63 belong to plane 0
         QCOMPARE(quint8(row[16]), quint8(0xFF)); // pixels 64..67, two bits each
         QCOMPARE(quint8(row[24]), quint8(0x00)); // pixels 96..99: next square is off
-        QCOMPARE(RasterFileWriter::planeRow(spec, 1, 32)[24], char(0xFF)); // and on 32 lines later
+        QCOMPARE(RasterFileWriter::planeRow(format, 1, 32)[24], char(0xFF)); // and on 32 lines later
     }
 
     void heightForSizeReachesTheRequestedSize()
     {
-        RasterSpec spec;
-        spec.width = 1000;
-        spec.planes = 5;
+        RasterFormat format;
+        format.width = 1000;
+        format.planes = 5;
         for (const qint64 target : {qint64(85), qint64(65536) * 2 + 1, qint64(3) << 30}) {
-            spec.height = RasterFileWriter::heightForSize(spec, target);
-            QVERIFY(spec.fileSize() >= target);
-            --spec.height;
-            QVERIFY(spec.fileSize() < target);
+            format.height = RasterFileWriter::heightForSize(format, target);
+            QVERIFY(format.fileSize() >= target);
+            --format.height;
+            QVERIFY(format.fileSize() < target);
         }
     }
 };

@@ -179,16 +179,16 @@ private slots:
         ini.close();
         qputenv("KDVEXLOR_APPDIR", m_appDir.path().toUtf8());
 
-        RasterSpec spec;
-        spec.width = 2048;
-        spec.planes = 4;
-        spec.height = RasterFileWriter::heightForSize(spec, 5 * kDriverMaxSendLength);
+        RasterFormat format;
+        format.width = 2048;
+        format.planes = 4;
+        format.height = RasterFileWriter::heightForSize(format, 5 * kDriverMaxSendLength);
         const QString path = m_appDir.filePath(QStringLiteral("job.prn"));
-        QVERIFY(RasterFileWriter::write(path, spec));
+        QVERIFY(RasterFileWriter::write(path, format));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         m_raster = file.readAll();
-        QCOMPARE(m_raster.size(), qsizetype(spec.fileSize()));
+        QCOMPARE(m_raster.size(), qsizetype(format.fileSize()));
     }
 
     void init() { QFile::remove(logPath()); }

@@ -10,9 +10,9 @@ namespace {
 
 constexpr int kSquare = 32;
 
-bool pixelOn(const RasterSpec &spec, int plane, int64_t x, int32_t line)
+bool pixelOn(const RasterFormat &format, int plane, int64_t x, int32_t line)
 {
-    const int64_t bandWidth = (int64_t(spec.width) + spec.planes - 1) / spec.planes;
+    const int64_t bandWidth = (int64_t(format.width) + format.planes - 1) / format.planes;
     if (x / bandWidth != plane)
         return false;
     return ((x / kSquare) + (line / kSquare)) % 2 == 0;
@@ -20,16 +20,16 @@ bool pixelOn(const RasterSpec &spec, int plane, int64_t x, int32_t line)
 
 } // namespace
 
-int32_t heightForSize(const RasterSpec &spec, int64_t minBytes)
+int32_t heightForSize(const RasterFormat &format, int64_t minBytes)
 {
-    const int64_t lineBytes = int64_t(spec.planes) * spec.bytesPerRow();
+    const int64_t lineBytes = int64_t(format.planes) * format.bytesPerRow();
     if (lineBytes <= 0 || minBytes <= kHeaderSize)
         return 0;
     const int64_t lines = (minBytes - kHeaderSize + lineBytes - 1) / lineBytes;
     return lines > INT32_MAX ? INT32_MAX : int32_t(lines);
 }
 
-QByteArray header(const RasterSpec &spec)
+QByteArray header(const RasterFormat &format)
 {
     QByteArray bytes(kHeaderSize, '\0');
     const auto put = [&](int word, int32_t value) {
@@ -37,22 +37,22 @@ QByteArray header(const RasterSpec &spec)
         for (int i = 0; i < 4; ++i)
             bytes[word * 4 + i] = char((u >> (8 * i)) & 0xFF);
     };
-    put(2, spec.width);
-    put(3, spec.height);
-    put(4, spec.planes);
-    put(5, spec.bitsPerPixel);
-    put(6, spec.xDpi);
-    put(7, spec.yDpi);
+    put(2, format.width);
+    put(3, format.height);
+    put(4, format.planes);
+    put(5, format.bitsPerPixel);
+    put(6, format.xDpi);
+    put(7, format.yDpi);
     return bytes;
 }
 
-QByteArray planeRow(const RasterSpec &spec, int plane, int32_t line)
+QByteArray planeRow(const RasterFormat &format, int plane, int32_t line)
 {
-    QByteArray row(int(spec.bytesPerRow()), '\0');
-    const int bpp = spec.bitsPerPixel;
+    QByteArray row(int(format.bytesPerRow()), '\0');
+    const int bpp = format.bitsPerPixel;
     const int pixelMask = (1 << bpp) - 1;
-    for (int64_t x = 0; x < spec.width; ++x) {
-        if (!pixelOn(spec, plane, x, line))
+    for (int64_t x = 0; x < format.width; ++x) {
+        if (!pixelOn(format, plane, x, line))
             continue;
         // Leftmost pixel in the most significant bits.
         const int64_t bit = x * bpp;
@@ -62,20 +62,20 @@ QByteArray planeRow(const RasterSpec &spec, int plane, int32_t line)
     return row;
 }
 
-bool write(const QString &path, const RasterSpec &spec, QString *error)
+bool write(const QString &path, const RasterFormat &format, QString *error)
 {
     const auto fail = [&](const QString &why) {
         if (error)
             *error = why;
         return false;
     };
-    if (spec.width <= 0 || spec.height < 0 || spec.planes <= 0 || (spec.bitsPerPixel != 1 && spec.bitsPerPixel != 2))
+    if (format.width <= 0 || format.height < 0 || format.planes <= 0 || (format.bitsPerPixel != 1 && format.bitsPerPixel != 2))
         return fail(QStringLiteral("invalid raster dimensions"));
 
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return fail(file.errorString());
-    if (file.write(header(spec)) != kHeaderSize)
+    if (file.write(header(format)) != kHeaderSize)
         return fail(file.errorString());
 
     // A line's content only changes every kSquare lines, so one block of
@@ -83,12 +83,12 @@ bool write(const QString &path, const RasterSpec &spec, QString *error)
     std::vector<QByteArray> blocks(2);
     for (int parity = 0; parity < 2; ++parity) {
         for (int32_t l = 0; l < kSquare; ++l)
-            for (int p = 0; p < spec.planes; ++p)
-                blocks[size_t(parity)] += planeRow(spec, p, parity * kSquare + l);
+            for (int p = 0; p < format.planes; ++p)
+                blocks[size_t(parity)] += planeRow(format, p, parity * kSquare + l);
     }
-    const int64_t lineBytes = int64_t(spec.planes) * spec.bytesPerRow();
-    for (int32_t line = 0; line < spec.height; line += kSquare) {
-        const int32_t lines = qMin<int32_t>(kSquare, spec.height - line);
+    const int64_t lineBytes = int64_t(format.planes) * format.bytesPerRow();
+    for (int32_t line = 0; line < format.height; line += kSquare) {
+        const int32_t lines = qMin<int32_t>(kSquare, format.height - line);
         const QByteArray &block = blocks[size_t((line / kSquare) % 2)];
         const int64_t n = lines * lineBytes;
         if (file.write(block.constData(), n) != n)

@@ -9,7 +9,7 @@
 // filled with a recognisable pattern: every plane draws a checkerboard of
 // 32-pixel squares inside its own vertical band, so a preview shows which
 // plane is which. Used by tests, benchmarks and the rastergen tool.
-struct RasterSpec
+struct RasterFormat
 {
     int32_t width = 1024;   // pixels
     int32_t height = 256;   // lines
@@ -26,16 +26,16 @@ namespace RasterFileWriter {
 
 constexpr int kHeaderSize = 84;
 
-// Smallest height whose file is at least minBytes long for the other fields of spec.
-int32_t heightForSize(const RasterSpec &spec, int64_t minBytes);
+// Smallest height whose file is at least minBytes long for the other fields of format.
+int32_t heightForSize(const RasterFormat &format, int64_t minBytes);
 
-// The 84 header bytes for a spec.
-QByteArray header(const RasterSpec &spec);
+// The 84 header bytes for a format.
+QByteArray header(const RasterFormat &format);
 
 // The bytes of one plane row of one line.
-QByteArray planeRow(const RasterSpec &spec, int plane, int32_t line);
+QByteArray planeRow(const RasterFormat &format, int plane, int32_t line);
 
 // Writes the whole file; false with a reason in *error when it cannot.
-bool write(const QString &path, const RasterSpec &spec, QString *error = nullptr);
+bool write(const QString &path, const RasterFormat &format, QString *error = nullptr);
 
 } // namespace RasterFileWriter

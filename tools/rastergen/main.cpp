@@ -29,13 +29,13 @@ int main(int argc, char *argv[])
         err << "rastergen: exactly one output file expected\n";
         return 2;
     }
-    RasterSpec spec;
-    spec.width = parser.value(width).toInt();
-    spec.height = parser.value(height).toInt();
-    spec.planes = parser.value(planes).toInt();
-    spec.bitsPerPixel = parser.value(bpp).toInt();
-    spec.xDpi = parser.value(xdpi).toInt();
-    spec.yDpi = parser.value(ydpi).toInt();
+    RasterFormat format;
+    format.width = parser.value(width).toInt();
+    format.height = parser.value(height).toInt();
+    format.planes = parser.value(planes).toInt();
+    format.bitsPerPixel = parser.value(bpp).toInt();
+    format.xDpi = parser.value(xdpi).toInt();
+    format.yDpi = parser.value(ydpi).toInt();
     if (parser.isSet(size)) {
         QString text = parser.value(size).toUpper();
         qint64 factor = 1;
@@ -43,13 +43,13 @@ int main(int argc, char *argv[])
             factor = text.endsWith(QLatin1Char('K')) ? 1024 : text.endsWith(QLatin1Char('M')) ? 1024 * 1024 : qint64(1) << 30;
             text.chop(1);
         }
-        spec.height = RasterFileWriter::heightForSize(spec, text.toLongLong() * factor);
+        format.height = RasterFileWriter::heightForSize(format, text.toLongLong() * factor);
     }
     QString error;
-    if (!RasterFileWriter::write(parser.positionalArguments().constFirst(), spec, &error)) {
+    if (!RasterFileWriter::write(parser.positionalArguments().constFirst(), format, &error)) {
         err << "rastergen: " << error << '\n';
         return 1;
     }
-    QTextStream(stdout) << parser.positionalArguments().constFirst() << ": " << spec.fileSize() << " bytes\n";
+    QTextStream(stdout) << parser.positionalArguments().constFirst() << ": " << format.fileSize() << " bytes\n";
     return 0;
 }
