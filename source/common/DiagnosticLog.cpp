@@ -76,7 +76,8 @@ void initLogging()
 
     log4cplus::Logger root = log4cplus::Logger::getRoot();
     if (!root.getAppender(LOG4CPLUS_TEXT(kAppenderName))) {
-        const std::string path = QFile::encodeName(AppDir::filePath(QStringLiteral("logrd.txt"))).toStdString();
+        const std::string path
+            = QFile::encodeName(AppDir::filePath(QStringLiteral("logrd.txt"))).toStdString();
         log4cplus::SharedAppenderPtr appender(
             new log4cplus::RollingFileAppender(path, kMaxLogFileSize, kLogBackups, true, true));
         appender->setName(LOG4CPLUS_TEXT(kAppenderName));
@@ -89,7 +90,7 @@ void initLogging()
 }
 
 void writeLogLine(const log4cplus::Logger &logger, log4cplus::LogLevel level, const char *file, int line,
-                  const char *function, const char *format, ...)
+    const char *function, const char *format, ...)
 {
     if (!isLoggerBound(logger) || !logger.isEnabledFor(level))
         return;

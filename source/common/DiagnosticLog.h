@@ -14,7 +14,7 @@ void initLogging();
 // file, line and function. A logger that is not bound yet, or whose level
 // filters the line out, drops it without formatting anything.
 void writeLogLine(const log4cplus::Logger &logger, log4cplus::LogLevel level, const char *file, int line,
-                  const char *function, const char *format, ...)
+    const char *function, const char *format, ...)
 #if defined(__GNUC__)
     __attribute__((format(printf, 6, 7)))
 #endif
@@ -23,7 +23,8 @@ void writeLogLine(const log4cplus::Logger &logger, log4cplus::LogLevel level, co
 // True when the logger has been bound to a named logger.
 bool isLoggerBound(const log4cplus::Logger &logger);
 
-#define KDV_LOG_AT(logger, level, ...) writeLogLine((logger), (level), __FILE__, __LINE__, __func__, __VA_ARGS__)
+#define KDV_LOG_AT(logger, level, ...)                                                                       \
+    writeLogLine((logger), (level), __FILE__, __LINE__, __func__, __VA_ARGS__)
 #define KDV_LOG_TRACE(logger, ...) KDV_LOG_AT(logger, log4cplus::TRACE_LOG_LEVEL, __VA_ARGS__)
 #define KDV_LOG_INFO(logger, ...) KDV_LOG_AT(logger, log4cplus::INFO_LOG_LEVEL, __VA_ARGS__)
 #define KDV_LOG_WARN(logger, ...) KDV_LOG_AT(logger, log4cplus::WARN_LOG_LEVEL, __VA_ARGS__)

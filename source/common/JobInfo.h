@@ -9,7 +9,7 @@
 // field 0, which also marks it as a calibration print.
 struct _JOB_INFO
 {
-    QString strFilePath;       // absolute path of the raster file
+    QString strFilePath; // absolute path of the raster file
     QList<_JOB_INFO> listJobs; // jobs printed after this one in one run; left empty
     double fMargin = 0.0;
     double fYOrigin = 0.0; // the store's fYOrigin at the time of the request

@@ -7,19 +7,19 @@
 // First argument of the print request, calibration request and print
 // response signals.
 enum SpoolerPrintCommand : int {
-    SPOOLER_CMD_START = 1,             // start the job after checking its raster file
+    SPOOLER_CMD_START = 1, // start the job after checking its raster file
     SPOOLER_CMD_PAUSE = 2,
     SPOOLER_CMD_RESUME = 3,
     SPOOLER_CMD_TERMINATE = 4,
-    SPOOLER_CMD_COMPLETED = 5,         // answer only, never requested
-    SPOOLER_CMD_START_UNCHECKED = 6,   // calibration print: no raster-file check
+    SPOOLER_CMD_COMPLETED = 5, // answer only, never requested
+    SPOOLER_CMD_START_UNCHECKED = 6, // calibration print: no raster-file check
     SPOOLER_CMD_UPDATE_CONCAT_LIST = 7,
 };
 
 // Print events from the Spooler to the device layer.
 enum HalPrintEvent : int {
     HAL_EVENT_PRINT_PREPARE = 0, // device state printing, connection poll stops
-    HAL_EVENT_PRINT_RUN = 1,     // runs the job: file print or calibration print
+    HAL_EVENT_PRINT_RUN = 1, // runs the job: file print or calibration print
     HAL_EVENT_PAUSE = 2,
     HAL_EVENT_RESUME = 3,
     HAL_EVENT_STOP = 4,
@@ -72,12 +72,12 @@ constexpr int HAL_NO_PENDING_COMMAND = -1;
 // Result codes written into a request block's result.
 enum KdResultCode : int {
     KD_RESULT_OK = 0,
-    KD_RESULT_ARRAY_TOO_SMALL = 14,      // request array not doubles or too short
-    KD_RESULT_REFUSED_IN_STATE = 501,    // request refused in the current printer state
-    KD_RESULT_FILE_MISSING = 502,        // raster file missing or cannot be opened
-    KD_RESULT_FILE_SIZE = 503,           // size differs from the header, short header, read or send
+    KD_RESULT_ARRAY_TOO_SMALL = 14, // request array not doubles or too short
+    KD_RESULT_REFUSED_IN_STATE = 501, // request refused in the current printer state
+    KD_RESULT_FILE_MISSING = 502, // raster file missing or cannot be opened
+    KD_RESULT_FILE_SIZE = 503, // size differs from the header, short header, read or send
     KD_RESULT_PRINTER_OPEN_FAILED = 507,
-    KD_RESULT_COMMAND_PENDING = 4001,    // move refused while another command is pending
+    KD_RESULT_COMMAND_PENDING = 4001, // move refused while another command is pending
     KD_RESULT_JOB_FAILED = 4002,
     KD_RESULT_X_MOVE_REFUSED = 4009,
     KD_RESULT_Z_MOVE_REFUSED = 4013,
@@ -97,7 +97,7 @@ enum KdPrinterStatus : int {
     KD_STATUS_PAUSED = 6,
     KD_STATUS_RESUMED = 7,
     KD_STATUS_TERMINATING = 8,
-    KD_STATUS_EXCEPTION = 9,          // used while a print completes
+    KD_STATUS_EXCEPTION = 9, // used while a print completes
     KD_STATUS_CALIBRATION_PRINT = 10, // calibration print running
-    KD_STATUS_MACHINE_PAUSED = 11,    // paused by the machine's pause button
+    KD_STATUS_MACHINE_PAUSED = 11, // paused by the machine's pause button
 };

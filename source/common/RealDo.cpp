@@ -11,10 +11,10 @@
 #include "Spooler.h"
 
 #include <QFile>
-#include <QtAlgorithms>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QTimer>
+#include <QtAlgorithms>
 
 #include <algorithm>
 #include <cmath>

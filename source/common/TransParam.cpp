@@ -8,8 +8,7 @@
 
 namespace {
 
-template <typename T>
-void *newZeroedArray(int count)
+template <typename T> void *newZeroedArray(int count)
 {
     return new (std::nothrow) T[static_cast<size_t>(count)]();
 }

@@ -9,10 +9,10 @@
 // and whoever ends the exchange frees it with freeTransParam().
 struct _stuTransParam
 {
-    qint32 nKind;   // element type of pArray, see TransParamKind
-    qint32 nCount;  // number of elements
-    void *pArray;   // the elements, allocated as an array; owned by the block
-    qint32 nSeqNo;  // maintenance sequence number, written by the Spooler
+    qint32 nKind; // element type of pArray, see TransParamKind
+    qint32 nCount; // number of elements
+    void *pArray; // the elements, allocated as an array; owned by the block
+    qint32 nSeqNo; // maintenance sequence number, written by the Spooler
     qint32 nResult; // 0 success, else the first failure on the road
     qint32 nReserved1;
     qint32 nReserved2;
@@ -32,7 +32,10 @@ enum TransParamKind : qint32 {
 _stuTransParam *allocTransParam(int kind, int count);
 
 // A block for a request that carries no values (kind 1, count 0).
-inline _stuTransParam *allocEmptyTransParam() { return allocTransParam(TRANSPARAM_INT32, 0); }
+inline _stuTransParam *allocEmptyTransParam()
+{
+    return allocTransParam(TRANSPARAM_INT32, 0);
+}
 
 // Frees the array (as an array of its kind) and then the block. Null is fine.
 // The objects that a pointer array points to are not freed: they belong to

@@ -20,13 +20,30 @@ constexpr qint64 kRasterHeaderSize = 84;
 constexpr int kRasterHeaderWords = 21;
 
 const char *const kStateNames[Spooler::STATE_COUNT] = {
-    "Offline", "Idle", "Printing", "Paused", "Urgent_Paused", "Maintain", "Syserror",
+    "Offline",
+    "Idle",
+    "Printing",
+    "Paused",
+    "Urgent_Paused",
+    "Maintain",
+    "Syserror",
 };
 
 const char *const kEventNames[Spooler::EVENT_COUNT] = {
-    "MaintainRequest", "MaintainFinished", "PrintRequest",        "PrintStartFailed", "PauseRequest",
-    "ResumeRequest",   "TerminateRequest", "PrintCompleted",      "AlarmOccured",     "UrgentStopped",
-    "UrgentStoppedResume", "Connected",    "Disconnected",        "Print error",
+    "MaintainRequest",
+    "MaintainFinished",
+    "PrintRequest",
+    "PrintStartFailed",
+    "PauseRequest",
+    "ResumeRequest",
+    "TerminateRequest",
+    "PrintCompleted",
+    "AlarmOccured",
+    "UrgentStopped",
+    "UrgentStoppedResume",
+    "Connected",
+    "Disconnected",
+    "Print error",
 };
 
 const char *nameOrUnknown(const char *const *names, int count, int index)
@@ -87,52 +104,75 @@ Spooler::~Spooler()
 
 Spooler::Transition Spooler::transition(int state, int previousState, int event)
 {
-    const Transition keep{state, ACTION_NONE};
+    const Transition keep { state, ACTION_NONE };
     switch (state) {
     case STATE_OFFLINE:
-        return event == EVENT_CONNECTED ? Transition{STATE_IDLE, ACTION_NONE} : keep;
+        return event == EVENT_CONNECTED ? Transition { STATE_IDLE, ACTION_NONE } : keep;
     case STATE_IDLE:
         switch (event) {
-        case EVENT_MAINTAIN_REQUEST: return {STATE_MAINTAIN, ACTION_MAINTAIN};
-        case EVENT_PRINT_REQUEST: return {STATE_PRINTING, ACTION_START_PRINT};
-        case EVENT_DISCONNECTED: return {STATE_OFFLINE, ACTION_NONE};
-        default: return keep;
+        case EVENT_MAINTAIN_REQUEST:
+            return { STATE_MAINTAIN, ACTION_MAINTAIN };
+        case EVENT_PRINT_REQUEST:
+            return { STATE_PRINTING, ACTION_START_PRINT };
+        case EVENT_DISCONNECTED:
+            return { STATE_OFFLINE, ACTION_NONE };
+        default:
+            return keep;
         }
     case STATE_PRINTING:
         switch (event) {
         case EVENT_PAUSE_REQUEST:
-        case EVENT_ALARM_OCCURED: return {STATE_PAUSED, ACTION_PAUSE};
+        case EVENT_ALARM_OCCURED:
+            return { STATE_PAUSED, ACTION_PAUSE };
         case EVENT_TERMINATE_REQUEST:
         case EVENT_PRINT_START_FAILED:
         case EVENT_PRINT_COMPLETED:
-        case EVENT_PRINT_ERROR: return {STATE_IDLE, ACTION_STOP};
-        case EVENT_URGENT_STOPPED: return {STATE_URGENT_PAUSED, ACTION_URGENT_STOP};
-        case EVENT_DISCONNECTED: return {STATE_OFFLINE, ACTION_NONE};
-        default: return keep;
+        case EVENT_PRINT_ERROR:
+            return { STATE_IDLE, ACTION_STOP };
+        case EVENT_URGENT_STOPPED:
+            return { STATE_URGENT_PAUSED, ACTION_URGENT_STOP };
+        case EVENT_DISCONNECTED:
+            return { STATE_OFFLINE, ACTION_NONE };
+        default:
+            return keep;
         }
     case STATE_PAUSED:
         switch (event) {
-        case EVENT_RESUME_REQUEST: return {STATE_PRINTING, ACTION_RESUME};
-        case EVENT_MAINTAIN_REQUEST: return {STATE_MAINTAIN, ACTION_MAINTAIN};
+        case EVENT_RESUME_REQUEST:
+            return { STATE_PRINTING, ACTION_RESUME };
+        case EVENT_MAINTAIN_REQUEST:
+            return { STATE_MAINTAIN, ACTION_MAINTAIN };
         case EVENT_TERMINATE_REQUEST:
-        case EVENT_PRINT_COMPLETED: return {STATE_IDLE, ACTION_STOP};
-        case EVENT_DISCONNECTED: return {STATE_OFFLINE, ACTION_NONE};
-        default: return keep;
+        case EVENT_PRINT_COMPLETED:
+            return { STATE_IDLE, ACTION_STOP };
+        case EVENT_DISCONNECTED:
+            return { STATE_OFFLINE, ACTION_NONE };
+        default:
+            return keep;
         }
     case STATE_URGENT_PAUSED:
         switch (event) {
-        case EVENT_TERMINATE_REQUEST: return {STATE_IDLE, ACTION_STOP};
-        case EVENT_URGENT_STOPPED_RESUME: return {STATE_PRINTING, ACTION_URGENT_STOP_RESUME};
-        case EVENT_MAINTAIN_REQUEST: return {STATE_URGENT_PAUSED, ACTION_MAINTAIN_URGENT_PAUSED};
-        case EVENT_DISCONNECTED: return {STATE_OFFLINE, ACTION_NONE};
-        default: return keep;
+        case EVENT_TERMINATE_REQUEST:
+            return { STATE_IDLE, ACTION_STOP };
+        case EVENT_URGENT_STOPPED_RESUME:
+            return { STATE_PRINTING, ACTION_URGENT_STOP_RESUME };
+        case EVENT_MAINTAIN_REQUEST:
+            return { STATE_URGENT_PAUSED, ACTION_MAINTAIN_URGENT_PAUSED };
+        case EVENT_DISCONNECTED:
+            return { STATE_OFFLINE, ACTION_NONE };
+        default:
+            return keep;
         }
     case STATE_MAINTAIN:
         switch (event) {
-        case EVENT_MAINTAIN_REQUEST: return {STATE_MAINTAIN, ACTION_MAINTAIN};
-        case EVENT_MAINTAIN_FINISHED: return {previousState, ACTION_NONE};
-        case EVENT_DISCONNECTED: return {STATE_OFFLINE, ACTION_NONE};
-        default: return keep;
+        case EVENT_MAINTAIN_REQUEST:
+            return { STATE_MAINTAIN, ACTION_MAINTAIN };
+        case EVENT_MAINTAIN_FINISHED:
+            return { previousState, ACTION_NONE };
+        case EVENT_DISCONNECTED:
+            return { STATE_OFFLINE, ACTION_NONE };
+        default:
+            return keep;
         }
     default: // Syserror, never entered, stays
         return keep;
@@ -153,8 +193,8 @@ int Spooler::finiteStateMachine(int event)
 {
     const Transition next = transition(m_nState, m_nPreviousState, event);
     KDV_LOG_INFO(g_loggerSpooler, "[SPR]Event: %s, old state: %s, new state: %s, action: %d",
-                 nameOrUnknown(kEventNames, EVENT_COUNT, event), nameOrUnknown(kStateNames, STATE_COUNT, m_nState),
-                 nameOrUnknown(kStateNames, STATE_COUNT, next.newState), next.action);
+        nameOrUnknown(kEventNames, EVENT_COUNT, event), nameOrUnknown(kStateNames, STATE_COUNT, m_nState),
+        nameOrUnknown(kStateNames, STATE_COUNT, next.newState), next.action);
     if (next.newState != m_nState) {
         m_nPreviousState = m_nState;
         m_nState = next.newState;
@@ -170,7 +210,7 @@ int Spooler::checkRasterFile(const QString &path)
     const QByteArray header = file.read(kRasterHeaderSize);
     if (header.size() < kRasterHeaderSize)
         return KD_RESULT_FILE_SIZE;
-    std::array<qint32, kRasterHeaderWords> words{};
+    std::array<qint32, kRasterHeaderWords> words {};
     for (int i = 0; i < kRasterHeaderWords; ++i)
         words[static_cast<size_t>(i)] = qFromLittleEndian<qint32>(header.constData() + 4 * i);
     const qint64 expected = expectedRasterSize(words);
@@ -331,14 +371,14 @@ void Spooler::handleTrapAction(int action)
         sendPrintEvent(HAL_EVENT_PAUSE, local);
         if (transParamResult(local) != 0)
             KDV_LOG_ERROR(g_loggerSpooler, "[SPR]An error occured when doing alarm-caused pause: %d",
-                          transParamResult(local));
+                transParamResult(local));
         freeTransParam(local);
     } else if (action == ACTION_STOP) {
         _stuTransParam *local = allocEmptyTransParam();
         do_stopPrint(local);
         if (transParamResult(local) != 0)
-            KDV_LOG_ERROR(g_loggerSpooler, "[SPR]error occued when stopping error print: %d",
-                          transParamResult(local));
+            KDV_LOG_ERROR(
+                g_loggerSpooler, "[SPR]error occued when stopping error print: %d", transParamResult(local));
         freeTransParam(local);
     } else if (action == ACTION_URGENT_STOP_RESUME) {
         sendPrintEvent(HAL_EVENT_URGENT_RESUME, nullptr);
@@ -370,7 +410,8 @@ void Spooler::createDevice()
     }
     QObject *device = factory ? factory(m_nPrinterId, m_nExtra) : nullptr;
     if (!device) {
-        KDV_LOG_ERROR(g_loggerSpooler, "[SPR]No printer device could be created for printer %d", m_nPrinterId);
+        KDV_LOG_ERROR(
+            g_loggerSpooler, "[SPR]No printer device could be created for printer %d", m_nPrinterId);
         return;
     }
     m_pDeviceThread = new QThread;
@@ -397,23 +438,23 @@ bool Spooler::connectDevice(QObject *device)
         Qt::ConnectionType type;
     };
     const Link links[] = {
-        {this, SIGNAL(signal_init()), device, SLOT(slot_initRealDo()), Qt::AutoConnection},
-        {this, SIGNAL(signal_deInit()), device, SLOT(slot_deInitRealDo()), Qt::BlockingQueuedConnection},
-        {this, SIGNAL(signal_command(int, _stuTransParam *)), device, SLOT(slot_command(int, _stuTransParam *)),
-         Qt::AutoConnection},
-        {this, SIGNAL(signal_hal_printEvent(int, _stuTransParam *)), device,
-         SLOT(slot_printEvent(int, _stuTransParam *)), Qt::BlockingQueuedConnection},
-        {device, SIGNAL(signal_commandResponse(int, _stuTransParam *, int)), this,
-         SLOT(slot_commandResponse(int, _stuTransParam *, int)), Qt::AutoConnection},
-        {device, SIGNAL(signal_trap(int, _stuTransParam *)), this, SLOT(slot_trap(int, _stuTransParam *)),
-         Qt::AutoConnection},
-        {device, SIGNAL(signal_printCompleted()), this, SLOT(slot_printCompleted()), Qt::AutoConnection},
+        { this, SIGNAL(signal_init()), device, SLOT(slot_initRealDo()), Qt::AutoConnection },
+        { this, SIGNAL(signal_deInit()), device, SLOT(slot_deInitRealDo()), Qt::BlockingQueuedConnection },
+        { this, SIGNAL(signal_command(int, _stuTransParam *)), device,
+            SLOT(slot_command(int, _stuTransParam *)), Qt::AutoConnection },
+        { this, SIGNAL(signal_hal_printEvent(int, _stuTransParam *)), device,
+            SLOT(slot_printEvent(int, _stuTransParam *)), Qt::BlockingQueuedConnection },
+        { device, SIGNAL(signal_commandResponse(int, _stuTransParam *, int)), this,
+            SLOT(slot_commandResponse(int, _stuTransParam *, int)), Qt::AutoConnection },
+        { device, SIGNAL(signal_trap(int, _stuTransParam *)), this, SLOT(slot_trap(int, _stuTransParam *)),
+            Qt::AutoConnection },
+        { device, SIGNAL(signal_printCompleted()), this, SLOT(slot_printCompleted()), Qt::AutoConnection },
     };
     bool allConnected = true;
     for (const Link &link : links) {
         if (!connect(link.sender, link.signal, link.receiver, link.method, link.type)) {
-            KDV_LOG_ERROR(g_loggerSpooler, "[SPR]Cannot connect %s to %s of the printer device", link.signal + 1,
-                          link.method + 1);
+            KDV_LOG_ERROR(g_loggerSpooler, "[SPR]Cannot connect %s to %s of the printer device",
+                link.signal + 1, link.method + 1);
             allConnected = false;
         }
     }
@@ -443,10 +484,6 @@ void Spooler::slot_printProgressUpdate(QString strFile, double fPrinted, double 
     emit signal_printProgressUpdate(strFile, fPrinted, fRemaining, nPercent);
 }
 
-void Spooler::slot_configure(void *)
-{
-}
+void Spooler::slot_configure(void *) { }
 
-void Spooler::slot_calcOutputInfo(_PRNFILE_INFO *, _stuTransParam *)
-{
-}
+void Spooler::slot_calcOutputInfo(_PRNFILE_INFO *, _stuTransParam *) { }

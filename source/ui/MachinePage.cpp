@@ -34,13 +34,13 @@ namespace MachinePageRules {
 
 namespace {
 
-QString withoutUnitSuffix(QString text, const QString &unitSuffix)
-{
-    text = text.trimmed();
-    if (!unitSuffix.isEmpty() && text.endsWith(unitSuffix, Qt::CaseInsensitive))
-        text = text.left(text.size() - unitSuffix.size()).trimmed();
-    return text;
-}
+    QString withoutUnitSuffix(QString text, const QString &unitSuffix)
+    {
+        text = text.trimmed();
+        if (!unitSuffix.isEmpty() && text.endsWith(unitSuffix, Qt::CaseInsensitive))
+            text = text.left(text.size() - unitSuffix.size()).trimmed();
+        return text;
+    }
 
 } // namespace
 

@@ -222,7 +222,8 @@ private slots:
         transParamInts(marker)[0] = 100;
         sendMaintain(HAL_CMD_ANSWER_ONLY_44, marker);
         const QString markerText = QStringLiteral("Print heads have been kept wet.");
-        QTRY_COMPARE_WITH_TIMEOUT(messageLog(window).count(markerText), before.count(markerText) + 1, kTimeout);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            messageLog(window).count(markerText), before.count(markerText) + 1, kTimeout);
         QCOMPARE(answers.size(), 2);
         QCOMPARE(answers.at(0).at(0).toInt(), 9);
         QCOMPARE(info->text(), QStringLiteral("untouched"));

@@ -652,8 +652,8 @@ private slots:
         rig.maintain(HAL_CMD_CARRIAGE_UP);
         // The monitor keeps polling the busy board (nothing else here asks for
         // the board's error word) and leaves the move unanswered.
-        QVERIFY(QTest::qWaitFor(
-            [&] { return rig.calls(QStringLiteral("GetBoardError(")).size() >= 3; }, 10000));
+        QVERIFY(
+            QTest::qWaitFor([&] { return rig.calls(QStringLiteral("GetBoardError(")).size() >= 3; }, 10000));
         QCOMPARE(rig.deviceAnswers().size(), 0);
         rig.maintain(HAL_CMD_STOP);
         rig.maintain(HAL_CMD_CARRIAGE_LEFT); // pending now, nothing refuses it

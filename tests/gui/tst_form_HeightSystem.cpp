@@ -13,24 +13,24 @@ using namespace FormTest;
 namespace {
 
 const Placement kPlacements[] = {
-    {"Btn_Measure", "QPushButton", "HeightSystem", kFree},
-    {"Btn_StartPrint", "QPushButton", "HeightSystem", kFree},
-    {"Btn_CancelPrint", "QPushButton", "HeightSystem", kFree},
-    {"gridLayoutWidget", "QWidget", "HeightSystem", kFree},
-    {"gridLayout", "QGridLayout", "gridLayoutWidget", kSetOnWidget},
-    {"label", "QLabel", "gridLayout", 0, 1},
-    {"SB_HeadtoPaper", "QDoubleSpinBox", "gridLayout", 0, 2},
-    {"label_4", "QLabel", "gridLayout", 0, 3},
-    {"SB_ZSpeed", "QSpinBox", "gridLayout", 0, 4},
-    {"label_2", "QLabel", "gridLayout", 1, 1},
-    {"SB_DetectorHeight", "QDoubleSpinBox", "gridLayout", 1, 2},
-    {"label_5", "QLabel", "gridLayout", 1, 3},
-    {"SB_PaperThick", "QDoubleSpinBox", "gridLayout", 1, 4},
-    {"label_3", "QLabel", "gridLayout", 2, 1},
-    {"SB_XPosition", "QDoubleSpinBox", "gridLayout", 2, 2},
-    {"label_6", "QLabel", "gridLayout", 2, 3},
-    {"SB_YPosition", "QDoubleSpinBox", "gridLayout", 2, 4},
-    {"LB_Info", "QLabel", "HeightSystem", kFree},
+    { "Btn_Measure", "QPushButton", "HeightSystem", kFree },
+    { "Btn_StartPrint", "QPushButton", "HeightSystem", kFree },
+    { "Btn_CancelPrint", "QPushButton", "HeightSystem", kFree },
+    { "gridLayoutWidget", "QWidget", "HeightSystem", kFree },
+    { "gridLayout", "QGridLayout", "gridLayoutWidget", kSetOnWidget },
+    { "label", "QLabel", "gridLayout", 0, 1 },
+    { "SB_HeadtoPaper", "QDoubleSpinBox", "gridLayout", 0, 2 },
+    { "label_4", "QLabel", "gridLayout", 0, 3 },
+    { "SB_ZSpeed", "QSpinBox", "gridLayout", 0, 4 },
+    { "label_2", "QLabel", "gridLayout", 1, 1 },
+    { "SB_DetectorHeight", "QDoubleSpinBox", "gridLayout", 1, 2 },
+    { "label_5", "QLabel", "gridLayout", 1, 3 },
+    { "SB_PaperThick", "QDoubleSpinBox", "gridLayout", 1, 4 },
+    { "label_3", "QLabel", "gridLayout", 2, 1 },
+    { "SB_XPosition", "QDoubleSpinBox", "gridLayout", 2, 2 },
+    { "label_6", "QLabel", "gridLayout", 2, 3 },
+    { "SB_YPosition", "QDoubleSpinBox", "gridLayout", 2, 4 },
+    { "LB_Info", "QLabel", "HeightSystem", kFree },
 };
 
 } // namespace
@@ -67,12 +67,11 @@ private slots:
     void membersInCreationOrder()
     {
 #define MEMBER(m) offsetof(Ui_HeightSystem, m)
-        const size_t order[] = {
-            MEMBER(Btn_Measure), MEMBER(Btn_StartPrint), MEMBER(Btn_CancelPrint), MEMBER(gridLayoutWidget),
-            MEMBER(gridLayout), MEMBER(label_2), MEMBER(label), MEMBER(label_3), MEMBER(label_4),
-            MEMBER(SB_ZSpeed), MEMBER(label_5), MEMBER(label_6), MEMBER(SB_HeadtoPaper),
+        const size_t order[] = { MEMBER(Btn_Measure), MEMBER(Btn_StartPrint), MEMBER(Btn_CancelPrint),
+            MEMBER(gridLayoutWidget), MEMBER(gridLayout), MEMBER(label_2), MEMBER(label), MEMBER(label_3),
+            MEMBER(label_4), MEMBER(SB_ZSpeed), MEMBER(label_5), MEMBER(label_6), MEMBER(SB_HeadtoPaper),
             MEMBER(SB_DetectorHeight), MEMBER(SB_XPosition), MEMBER(SB_PaperThick), MEMBER(SB_YPosition),
-            MEMBER(LB_Info)};
+            MEMBER(LB_Info) };
 #undef MEMBER
         QVERIFY(std::is_sorted(std::begin(order), std::end(order)));
     }
@@ -118,9 +117,12 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
-        QTest::newRow("head to paper") << "label" << "Head to Paper:";
-        QTest::newRow("detector") << "label_2" << "Detector Height:";
-        QTest::newRow("x position") << "label_3" << "X Positon:";
+        QTest::newRow("head to paper") << "label"
+                                       << "Head to Paper:";
+        QTest::newRow("detector") << "label_2"
+                                  << "Detector Height:";
+        QTest::newRow("x position") << "label_3"
+                                    << "X Positon:";
         // the right-hand captions end in the full-width colon
         QTest::newRow("z speed") << "label_4" << QString::fromUtf8("Z Axis Speed\uff1a");
         QTest::newRow("paper thick") << "label_5" << QString::fromUtf8("Paper Thick\uff1a");

@@ -13,13 +13,13 @@ using namespace FormTest;
 namespace {
 
 const Placement kPlacements[] = {
-    {"gridLayout", "QGridLayout", "History", kSetOnWidget},
-    {"q_tbWgtHistoryList", "QTableWidget", "gridLayout", 1, 0},
-    {"horizontalLayout", "QHBoxLayout", "gridLayout", 0, 0},
-    {"q_btnActivate", "QPushButton", "horizontalLayout", 0},
-    {"q_btnDelete", "QPushButton", "horizontalLayout", 1},
-    {"q_btnClear", "QPushButton", "horizontalLayout", 3},
-    {"q_btnExport", "QPushButton", "horizontalLayout", 4},
+    { "gridLayout", "QGridLayout", "History", kSetOnWidget },
+    { "q_tbWgtHistoryList", "QTableWidget", "gridLayout", 1, 0 },
+    { "horizontalLayout", "QHBoxLayout", "gridLayout", 0, 0 },
+    { "q_btnActivate", "QPushButton", "horizontalLayout", 0 },
+    { "q_btnDelete", "QPushButton", "horizontalLayout", 1 },
+    { "q_btnClear", "QPushButton", "horizontalLayout", 3 },
+    { "q_btnExport", "QPushButton", "horizontalLayout", 4 },
 };
 
 } // namespace
@@ -49,15 +49,15 @@ private slots:
     void widgetsAndLayouts()
     {
         QCOMPARE(placementProblems(m_top.get(), kPlacements), QString());
-        QCOMPARE(checkSpacer(m_top.get(), {"horizontalLayout", 2, -1, 40, 20, true}), QString());
+        QCOMPARE(checkSpacer(m_top.get(), { "horizontalLayout", 2, -1, 40, 20, true }), QString());
     }
 
     void membersInCreationOrder()
     {
 #define MEMBER(m) offsetof(Ui_History, m)
-        const size_t order[] = {MEMBER(gridLayout), MEMBER(q_tbWgtHistoryList), MEMBER(horizontalLayout),
-                                MEMBER(q_btnActivate), MEMBER(q_btnDelete), MEMBER(horizontalSpacer),
-                                MEMBER(q_btnClear), MEMBER(q_btnExport)};
+        const size_t order[] = { MEMBER(gridLayout), MEMBER(q_tbWgtHistoryList), MEMBER(horizontalLayout),
+            MEMBER(q_btnActivate), MEMBER(q_btnDelete), MEMBER(horizontalSpacer), MEMBER(q_btnClear),
+            MEMBER(q_btnExport) };
 #undef MEMBER
         QVERIFY(std::is_sorted(std::begin(order), std::end(order)));
     }
@@ -80,10 +80,14 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
-        QTest::newRow("activate") << "q_btnActivate" << "Activate";
-        QTest::newRow("delete") << "q_btnDelete" << "Delete";
-        QTest::newRow("clear") << "q_btnClear" << "Clear";
-        QTest::newRow("export") << "q_btnExport" << "Export";
+        QTest::newRow("activate") << "q_btnActivate"
+                                  << "Activate";
+        QTest::newRow("delete") << "q_btnDelete"
+                                << "Delete";
+        QTest::newRow("clear") << "q_btnClear"
+                               << "Clear";
+        QTest::newRow("export") << "q_btnExport"
+                                << "Export";
     }
     void buttons()
     {
@@ -111,8 +115,8 @@ private slots:
         QVERIFY(first);
         QCOMPARE(first->text(), QString());
         QCOMPARE(first->textAlignment(), 0); // not set: the header's own alignment applies
-        const QStringList headers = {QStringLiteral("File Name"), QStringLiteral("Print Date"),
-                                     QStringLiteral("Print Time"), QStringLiteral("Printed Len(m)")};
+        const QStringList headers = { QStringLiteral("File Name"), QStringLiteral("Print Date"),
+            QStringLiteral("Print Time"), QStringLiteral("Printed Len(m)") };
         for (int column = 1; column <= 4; ++column) {
             QTableWidgetItem *item = table->horizontalHeaderItem(column);
             QVERIFY(item);

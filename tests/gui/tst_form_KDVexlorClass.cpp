@@ -20,118 +20,122 @@ using namespace FormTest;
 namespace {
 
 const Placement kPlacements[] = {
-    {"centralWidget", "QWidget", "KDVexlorClass", kFree},
-    {"gridLayout_10", "QGridLayout", "centralWidget", kSetOnWidget},
-    {"q_MainTabWidget", "QTabWidget", "gridLayout_10", 0, 0},
-    {"verticalLayout_10", "QVBoxLayout", "gridLayout_10", 0, 1},
+    { "centralWidget", "QWidget", "KDVexlorClass", kFree },
+    { "gridLayout_10", "QGridLayout", "centralWidget", kSetOnWidget },
+    { "q_MainTabWidget", "QTabWidget", "gridLayout_10", 0, 0 },
+    { "verticalLayout_10", "QVBoxLayout", "gridLayout_10", 0, 1 },
     // status column
-    {"q_lbPrinterNameShow", "QLabel", "verticalLayout_10", 0},
-    {"frame_11", "QFrame", "verticalLayout_10", 1},
-    {"q_textMessage", "QTextEdit", "verticalLayout_10", 2},
-    {"frame", "QFrame", "verticalLayout_10", 3},
-    {"verticalLayout_11", "QVBoxLayout", "frame_11", kSetOnWidget},
-    {"horizontalLayout_4", "QHBoxLayout", "verticalLayout_11", 0},
-    {"q_lbStatusPixmap", "QLabel", "horizontalLayout_4", 0},
-    {"q_lbStatusOnOff", "QLabel", "horizontalLayout_4", 2},
-    {"q_lbPrinterStatus", "QLabel", "verticalLayout_11", 1},
-    {"frame_8", "QFrame", "verticalLayout_11", 2},
-    {"gridLayout_16", "QGridLayout", "frame_8", kSetOnWidget},
-    {"verticalLayout_12", "QVBoxLayout", "gridLayout_16", 0, 0},
-    {"q_lbNegPress", "QLabel", "verticalLayout_12", 0},
-    {"gridLayout_5", "QGridLayout", "verticalLayout_12", 1},
-    {"q_lbColor", "QLabel", "gridLayout_5", 0, 0},
-    {"q_lbWhite", "QLabel", "gridLayout_5", 0, 1, 1, 2},
-    {"q_lcdCurNegPressure_MColor", "QLCDNumber", "gridLayout_5", 1, 0},
-    {"q_lcdCurNegPressure_MWhite", "QLCDNumber", "gridLayout_5", 1, 1},
-    {"verticalLayout_13", "QVBoxLayout", "gridLayout_16", 0, 1},
-    {"horizontalLayout_14", "QHBoxLayout", "verticalLayout_13", 0},
-    {"q_lbHeater", "QLabel", "horizontalLayout_14", 0},
-    {"gridLayout_17", "QGridLayout", "verticalLayout_13", 1},
-    {"q_lbInkBoxHeater", "QLabel", "gridLayout_17", 0, 0},
-    {"q_lbMediaHeater", "QLabel", "gridLayout_17", 0, 1},
-    {"q_lcdInkBoxHeater", "QLCDNumber", "gridLayout_17", 1, 0},
-    {"q_lcdMediaHeater", "QLCDNumber", "gridLayout_17", 1, 1},
-    {"gridLayout_6", "QGridLayout", "frame", kSetOnWidget},
-    {"q_labInkStatus", "QLabel", "gridLayout_6", 0, 0},
-    {"q_labInkStatus2", "QLabel", "gridLayout_6", 0, 1},
-    {"q_labInkStatus3", "QLabel", "gridLayout_6", 0, 2},
-    {"q_labInkStatus4", "QLabel", "gridLayout_6", 0, 3},
-    {"q_labInkStatus5", "QLabel", "gridLayout_6", 0, 4},
-    {"q_labInkStatus6", "QLabel", "gridLayout_6", 0, 5},
-    {"q_labInkStatus7", "QLabel", "gridLayout_6", 0, 6},
-    {"q_labInkStatus8", "QLabel", "gridLayout_6", 0, 7},
+    { "q_lbPrinterNameShow", "QLabel", "verticalLayout_10", 0 },
+    { "frame_11", "QFrame", "verticalLayout_10", 1 },
+    { "q_textMessage", "QTextEdit", "verticalLayout_10", 2 },
+    { "frame", "QFrame", "verticalLayout_10", 3 },
+    { "verticalLayout_11", "QVBoxLayout", "frame_11", kSetOnWidget },
+    { "horizontalLayout_4", "QHBoxLayout", "verticalLayout_11", 0 },
+    { "q_lbStatusPixmap", "QLabel", "horizontalLayout_4", 0 },
+    { "q_lbStatusOnOff", "QLabel", "horizontalLayout_4", 2 },
+    { "q_lbPrinterStatus", "QLabel", "verticalLayout_11", 1 },
+    { "frame_8", "QFrame", "verticalLayout_11", 2 },
+    { "gridLayout_16", "QGridLayout", "frame_8", kSetOnWidget },
+    { "verticalLayout_12", "QVBoxLayout", "gridLayout_16", 0, 0 },
+    { "q_lbNegPress", "QLabel", "verticalLayout_12", 0 },
+    { "gridLayout_5", "QGridLayout", "verticalLayout_12", 1 },
+    { "q_lbColor", "QLabel", "gridLayout_5", 0, 0 },
+    { "q_lbWhite", "QLabel", "gridLayout_5", 0, 1, 1, 2 },
+    { "q_lcdCurNegPressure_MColor", "QLCDNumber", "gridLayout_5", 1, 0 },
+    { "q_lcdCurNegPressure_MWhite", "QLCDNumber", "gridLayout_5", 1, 1 },
+    { "verticalLayout_13", "QVBoxLayout", "gridLayout_16", 0, 1 },
+    { "horizontalLayout_14", "QHBoxLayout", "verticalLayout_13", 0 },
+    { "q_lbHeater", "QLabel", "horizontalLayout_14", 0 },
+    { "gridLayout_17", "QGridLayout", "verticalLayout_13", 1 },
+    { "q_lbInkBoxHeater", "QLabel", "gridLayout_17", 0, 0 },
+    { "q_lbMediaHeater", "QLabel", "gridLayout_17", 0, 1 },
+    { "q_lcdInkBoxHeater", "QLCDNumber", "gridLayout_17", 1, 0 },
+    { "q_lcdMediaHeater", "QLCDNumber", "gridLayout_17", 1, 1 },
+    { "gridLayout_6", "QGridLayout", "frame", kSetOnWidget },
+    { "q_labInkStatus", "QLabel", "gridLayout_6", 0, 0 },
+    { "q_labInkStatus2", "QLabel", "gridLayout_6", 0, 1 },
+    { "q_labInkStatus3", "QLabel", "gridLayout_6", 0, 2 },
+    { "q_labInkStatus4", "QLabel", "gridLayout_6", 0, 3 },
+    { "q_labInkStatus5", "QLabel", "gridLayout_6", 0, 4 },
+    { "q_labInkStatus6", "QLabel", "gridLayout_6", 0, 5 },
+    { "q_labInkStatus7", "QLabel", "gridLayout_6", 0, 6 },
+    { "q_labInkStatus8", "QLabel", "gridLayout_6", 0, 7 },
     // Quick Print page
-    {"tab_QuickPrint", "QWidget", "q_MainTabWidget", kTabPage, 0},
-    {"gridLayout_11", "QGridLayout", "tab_QuickPrint", kSetOnWidget},
-    {"q_fmStepControl_2", "QGroupBox", "gridLayout_11", 0, 0, 1, 2},
-    {"verticalLayout", "QVBoxLayout", "gridLayout_11", 1, 0},
-    {"frame_6", "QFrame", "gridLayout_11", 1, 1},
-    {"horizontalLayout_19", "QHBoxLayout", "q_fmStepControl_2", kSetOnWidget},
-    {"verticalLayout_25", "QVBoxLayout", "horizontalLayout_19", 0},
-    {"horizontalLayout_10", "QHBoxLayout", "verticalLayout_25", 0},
-    {"verticalLayout_22", "QVBoxLayout", "horizontalLayout_10", 0},
-    {"q_lbPrinted_4", "QLabel", "verticalLayout_22", 0},
-    {"q_lbDirection_3", "QLabel", "verticalLayout_22", 1},
-    {"verticalLayout_24", "QVBoxLayout", "horizontalLayout_10", 1},
-    {"q_comBoxCarSpeed", "QComboBox", "verticalLayout_24", 0},
-    {"q_comBoxPrintDirection", "QComboBox", "verticalLayout_24", 1},
-    {"gridLayout_8", "QGridLayout", "horizontalLayout_19", 1},
-    {"horizontalLayout_9", "QHBoxLayout", "gridLayout_8", 0, 0, 2, 1},
-    {"verticalLayout_26", "QVBoxLayout", "horizontalLayout_9", 0},
-    {"q_lbPrinted_3", "QLabel", "verticalLayout_26", 0},
-    {"q_lbPrinted_7", "QLabel", "verticalLayout_26", 1},
-    {"verticalLayout_28", "QVBoxLayout", "horizontalLayout_9", 1},
-    {"q_editPagerHeader", "QLineEdit", "verticalLayout_28", 0},
-    {"q_editMargin_Konica", "QLineEdit", "verticalLayout_28", 1},
-    {"q_chkCentered", "QCheckBox", "gridLayout_8", 1, 1},
-    {"horizontalLayout_18", "QHBoxLayout", "horizontalLayout_19", 2},
-    {"horizontalLayout_16", "QHBoxLayout", "horizontalLayout_18", 0},
-    {"verticalLayout_21", "QVBoxLayout", "horizontalLayout_16", 0},
-    {"q_lbPrinted_6", "QLabel", "verticalLayout_21", 0},
-    {"q_lbStep", "QLabel", "verticalLayout_21", 1},
-    {"verticalLayout_23", "QVBoxLayout", "horizontalLayout_16", 1},
-    {"q_comBoxPass", "QComboBox", "verticalLayout_23", 0},
-    {"q_editStep", "QLineEdit", "verticalLayout_23", 1},
-    {"verticalLayout_27", "QVBoxLayout", "horizontalLayout_18", 2},
-    {"q_chkIsUseFileSet", "QCheckBox", "verticalLayout_27", 0},
-    {"q_chkIsReturnToYOrigin", "QCheckBox", "verticalLayout_27", 1},
-    {"horizontalLayout_6", "QHBoxLayout", "verticalLayout", 0},
-    {"q_btnAddFile", "QPushButton", "horizontalLayout_6", 0},
-    {"q_btnDeleteFile", "QPushButton", "horizontalLayout_6", 1},
-    {"q_chkAutoDelete", "QCheckBox", "horizontalLayout_6", 2},
-    {"q_labelProgress", "QLabel", "horizontalLayout_6", 4},
-    {"q_btnStartPrint", "QPushButton", "horizontalLayout_6", 5},
-    {"q_btnStopPrint", "QPushButton", "horizontalLayout_6", 6},
-    {"q_btnPrintHistory", "QPushButton", "horizontalLayout_6", 7},
-    {"q_tabWidtPrtFilesList", "QTableWidget", "verticalLayout", 1},
-    {"verticalLayout_18", "QVBoxLayout", "frame_6", kSetOnWidget},
-    {"frame_2", "QFrame", "verticalLayout_18", 0},
-    {"verticalLayout_2", "QVBoxLayout", "frame_2", kSetOnWidget},
-    {"q_FolderView", "QFolderView", "verticalLayout_2", 0},
-    {"horizontalLayout_2", "QHBoxLayout", "verticalLayout_2", 1},
-    {"label_3", "QLabel", "horizontalLayout_2", 0},
-    {"q_lbPrnInfo", "QLabel", "horizontalLayout_2", 1},
-    {"horizontalLayout_7", "QHBoxLayout", "verticalLayout_18", 1},
-    {"verticalLayout_5", "QVBoxLayout", "horizontalLayout_7", 0},
-    {"label_6", "QLabel", "verticalLayout_5", 0},
-    {"label_12", "QLabel", "verticalLayout_5", 1},
-    {"label_9", "QLabel", "verticalLayout_5", 2},
-    {"label_8", "QLabel", "verticalLayout_5", 3},
-    {"label_10", "QLabel", "verticalLayout_5", 4},
-    {"verticalLayout_8", "QVBoxLayout", "horizontalLayout_7", 1},
-    {"q_lbPassNum", "QLabel", "verticalLayout_8", 0},
-    {"q_lbMediaType", "QLabel", "verticalLayout_8", 1},
-    {"q_lbPrintHeight", "QLabel", "verticalLayout_8", 2},
-    {"q_lbCarSpeed", "QLabel", "verticalLayout_8", 3},
-    {"q_lbProductivity", "QLabel", "verticalLayout_8", 4},
+    { "tab_QuickPrint", "QWidget", "q_MainTabWidget", kTabPage, 0 },
+    { "gridLayout_11", "QGridLayout", "tab_QuickPrint", kSetOnWidget },
+    { "q_fmStepControl_2", "QGroupBox", "gridLayout_11", 0, 0, 1, 2 },
+    { "verticalLayout", "QVBoxLayout", "gridLayout_11", 1, 0 },
+    { "frame_6", "QFrame", "gridLayout_11", 1, 1 },
+    { "horizontalLayout_19", "QHBoxLayout", "q_fmStepControl_2", kSetOnWidget },
+    { "verticalLayout_25", "QVBoxLayout", "horizontalLayout_19", 0 },
+    { "horizontalLayout_10", "QHBoxLayout", "verticalLayout_25", 0 },
+    { "verticalLayout_22", "QVBoxLayout", "horizontalLayout_10", 0 },
+    { "q_lbPrinted_4", "QLabel", "verticalLayout_22", 0 },
+    { "q_lbDirection_3", "QLabel", "verticalLayout_22", 1 },
+    { "verticalLayout_24", "QVBoxLayout", "horizontalLayout_10", 1 },
+    { "q_comBoxCarSpeed", "QComboBox", "verticalLayout_24", 0 },
+    { "q_comBoxPrintDirection", "QComboBox", "verticalLayout_24", 1 },
+    { "gridLayout_8", "QGridLayout", "horizontalLayout_19", 1 },
+    { "horizontalLayout_9", "QHBoxLayout", "gridLayout_8", 0, 0, 2, 1 },
+    { "verticalLayout_26", "QVBoxLayout", "horizontalLayout_9", 0 },
+    { "q_lbPrinted_3", "QLabel", "verticalLayout_26", 0 },
+    { "q_lbPrinted_7", "QLabel", "verticalLayout_26", 1 },
+    { "verticalLayout_28", "QVBoxLayout", "horizontalLayout_9", 1 },
+    { "q_editPagerHeader", "QLineEdit", "verticalLayout_28", 0 },
+    { "q_editMargin_Konica", "QLineEdit", "verticalLayout_28", 1 },
+    { "q_chkCentered", "QCheckBox", "gridLayout_8", 1, 1 },
+    { "horizontalLayout_18", "QHBoxLayout", "horizontalLayout_19", 2 },
+    { "horizontalLayout_16", "QHBoxLayout", "horizontalLayout_18", 0 },
+    { "verticalLayout_21", "QVBoxLayout", "horizontalLayout_16", 0 },
+    { "q_lbPrinted_6", "QLabel", "verticalLayout_21", 0 },
+    { "q_lbStep", "QLabel", "verticalLayout_21", 1 },
+    { "verticalLayout_23", "QVBoxLayout", "horizontalLayout_16", 1 },
+    { "q_comBoxPass", "QComboBox", "verticalLayout_23", 0 },
+    { "q_editStep", "QLineEdit", "verticalLayout_23", 1 },
+    { "verticalLayout_27", "QVBoxLayout", "horizontalLayout_18", 2 },
+    { "q_chkIsUseFileSet", "QCheckBox", "verticalLayout_27", 0 },
+    { "q_chkIsReturnToYOrigin", "QCheckBox", "verticalLayout_27", 1 },
+    { "horizontalLayout_6", "QHBoxLayout", "verticalLayout", 0 },
+    { "q_btnAddFile", "QPushButton", "horizontalLayout_6", 0 },
+    { "q_btnDeleteFile", "QPushButton", "horizontalLayout_6", 1 },
+    { "q_chkAutoDelete", "QCheckBox", "horizontalLayout_6", 2 },
+    { "q_labelProgress", "QLabel", "horizontalLayout_6", 4 },
+    { "q_btnStartPrint", "QPushButton", "horizontalLayout_6", 5 },
+    { "q_btnStopPrint", "QPushButton", "horizontalLayout_6", 6 },
+    { "q_btnPrintHistory", "QPushButton", "horizontalLayout_6", 7 },
+    { "q_tabWidtPrtFilesList", "QTableWidget", "verticalLayout", 1 },
+    { "verticalLayout_18", "QVBoxLayout", "frame_6", kSetOnWidget },
+    { "frame_2", "QFrame", "verticalLayout_18", 0 },
+    { "verticalLayout_2", "QVBoxLayout", "frame_2", kSetOnWidget },
+    { "q_FolderView", "QFolderView", "verticalLayout_2", 0 },
+    { "horizontalLayout_2", "QHBoxLayout", "verticalLayout_2", 1 },
+    { "label_3", "QLabel", "horizontalLayout_2", 0 },
+    { "q_lbPrnInfo", "QLabel", "horizontalLayout_2", 1 },
+    { "horizontalLayout_7", "QHBoxLayout", "verticalLayout_18", 1 },
+    { "verticalLayout_5", "QVBoxLayout", "horizontalLayout_7", 0 },
+    { "label_6", "QLabel", "verticalLayout_5", 0 },
+    { "label_12", "QLabel", "verticalLayout_5", 1 },
+    { "label_9", "QLabel", "verticalLayout_5", 2 },
+    { "label_8", "QLabel", "verticalLayout_5", 3 },
+    { "label_10", "QLabel", "verticalLayout_5", 4 },
+    { "verticalLayout_8", "QVBoxLayout", "horizontalLayout_7", 1 },
+    { "q_lbPassNum", "QLabel", "verticalLayout_8", 0 },
+    { "q_lbMediaType", "QLabel", "verticalLayout_8", 1 },
+    { "q_lbPrintHeight", "QLabel", "verticalLayout_8", 2 },
+    { "q_lbCarSpeed", "QLabel", "verticalLayout_8", 3 },
+    { "q_lbProductivity", "QLabel", "verticalLayout_8", 4 },
 };
 
 const SpacerPlacement kSpacers[] = {
-    {"horizontalLayout_4", 1, -1, 40, 20, true},  {"horizontalLayout_10", 2, -1, 40, 20, true},
-    {"gridLayout_8", 0, 1, 40, 20, true},         {"verticalLayout_21", 2, -1, 20, 40, false},
-    {"verticalLayout_23", 2, -1, 20, 40, false},  {"horizontalLayout_18", 1, -1, 40, 20, true},
-    {"horizontalLayout_19", 3, -1, 18, 20, true}, {"horizontalLayout_6", 3, -1, 40, 20, true},
-    {"verticalLayout_18", 2, -1, 104, 16, false},
+    { "horizontalLayout_4", 1, -1, 40, 20, true },
+    { "horizontalLayout_10", 2, -1, 40, 20, true },
+    { "gridLayout_8", 0, 1, 40, 20, true },
+    { "verticalLayout_21", 2, -1, 20, 40, false },
+    { "verticalLayout_23", 2, -1, 20, 40, false },
+    { "horizontalLayout_18", 1, -1, 40, 20, true },
+    { "horizontalLayout_19", 3, -1, 18, 20, true },
+    { "horizontalLayout_6", 3, -1, 40, 20, true },
+    { "verticalLayout_18", 2, -1, 104, 16, false },
 };
 
 } // namespace
@@ -219,8 +223,8 @@ private slots:
         QCOMPARE(m_ui.q_lbPrinterStatus->font().pointSize(), 16);
         QCOMPARE(m_ui.q_lbPrinterStatus->frameShape(), QFrame::StyledPanel);
         QCOMPARE(m_ui.q_lbPrinterStatus->frameShadow(), QFrame::Sunken);
-        QVERIFY(samePicture(m_ui.q_lbStatusPixmap->pixmap(Qt::ReturnByValue),
-                            QStringLiteral(":/background/Offline.png")));
+        QVERIFY(samePicture(
+            m_ui.q_lbStatusPixmap->pixmap(Qt::ReturnByValue), QStringLiteral(":/background/Offline.png")));
         QCOMPARE(m_ui.q_lbNegPress->text(), QStringLiteral("Neg.Pressure"));
         QCOMPARE(m_ui.q_lbHeater->text(), QString::fromUtf8("Heater(\u2103)"));
         QCOMPARE(m_ui.q_lbInkBoxHeater->text(), QStringLiteral("Ink Box:"));
@@ -235,8 +239,8 @@ private slots:
 
     void readouts()
     {
-        for (QLCDNumber *lcd : {m_ui.q_lcdCurNegPressure_MColor, m_ui.q_lcdCurNegPressure_MWhite,
-                                m_ui.q_lcdInkBoxHeater, m_ui.q_lcdMediaHeater}) {
+        for (QLCDNumber *lcd : { m_ui.q_lcdCurNegPressure_MColor, m_ui.q_lcdCurNegPressure_MWhite,
+                 m_ui.q_lcdInkBoxHeater, m_ui.q_lcdMediaHeater }) {
             QCOMPARE(lcd->minimumSize(), QSize(60, 26));
             QCOMPARE(lcd->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
             QCOMPARE(lcd->frameShape(), QFrame::Box);
@@ -268,9 +272,9 @@ private slots:
 
     void inkStatusSlots()
     {
-        const QList<QLabel *> tanks = {m_ui.q_labInkStatus,  m_ui.q_labInkStatus2, m_ui.q_labInkStatus3,
-                                       m_ui.q_labInkStatus4, m_ui.q_labInkStatus5, m_ui.q_labInkStatus6,
-                                       m_ui.q_labInkStatus7, m_ui.q_labInkStatus8};
+        const QList<QLabel *> tanks
+            = { m_ui.q_labInkStatus, m_ui.q_labInkStatus2, m_ui.q_labInkStatus3, m_ui.q_labInkStatus4,
+                  m_ui.q_labInkStatus5, m_ui.q_labInkStatus6, m_ui.q_labInkStatus7, m_ui.q_labInkStatus8 };
         for (QLabel *slot : tanks) {
             QCOMPARE(slot->text(), QString());
             QVERIFY(samePicture(slot->pixmap(Qt::ReturnByValue), QStringLiteral(":/background/null.bmp")));
@@ -299,9 +303,11 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("items");
-        QTest::newRow("car speed") << "q_comBoxCarSpeed" << QStringList{"Height Speed", "Medium Speed", "Low Speed"};
+        QTest::newRow("car speed") << "q_comBoxCarSpeed"
+                                   << QStringList { "Height Speed", "Medium Speed", "Low Speed" };
         QTest::newRow("direction") << "q_comBoxPrintDirection"
-                                   << QStringList{"Uni-Forward", "Bidi-Forward", "Uni-Reverse", "Bidi-Reverse"};
+                                   << QStringList { "Uni-Forward", "Bidi-Forward", "Uni-Reverse",
+                                          "Bidi-Reverse" };
         QTest::newRow("pass") << "q_comBoxPass" << countingUp(30, QStringLiteral("Pass"));
     }
     void quickSettingCombos()
@@ -318,29 +324,52 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
-        QTest::newRow("car speed") << "q_lbPrinted_4" << "Car Speed:";
-        QTest::newRow("direction") << "q_lbDirection_3" << "Print Direction:";
-        QTest::newRow("header") << "q_lbPrinted_3" << "Pager Header:";
-        QTest::newRow("margin") << "q_lbPrinted_7" << "Margin:";
-        QTest::newRow("centre") << "q_chkCentered" << "Center";
-        QTest::newRow("pass") << "q_lbPrinted_6" << "Pass:";
-        QTest::newRow("step") << "q_lbStep" << "Step:";
-        QTest::newRow("file settings") << "q_chkIsUseFileSet" << "Use File Settings ";
-        QTest::newRow("y origin") << "q_chkIsReturnToYOrigin" << "Return to Y origin ";
-        QTest::newRow("auto delete") << "q_chkAutoDelete" << "Delete After Print";
-        QTest::newRow("progress") << "q_labelProgress" << "";
-        QTest::newRow("name") << "label_3" << "Name:";
-        QTest::newRow("file info") << "q_lbPrnInfo" << "";
-        QTest::newRow("pass caption") << "label_6" << "Pass:";
-        QTest::newRow("media caption") << "label_12" << "Media:";
-        QTest::newRow("height caption") << "label_9" << "Height:";
-        QTest::newRow("speed caption") << "label_8" << "Speed:";
-        QTest::newRow("productivity caption") << "label_10" << "Productivity:";
-        QTest::newRow("pass value") << "q_lbPassNum" << "";
-        QTest::newRow("media value") << "q_lbMediaType" << "";
-        QTest::newRow("height value") << "q_lbPrintHeight" << "";
-        QTest::newRow("speed value") << "q_lbCarSpeed" << "";
-        QTest::newRow("productivity value") << "q_lbProductivity" << "";
+        QTest::newRow("car speed") << "q_lbPrinted_4"
+                                   << "Car Speed:";
+        QTest::newRow("direction") << "q_lbDirection_3"
+                                   << "Print Direction:";
+        QTest::newRow("header") << "q_lbPrinted_3"
+                                << "Pager Header:";
+        QTest::newRow("margin") << "q_lbPrinted_7"
+                                << "Margin:";
+        QTest::newRow("centre") << "q_chkCentered"
+                                << "Center";
+        QTest::newRow("pass") << "q_lbPrinted_6"
+                              << "Pass:";
+        QTest::newRow("step") << "q_lbStep"
+                              << "Step:";
+        QTest::newRow("file settings") << "q_chkIsUseFileSet"
+                                       << "Use File Settings ";
+        QTest::newRow("y origin") << "q_chkIsReturnToYOrigin"
+                                  << "Return to Y origin ";
+        QTest::newRow("auto delete") << "q_chkAutoDelete"
+                                     << "Delete After Print";
+        QTest::newRow("progress") << "q_labelProgress"
+                                  << "";
+        QTest::newRow("name") << "label_3"
+                              << "Name:";
+        QTest::newRow("file info") << "q_lbPrnInfo"
+                                   << "";
+        QTest::newRow("pass caption") << "label_6"
+                                      << "Pass:";
+        QTest::newRow("media caption") << "label_12"
+                                       << "Media:";
+        QTest::newRow("height caption") << "label_9"
+                                        << "Height:";
+        QTest::newRow("speed caption") << "label_8"
+                                       << "Speed:";
+        QTest::newRow("productivity caption") << "label_10"
+                                              << "Productivity:";
+        QTest::newRow("pass value") << "q_lbPassNum"
+                                    << "";
+        QTest::newRow("media value") << "q_lbMediaType"
+                                     << "";
+        QTest::newRow("height value") << "q_lbPrintHeight"
+                                      << "";
+        QTest::newRow("speed value") << "q_lbCarSpeed"
+                                     << "";
+        QTest::newRow("productivity value") << "q_lbProductivity"
+                                            << "";
     }
     void quickSettingTexts()
     {
@@ -353,7 +382,7 @@ private slots:
 
     void editsRefuseDrops()
     {
-        for (QLineEdit *edit : {m_ui.q_editPagerHeader, m_ui.q_editMargin_Konica, m_ui.q_editStep}) {
+        for (QLineEdit *edit : { m_ui.q_editPagerHeader, m_ui.q_editMargin_Konica, m_ui.q_editStep }) {
             QVERIFY(!edit->acceptDrops());
             QCOMPARE(edit->minimumSize(), QSize(70, 21));
             QCOMPARE(edit->maximumSize(), QSize(100, 21));
@@ -365,11 +394,21 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("icon");
-        QTest::newRow("add") << "q_btnAddFile" << "Add" << ":/icon/Add.png";
-        QTest::newRow("delete") << "q_btnDeleteFile" << "Del" << ":/icon/delete.png";
-        QTest::newRow("print") << "q_btnStartPrint" << "Print" << ":/icon/print_disabeld.png";
-        QTest::newRow("stop") << "q_btnStopPrint" << "Stop" << ":/icon/stop_disabled.png";
-        QTest::newRow("history") << "q_btnPrintHistory" << "History" << ":/XQVexlor/Resources/icon/TXT.png";
+        QTest::newRow("add") << "q_btnAddFile"
+                             << "Add"
+                             << ":/icon/Add.png";
+        QTest::newRow("delete") << "q_btnDeleteFile"
+                                << "Del"
+                                << ":/icon/delete.png";
+        QTest::newRow("print") << "q_btnStartPrint"
+                               << "Print"
+                               << ":/icon/print_disabeld.png";
+        QTest::newRow("stop") << "q_btnStopPrint"
+                              << "Stop"
+                              << ":/icon/stop_disabled.png";
+        QTest::newRow("history") << "q_btnPrintHistory"
+                                 << "History"
+                                 << ":/XQVexlor/Resources/icon/TXT.png";
     }
     void jobButtons()
     {
@@ -398,9 +437,8 @@ private slots:
                 QVERIFY(!table->item(row, column));
         QVERIFY(table->horizontalHeaderItem(0));
         QCOMPARE(table->horizontalHeaderItem(0)->text(), QString());
-        const QStringList headers = {QStringLiteral("File Name"), QStringLiteral("Dimensions(m)"),
-                                     QStringLiteral("Resolution"), QStringLiteral("Colors"),
-                                     QStringLiteral("Progress")};
+        const QStringList headers = { QStringLiteral("File Name"), QStringLiteral("Dimensions(m)"),
+            QStringLiteral("Resolution"), QStringLiteral("Colors"), QStringLiteral("Progress") };
         for (int column = 1; column <= 5; ++column) {
             QTableWidgetItem *item = table->horizontalHeaderItem(column);
             QVERIFY(item);
@@ -458,26 +496,27 @@ private slots:
     void membersInCreationOrder()
     {
 #define MEMBER(m) offsetof(Ui_KDVexlorClass, m)
-        const size_t order[] = {
-            MEMBER(centralWidget), MEMBER(gridLayout_10), MEMBER(verticalLayout_10), MEMBER(q_lbPrinterNameShow),
-            MEMBER(frame_11), MEMBER(verticalLayout_11), MEMBER(horizontalLayout_4), MEMBER(q_lbStatusPixmap),
-            MEMBER(q_lbStatusOnOff), MEMBER(q_lbPrinterStatus), MEMBER(frame_8), MEMBER(gridLayout_16),
-            MEMBER(verticalLayout_12), MEMBER(q_lbNegPress), MEMBER(gridLayout_5), MEMBER(q_lbColor),
-            MEMBER(q_lbWhite), MEMBER(q_lcdCurNegPressure_MColor), MEMBER(q_lcdCurNegPressure_MWhite),
-            MEMBER(verticalLayout_13), MEMBER(horizontalLayout_14), MEMBER(q_lbHeater), MEMBER(gridLayout_17),
-            MEMBER(q_lcdInkBoxHeater), MEMBER(q_lcdMediaHeater), MEMBER(q_lbMediaHeater), MEMBER(q_lbInkBoxHeater),
+        const size_t order[] = { MEMBER(centralWidget), MEMBER(gridLayout_10), MEMBER(verticalLayout_10),
+            MEMBER(q_lbPrinterNameShow), MEMBER(frame_11), MEMBER(verticalLayout_11),
+            MEMBER(horizontalLayout_4), MEMBER(q_lbStatusPixmap), MEMBER(q_lbStatusOnOff),
+            MEMBER(q_lbPrinterStatus), MEMBER(frame_8), MEMBER(gridLayout_16), MEMBER(verticalLayout_12),
+            MEMBER(q_lbNegPress), MEMBER(gridLayout_5), MEMBER(q_lbColor), MEMBER(q_lbWhite),
+            MEMBER(q_lcdCurNegPressure_MColor), MEMBER(q_lcdCurNegPressure_MWhite), MEMBER(verticalLayout_13),
+            MEMBER(horizontalLayout_14), MEMBER(q_lbHeater), MEMBER(gridLayout_17), MEMBER(q_lcdInkBoxHeater),
+            MEMBER(q_lcdMediaHeater), MEMBER(q_lbMediaHeater), MEMBER(q_lbInkBoxHeater),
             MEMBER(q_textMessage), MEMBER(frame), MEMBER(gridLayout_6), MEMBER(q_labInkStatus),
-            MEMBER(q_labInkStatus6), MEMBER(q_labInkStatus4), MEMBER(q_labInkStatus3), MEMBER(q_labInkStatus5),
-            MEMBER(q_labInkStatus2), MEMBER(q_labInkStatus7), MEMBER(q_labInkStatus8), MEMBER(q_MainTabWidget),
-            MEMBER(tab_QuickPrint), MEMBER(gridLayout_11), MEMBER(q_fmStepControl_2), MEMBER(horizontalLayout_19),
-            MEMBER(verticalLayout_25), MEMBER(horizontalLayout_10), MEMBER(verticalLayout_22), MEMBER(q_lbPrinted_4),
+            MEMBER(q_labInkStatus6), MEMBER(q_labInkStatus4), MEMBER(q_labInkStatus3),
+            MEMBER(q_labInkStatus5), MEMBER(q_labInkStatus2), MEMBER(q_labInkStatus7),
+            MEMBER(q_labInkStatus8), MEMBER(q_MainTabWidget), MEMBER(tab_QuickPrint), MEMBER(gridLayout_11),
+            MEMBER(q_fmStepControl_2), MEMBER(horizontalLayout_19), MEMBER(verticalLayout_25),
+            MEMBER(horizontalLayout_10), MEMBER(verticalLayout_22), MEMBER(q_lbPrinted_4),
             MEMBER(q_lbDirection_3), MEMBER(verticalLayout_24), MEMBER(q_comBoxCarSpeed),
             MEMBER(q_comBoxPrintDirection), MEMBER(gridLayout_8), MEMBER(horizontalLayout_9),
-            MEMBER(verticalLayout_26), MEMBER(q_lbPrinted_3), MEMBER(q_lbPrinted_7), MEMBER(verticalLayout_28),
-            MEMBER(q_editPagerHeader), MEMBER(q_editMargin_Konica), MEMBER(q_chkCentered),
-            MEMBER(horizontalLayout_18), MEMBER(horizontalLayout_16), MEMBER(verticalLayout_21),
-            MEMBER(q_lbPrinted_6), MEMBER(q_lbStep), MEMBER(verticalLayout_23), MEMBER(q_comBoxPass),
-            MEMBER(q_editStep), MEMBER(verticalLayout_27), MEMBER(q_chkIsUseFileSet),
+            MEMBER(verticalLayout_26), MEMBER(q_lbPrinted_3), MEMBER(q_lbPrinted_7),
+            MEMBER(verticalLayout_28), MEMBER(q_editPagerHeader), MEMBER(q_editMargin_Konica),
+            MEMBER(q_chkCentered), MEMBER(horizontalLayout_18), MEMBER(horizontalLayout_16),
+            MEMBER(verticalLayout_21), MEMBER(q_lbPrinted_6), MEMBER(q_lbStep), MEMBER(verticalLayout_23),
+            MEMBER(q_comBoxPass), MEMBER(q_editStep), MEMBER(verticalLayout_27), MEMBER(q_chkIsUseFileSet),
             MEMBER(q_chkIsReturnToYOrigin), MEMBER(verticalLayout), MEMBER(horizontalLayout_6),
             MEMBER(q_btnAddFile), MEMBER(q_btnDeleteFile), MEMBER(q_chkAutoDelete), MEMBER(q_labelProgress),
             MEMBER(q_btnStartPrint), MEMBER(q_btnStopPrint), MEMBER(q_btnPrintHistory),
@@ -486,7 +525,7 @@ private slots:
             MEMBER(q_lbPrnInfo), MEMBER(horizontalLayout_7), MEMBER(verticalLayout_5), MEMBER(label_6),
             MEMBER(label_12), MEMBER(label_9), MEMBER(label_8), MEMBER(label_10), MEMBER(verticalLayout_8),
             MEMBER(q_lbPassNum), MEMBER(q_lbMediaType), MEMBER(q_lbPrintHeight), MEMBER(q_lbCarSpeed),
-            MEMBER(q_lbProductivity)};
+            MEMBER(q_lbProductivity) };
 #undef MEMBER
         QVERIFY(std::is_sorted(std::begin(order), std::end(order)));
     }

@@ -30,8 +30,8 @@ bool resolves(const QString &path)
     if (!path.contains(QLatin1String("%1")))
         return QFileInfo::exists(path);
     const QFileInfo pattern(path);
-    QDirIterator it(pattern.path(), {pattern.fileName().replace(QLatin1String("%1"), QLatin1String("*"))},
-                    QDir::Files);
+    QDirIterator it(
+        pattern.path(), { pattern.fileName().replace(QLatin1String("%1"), QLatin1String("*")) }, QDir::Files);
     return it.hasNext();
 }
 
@@ -91,7 +91,7 @@ void tst_ResourcePaths::initTestCase()
 
 void tst_ResourcePaths::formsReferOnlyToExistingPictures()
 {
-    const QStringList forms = filesUnder(kSourceDir + QStringLiteral("/forms"), {QStringLiteral("*.ui")});
+    const QStringList forms = filesUnder(kSourceDir + QStringLiteral("/forms"), { QStringLiteral("*.ui") });
     if (forms.isEmpty())
         QSKIP("no forms yet");
     // Icons, pixmaps, url(...) in style sheets and <img src=...> in rich text;
@@ -106,7 +106,8 @@ void tst_ResourcePaths::formsReferOnlyToExistingPictures()
 void tst_ResourcePaths::styleSheetRefersOnlyToExistingPictures()
 {
     const QString sheet = kSourceDir + QStringLiteral("/resources/qss/KDdark.qss");
-    const QStringList refs = matches(readText(sheet), QRegularExpression(QStringLiteral("url\\(\\s*([^)\\s]+)\\s*\\)")));
+    const QStringList refs
+        = matches(readText(sheet), QRegularExpression(QStringLiteral("url\\(\\s*([^)\\s]+)\\s*\\)")));
     QVERIFY(refs.size() > 20);
     const QStringList bad = unresolved(sheet, refs);
     QVERIFY2(bad.isEmpty(), qPrintable(bad.join(QLatin1Char('\n'))));
@@ -114,8 +115,8 @@ void tst_ResourcePaths::styleSheetRefersOnlyToExistingPictures()
 
 void tst_ResourcePaths::sourceLiteralsReferOnlyToExistingFiles()
 {
-    const QStringList sources = filesUnder(kSourceDir + QStringLiteral("/source"),
-                                           {QStringLiteral("*.cpp"), QStringLiteral("*.h")});
+    const QStringList sources = filesUnder(
+        kSourceDir + QStringLiteral("/source"), { QStringLiteral("*.cpp"), QStringLiteral("*.h") });
     const QRegularExpression literal(QStringLiteral("\"(:/[^\"]+)\""));
     QStringList bad;
     int count = 0;
@@ -131,7 +132,8 @@ void tst_ResourcePaths::sourceLiteralsReferOnlyToExistingFiles()
 void tst_ResourcePaths::printerListTypesHavePictures()
 {
     // The about page shows ":/printer/<Type>.png" for the printers of the shipped catalogue.
-    const QStringList lists = filesUnder(kSourceDir + QStringLiteral("/data"), {QStringLiteral("Printerlist.xml")});
+    const QStringList lists
+        = filesUnder(kSourceDir + QStringLiteral("/data"), { QStringLiteral("Printerlist.xml") });
     if (lists.isEmpty())
         QSKIP("no printer catalogue shipped yet");
     QStringList bad;
@@ -141,7 +143,8 @@ void tst_ResourcePaths::printerListTypesHavePictures()
         const QDomNodeList printers = doc.elementsByTagName(QStringLiteral("PRT"));
         for (int i = 0; i < printers.size(); ++i) {
             const QString type = printers.at(i).toElement().attribute(QStringLiteral("Type"));
-            if (type.isEmpty() || !QFileInfo::exists(QStringLiteral(":/printer/") + type + QStringLiteral(".png")))
+            if (type.isEmpty()
+                || !QFileInfo::exists(QStringLiteral(":/printer/") + type + QStringLiteral(".png")))
                 bad.append(QStringLiteral("%1: printer type \"%2\" has no picture").arg(file, type));
         }
     }
@@ -160,13 +163,13 @@ void tst_ResourcePaths::picturesHaveTheirFormatAndSize_data()
     add(QStringLiteral(":/background/dialog.png"), "png", 485, 262);
     add(QStringLiteral(":/background/Offline.png"), "png", 163, 48);
     add(QStringLiteral(":/background/Online.png"), "png", 163, 48);
-    for (const char *tab : {"taskprinting", "Calibrate", "config", "headparam"})
+    for (const char *tab : { "taskprinting", "Calibrate", "config", "headparam" })
         add(QStringLiteral(":/background/%1.png").arg(QLatin1String(tab)), "png", 48, 48);
-    for (const char *tab : {"printcontrol", "about"})
+    for (const char *tab : { "printcontrol", "about" })
         add(QStringLiteral(":/background/%1.png").arg(QLatin1String(tab)), "png", 32, 32);
-    for (const char *state : {"", "_hover", "_press", "_disable"})
+    for (const char *state : { "", "_hover", "_press", "_disable" })
         add(QStringLiteral(":/background/bt2%1.png").arg(QLatin1String(state)), "png", 50, 48);
-    for (const char *face : {"button", "button_hover", "button-pressed"})
+    for (const char *face : { "button", "button_hover", "button-pressed" })
         add(QStringLiteral(":/background/%1.png").arg(QLatin1String(face)), "png", 78, 26);
     add(QStringLiteral(":/background/button_disable.png"), "png", 96, 33);
     add(QStringLiteral(":/background/handle.png"), "png", 49, 17);
@@ -177,10 +180,10 @@ void tst_ResourcePaths::picturesHaveTheirFormatAndSize_data()
     add(QStringLiteral(":/background/spindown.png"), "png", 10, 10);
     add(QStringLiteral(":/background/checked.png"), "png", 11, 11);
     add(QStringLiteral(":/background/null.bmp"), "bmp", 32, 64);
-    for (const char *swatch : {"color_c", "color_m", "color_y", "color_k", "color_lc", "color_lm", "spotor", "spotr",
-                               "spotb", "spotlk", "spotg", "spotfr"})
+    for (const char *swatch : { "color_c", "color_m", "color_y", "color_k", "color_lc", "color_lm", "spotor",
+             "spotr", "spotb", "spotlk", "spotg", "spotfr" })
         add(QStringLiteral(":/icon/Resources/images/%1.png").arg(QLatin1String(swatch)), "png", 48, 16);
-    for (const char *drop : {"C", "M", "Y", "K", "Or", "R", "B", "Lk"})
+    for (const char *drop : { "C", "M", "Y", "K", "Or", "R", "B", "Lk" })
         add(QStringLiteral(":/icon/ink_%1.png").arg(QLatin1String(drop)), "png", 24, 24);
     const QStringList printers = QDir(QStringLiteral(":/printer")).entryList(QDir::Files);
     QCOMPARE(printers.size(), 5);

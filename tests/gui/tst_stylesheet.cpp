@@ -58,8 +58,7 @@ QString programSheet()
     return QString::fromUtf8(f.readAll());
 }
 
-template <typename W>
-W *add(QWidget *parent, const char *name = nullptr)
+template <typename W> W *add(QWidget *parent, const char *name = nullptr)
 {
     auto *w = new W(parent);
     if (name)
@@ -85,8 +84,8 @@ std::unique_ptr<QMainWindow> buildSampler()
     add<QTextEdit>(central)->setPlainText(QStringLiteral("log line"));
     auto *editable = add<QComboBox>(central);
     editable->setEditable(true);
-    editable->addItems({QStringLiteral("a"), QStringLiteral("b")});
-    add<QComboBox>(central)->addItems({QStringLiteral("Height Speed"), QStringLiteral("Low Speed")});
+    editable->addItems({ QStringLiteral("a"), QStringLiteral("b") });
+    add<QComboBox>(central)->addItems({ QStringLiteral("Height Speed"), QStringLiteral("Low Speed") });
     add<QComboBox>(central)->setEnabled(false);
     add<QLineEdit>(central)->setText(QStringLiteral("12.5"));
     add<QLineEdit>(central)->setEnabled(false);
@@ -238,7 +237,7 @@ void tst_StyleSheet::onlyPlainFramesGetTheFrameBorder()
     QStackedWidget stacked;
     QGroupBox group;
     group.setStyleSheet(QStringLiteral("QGroupBox { border: none; margin: 0px; }"));
-    for (QWidget *subclass : std::initializer_list<QWidget *>{&label, &stacked, &group})
+    for (QWidget *subclass : std::initializer_list<QWidget *> { &label, &stacked, &group })
         QVERIFY2(leftEdge(*subclass) != gray, subclass->metaObject()->className());
     QVERIFY2(g_styleWarnings.isEmpty(), qPrintable(g_styleWarnings.join(QLatin1Char('\n'))));
 }

@@ -57,7 +57,8 @@ private slots:
         QRegularExpressionMatch first = stamped.match(lines.at(0));
         QVERIFY2(first.hasMatch(), qPrintable(lines.at(0)));
         QCOMPARE(first.captured(1), QStringLiteral("[UI]Open file a.prn, 3 copies"));
-        QCOMPARE(stamped.match(lines.at(1)).captured(1), QStringLiteral("[SPR]Error occured when stoping hal: 507"));
+        QCOMPARE(stamped.match(lines.at(1)).captured(1),
+            QStringLiteral("[SPR]Error occured when stoping hal: 507"));
     }
 
     void linesCarryTheirCaller()
@@ -101,7 +102,7 @@ private slots:
             QVERIFY2(backup.exists(), qPrintable(backup.fileName()));
             // A file is rolled once a line takes it past the limit.
             QVERIFY2(backup.size() > limit && backup.size() <= limit + longestLine,
-                     qPrintable(QStringLiteral("%1: %2 bytes").arg(backup.fileName()).arg(backup.size())));
+                qPrintable(QStringLiteral("%1: %2 bytes").arg(backup.fileName()).arg(backup.size())));
         }
         QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("logrd.txt.6"))));
     }

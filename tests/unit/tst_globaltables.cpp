@@ -33,8 +33,10 @@ private slots:
         QTest::addColumn<int>("printerId");
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("relative");
-        QTest::newRow("default model, printer 0") << 110 << 0 << QStringLiteral("/ini/ZUVuvero/printerH0.ini");
-        QTest::newRow("default model, printer 1") << 110 << 1 << QStringLiteral("/ini/ZUVuvero/PrinterH1.ini");
+        QTest::newRow("default model, printer 0")
+            << 110 << 0 << QStringLiteral("/ini/ZUVuvero/printerH0.ini");
+        QTest::newRow("default model, printer 1")
+            << 110 << 1 << QStringLiteral("/ini/ZUVuvero/PrinterH1.ini");
         QTest::newRow("id without a model") << 20 << 0 << QString();
         QTest::newRow("id above range") << 251 << 0 << QString();
         QTest::newRow("negative id") << -1 << 0 << QString();
@@ -54,9 +56,9 @@ private slots:
 
     void lightChannelsReuseBaseBitmaps()
     {
-        const int row = int(std::find(std::begin(g_strInkColorName), std::end(g_strInkColorName),
-                                      QStringLiteral("L_Cyan"))
-                            - std::begin(g_strInkColorName));
+        const int row = int(
+            std::find(std::begin(g_strInkColorName), std::end(g_strInkColorName), QStringLiteral("L_Cyan"))
+            - std::begin(g_strInkColorName));
         QCOMPARE(row, 10);
         QCOMPARE(g_strInkBitmap[row][0], QStringLiteral(":/background/LC.bmp"));
         QCOMPARE(g_strInkBitmap[row][2], QStringLiteral(":/background/c_n.bmp"));

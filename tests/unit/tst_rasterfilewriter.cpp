@@ -68,7 +68,7 @@ private slots:
         RasterFormat format;
         format.width = 1000;
         format.planes = 5;
-        for (const qint64 target : {qint64(85), qint64(65536) * 2 + 1, qint64(3) << 30}) {
+        for (const qint64 target : { qint64(85), qint64(65536) * 2 + 1, qint64(3) << 30 }) {
             format.height = RasterFileWriter::heightForSize(format, target);
             QVERIFY(format.fileSize() >= target);
             --format.height;

@@ -30,49 +30,55 @@ struct Row
 
 // The transition table as the state machine must implement it.
 const Row kListed[] = {
-    {S::STATE_OFFLINE, S::EVENT_CONNECTED, S::STATE_IDLE, 0},
-    {S::STATE_IDLE, S::EVENT_MAINTAIN_REQUEST, S::STATE_MAINTAIN, 5},
-    {S::STATE_IDLE, S::EVENT_PRINT_REQUEST, S::STATE_PRINTING, 1},
-    {S::STATE_IDLE, S::EVENT_DISCONNECTED, S::STATE_OFFLINE, 0},
-    {S::STATE_PRINTING, S::EVENT_PAUSE_REQUEST, S::STATE_PAUSED, 2},
-    {S::STATE_PRINTING, S::EVENT_ALARM_OCCURED, S::STATE_PAUSED, 2},
-    {S::STATE_PRINTING, S::EVENT_TERMINATE_REQUEST, S::STATE_IDLE, 3},
-    {S::STATE_PRINTING, S::EVENT_PRINT_START_FAILED, S::STATE_IDLE, 3},
-    {S::STATE_PRINTING, S::EVENT_PRINT_COMPLETED, S::STATE_IDLE, 3},
-    {S::STATE_PRINTING, S::EVENT_PRINT_ERROR, S::STATE_IDLE, 3},
-    {S::STATE_PRINTING, S::EVENT_URGENT_STOPPED, S::STATE_URGENT_PAUSED, 7},
-    {S::STATE_PRINTING, S::EVENT_DISCONNECTED, S::STATE_OFFLINE, 0},
-    {S::STATE_PAUSED, S::EVENT_RESUME_REQUEST, S::STATE_PRINTING, 4},
-    {S::STATE_PAUSED, S::EVENT_MAINTAIN_REQUEST, S::STATE_MAINTAIN, 5},
-    {S::STATE_PAUSED, S::EVENT_TERMINATE_REQUEST, S::STATE_IDLE, 3},
-    {S::STATE_PAUSED, S::EVENT_PRINT_COMPLETED, S::STATE_IDLE, 3},
-    {S::STATE_PAUSED, S::EVENT_DISCONNECTED, S::STATE_OFFLINE, 0},
-    {S::STATE_URGENT_PAUSED, S::EVENT_TERMINATE_REQUEST, S::STATE_IDLE, 3},
-    {S::STATE_URGENT_PAUSED, S::EVENT_URGENT_STOPPED_RESUME, S::STATE_PRINTING, 8},
-    {S::STATE_URGENT_PAUSED, S::EVENT_MAINTAIN_REQUEST, S::STATE_URGENT_PAUSED, 6},
-    {S::STATE_URGENT_PAUSED, S::EVENT_DISCONNECTED, S::STATE_OFFLINE, 0},
-    {S::STATE_MAINTAIN, S::EVENT_MAINTAIN_REQUEST, S::STATE_MAINTAIN, 5},
-    {S::STATE_MAINTAIN, S::EVENT_MAINTAIN_FINISHED, -1 /* the previous state */, 0},
-    {S::STATE_MAINTAIN, S::EVENT_DISCONNECTED, S::STATE_OFFLINE, 0},
+    { S::STATE_OFFLINE, S::EVENT_CONNECTED, S::STATE_IDLE, 0 },
+    { S::STATE_IDLE, S::EVENT_MAINTAIN_REQUEST, S::STATE_MAINTAIN, 5 },
+    { S::STATE_IDLE, S::EVENT_PRINT_REQUEST, S::STATE_PRINTING, 1 },
+    { S::STATE_IDLE, S::EVENT_DISCONNECTED, S::STATE_OFFLINE, 0 },
+    { S::STATE_PRINTING, S::EVENT_PAUSE_REQUEST, S::STATE_PAUSED, 2 },
+    { S::STATE_PRINTING, S::EVENT_ALARM_OCCURED, S::STATE_PAUSED, 2 },
+    { S::STATE_PRINTING, S::EVENT_TERMINATE_REQUEST, S::STATE_IDLE, 3 },
+    { S::STATE_PRINTING, S::EVENT_PRINT_START_FAILED, S::STATE_IDLE, 3 },
+    { S::STATE_PRINTING, S::EVENT_PRINT_COMPLETED, S::STATE_IDLE, 3 },
+    { S::STATE_PRINTING, S::EVENT_PRINT_ERROR, S::STATE_IDLE, 3 },
+    { S::STATE_PRINTING, S::EVENT_URGENT_STOPPED, S::STATE_URGENT_PAUSED, 7 },
+    { S::STATE_PRINTING, S::EVENT_DISCONNECTED, S::STATE_OFFLINE, 0 },
+    { S::STATE_PAUSED, S::EVENT_RESUME_REQUEST, S::STATE_PRINTING, 4 },
+    { S::STATE_PAUSED, S::EVENT_MAINTAIN_REQUEST, S::STATE_MAINTAIN, 5 },
+    { S::STATE_PAUSED, S::EVENT_TERMINATE_REQUEST, S::STATE_IDLE, 3 },
+    { S::STATE_PAUSED, S::EVENT_PRINT_COMPLETED, S::STATE_IDLE, 3 },
+    { S::STATE_PAUSED, S::EVENT_DISCONNECTED, S::STATE_OFFLINE, 0 },
+    { S::STATE_URGENT_PAUSED, S::EVENT_TERMINATE_REQUEST, S::STATE_IDLE, 3 },
+    { S::STATE_URGENT_PAUSED, S::EVENT_URGENT_STOPPED_RESUME, S::STATE_PRINTING, 8 },
+    { S::STATE_URGENT_PAUSED, S::EVENT_MAINTAIN_REQUEST, S::STATE_URGENT_PAUSED, 6 },
+    { S::STATE_URGENT_PAUSED, S::EVENT_DISCONNECTED, S::STATE_OFFLINE, 0 },
+    { S::STATE_MAINTAIN, S::EVENT_MAINTAIN_REQUEST, S::STATE_MAINTAIN, 5 },
+    { S::STATE_MAINTAIN, S::EVENT_MAINTAIN_FINISHED, -1 /* the previous state */, 0 },
+    { S::STATE_MAINTAIN, S::EVENT_DISCONNECTED, S::STATE_OFFLINE, 0 },
 };
 
 // Events that bring a fresh (Idle) Spooler into a state.
 QList<int> eventsToReach(int state)
 {
     switch (state) {
-    case S::STATE_OFFLINE: return {S::EVENT_DISCONNECTED};
-    case S::STATE_PRINTING: return {S::EVENT_PRINT_REQUEST};
-    case S::STATE_PAUSED: return {S::EVENT_PRINT_REQUEST, S::EVENT_PAUSE_REQUEST};
-    case S::STATE_URGENT_PAUSED: return {S::EVENT_PRINT_REQUEST, S::EVENT_URGENT_STOPPED};
-    case S::STATE_MAINTAIN: return {S::EVENT_MAINTAIN_REQUEST};
-    default: return {};
+    case S::STATE_OFFLINE:
+        return { S::EVENT_DISCONNECTED };
+    case S::STATE_PRINTING:
+        return { S::EVENT_PRINT_REQUEST };
+    case S::STATE_PAUSED:
+        return { S::EVENT_PRINT_REQUEST, S::EVENT_PAUSE_REQUEST };
+    case S::STATE_URGENT_PAUSED:
+        return { S::EVENT_PRINT_REQUEST, S::EVENT_URGENT_STOPPED };
+    case S::STATE_MAINTAIN:
+        return { S::EVENT_MAINTAIN_REQUEST };
+    default:
+        return {};
     }
 }
 
 QByteArray rasterHeader(qint32 width, qint32 lines, qint32 planes, qint32 bitsPerPixel)
 {
     QByteArray header(84, '\0');
-    const qint32 words[] = {0, 0, width, lines, planes, bitsPerPixel, 720, 600};
+    const qint32 words[] = { 0, 0, width, lines, planes, bitsPerPixel, 720, 600 };
     for (int i = 0; i < 8; ++i)
         qToLittleEndian<qint32>(words[i], header.data() + 4 * i);
     return header;
@@ -170,7 +176,8 @@ private slots:
         m_log = std::make_unique<LogCapture>();
         m_spooler = std::make_unique<Spooler>();
         m_printResponses = std::make_unique<QSignalSpy>(m_spooler.get(), &Spooler::signal_printResponse);
-        m_maintainResponses = std::make_unique<QSignalSpy>(m_spooler.get(), &Spooler::signal_maintainResponse);
+        m_maintainResponses
+            = std::make_unique<QSignalSpy>(m_spooler.get(), &Spooler::signal_maintainResponse);
         m_traps = std::make_unique<QSignalSpy>(m_spooler.get(), &Spooler::signal_trap);
         m_spooler->slot_open(110, allocEmptyTransParam());
         QTRY_VERIFY(m_device->device());
@@ -200,12 +207,17 @@ private slots:
         QTest::addColumn<int>("newState");
         QTest::addColumn<int>("action");
         for (const Row &row : kListed) {
-            const QByteArray name = (Spooler::stateName(row.state) + QLatin1String(" + ") + Spooler::eventName(row.event)).toUtf8();
+            const QByteArray name
+                = (Spooler::stateName(row.state) + QLatin1String(" + ") + Spooler::eventName(row.event))
+                      .toUtf8();
             if (row.newState < 0) {
-                QTest::newRow(name + " from Idle") << row.state << int(S::STATE_IDLE) << row.event << int(S::STATE_IDLE) << row.action;
-                QTest::newRow(name + " from Paused") << row.state << int(S::STATE_PAUSED) << row.event << int(S::STATE_PAUSED) << row.action;
+                QTest::newRow(name + " from Idle")
+                    << row.state << int(S::STATE_IDLE) << row.event << int(S::STATE_IDLE) << row.action;
+                QTest::newRow(name + " from Paused")
+                    << row.state << int(S::STATE_PAUSED) << row.event << int(S::STATE_PAUSED) << row.action;
             } else {
-                QTest::newRow(name.constData()) << row.state << int(S::STATE_OFFLINE) << row.event << row.newState << row.action;
+                QTest::newRow(name.constData())
+                    << row.state << int(S::STATE_OFFLINE) << row.event << row.newState << row.action;
             }
         }
     }
@@ -226,15 +238,14 @@ private slots:
         int unlisted = 0;
         for (int state = 0; state < S::STATE_COUNT; ++state) {
             for (int event = 0; event < S::EVENT_COUNT; ++event) {
-                const bool listed = std::any_of(std::begin(kListed), std::end(kListed), [&](const Row &row) {
-                    return row.state == state && row.event == event;
-                });
+                const bool listed = std::any_of(std::begin(kListed), std::end(kListed),
+                    [&](const Row &row) { return row.state == state && row.event == event; });
                 if (listed)
                     continue;
                 ++unlisted;
                 const Spooler::Transition next = Spooler::transition(state, S::STATE_PRINTING, event);
                 QVERIFY2(next.newState == state && next.action == 0,
-                         qPrintable(Spooler::stateName(state) + QLatin1Char('+') + Spooler::eventName(event)));
+                    qPrintable(Spooler::stateName(state) + QLatin1Char('+') + Spooler::eventName(event)));
             }
         }
         QCOMPARE(unlisted, 7 * 14 - 24); // Syserror included: it never leaves
@@ -243,48 +254,54 @@ private slots:
     void everyCallIsLoggedAndMaintainReturnsToItsOrigin()
     {
         QCOMPARE(m_spooler->state(), int(S::STATE_IDLE));
-        const int events[] = {S::EVENT_RESUME_REQUEST, S::EVENT_PRINT_REQUEST,    S::EVENT_PAUSE_REQUEST,
-                              S::EVENT_MAINTAIN_REQUEST, S::EVENT_MAINTAIN_REQUEST, S::EVENT_MAINTAIN_FINISHED,
-                              S::EVENT_PRINT_ERROR};
+        const int events[] = { S::EVENT_RESUME_REQUEST, S::EVENT_PRINT_REQUEST, S::EVENT_PAUSE_REQUEST,
+            S::EVENT_MAINTAIN_REQUEST, S::EVENT_MAINTAIN_REQUEST, S::EVENT_MAINTAIN_FINISHED,
+            S::EVENT_PRINT_ERROR };
         QList<int> actions;
         for (int event : events)
             actions.append(m_spooler->finiteStateMachine(event));
-        QCOMPARE(actions, (QList<int>{0, 1, 2, 5, 5, 0, 0}));
+        QCOMPARE(actions, (QList<int> { 0, 1, 2, 5, 5, 0, 0 }));
         QCOMPARE(spoolerLines(log4cplus::INFO_LOG_LEVEL),
-                 (QStringList{
-                     QStringLiteral("[SPR]Event: ResumeRequest, old state: Idle, new state: Idle, action: 0"),
-                     QStringLiteral("[SPR]Event: PrintRequest, old state: Idle, new state: Printing, action: 1"),
-                     QStringLiteral("[SPR]Event: PauseRequest, old state: Printing, new state: Paused, action: 2"),
-                     QStringLiteral("[SPR]Event: MaintainRequest, old state: Paused, new state: Maintain, action: 5"),
-                     QStringLiteral("[SPR]Event: MaintainRequest, old state: Maintain, new state: Maintain, action: 5"),
-                     QStringLiteral("[SPR]Event: MaintainFinished, old state: Maintain, new state: Paused, action: 0"),
-                     QStringLiteral("[SPR]Event: Print error, old state: Paused, new state: Paused, action: 0"),
-                 }));
+            (QStringList {
+                QStringLiteral("[SPR]Event: ResumeRequest, old state: Idle, new state: Idle, action: 0"),
+                QStringLiteral("[SPR]Event: PrintRequest, old state: Idle, new state: Printing, action: 1"),
+                QStringLiteral("[SPR]Event: PauseRequest, old state: Printing, new state: Paused, action: 2"),
+                QStringLiteral(
+                    "[SPR]Event: MaintainRequest, old state: Paused, new state: Maintain, action: 5"),
+                QStringLiteral(
+                    "[SPR]Event: MaintainRequest, old state: Maintain, new state: Maintain, action: 5"),
+                QStringLiteral(
+                    "[SPR]Event: MaintainFinished, old state: Maintain, new state: Paused, action: 0"),
+                QStringLiteral("[SPR]Event: Print error, old state: Paused, new state: Paused, action: 0"),
+            }));
         QCOMPARE(m_spooler->state(), int(S::STATE_PAUSED));
         QCOMPARE(m_spooler->previousState(), int(S::STATE_MAINTAIN));
 
         // The remaining events and states, so that every name that can reach
         // the log is compared with its exact text.
         m_log->clear();
-        const int more[] = {S::EVENT_RESUME_REQUEST,    S::EVENT_URGENT_STOPPED,    S::EVENT_URGENT_STOPPED_RESUME,
-                            S::EVENT_ALARM_OCCURED,     S::EVENT_TERMINATE_REQUEST, S::EVENT_DISCONNECTED,
-                            S::EVENT_CONNECTED,         S::EVENT_PRINT_COMPLETED,   S::EVENT_PRINT_START_FAILED};
+        const int more[] = { S::EVENT_RESUME_REQUEST, S::EVENT_URGENT_STOPPED, S::EVENT_URGENT_STOPPED_RESUME,
+            S::EVENT_ALARM_OCCURED, S::EVENT_TERMINATE_REQUEST, S::EVENT_DISCONNECTED, S::EVENT_CONNECTED,
+            S::EVENT_PRINT_COMPLETED, S::EVENT_PRINT_START_FAILED };
         actions.clear();
         for (int event : more)
             actions.append(m_spooler->finiteStateMachine(event));
-        QCOMPARE(actions, (QList<int>{4, 7, 8, 2, 3, 0, 0, 0, 0}));
+        QCOMPARE(actions, (QList<int> { 4, 7, 8, 2, 3, 0, 0, 0, 0 }));
         QCOMPARE(spoolerLines(log4cplus::INFO_LOG_LEVEL),
-                 (QStringList{
-                     QStringLiteral("[SPR]Event: ResumeRequest, old state: Paused, new state: Printing, action: 4"),
-                     QStringLiteral("[SPR]Event: UrgentStopped, old state: Printing, new state: Urgent_Paused, action: 7"),
-                     QStringLiteral("[SPR]Event: UrgentStoppedResume, old state: Urgent_Paused, new state: Printing, action: 8"),
-                     QStringLiteral("[SPR]Event: AlarmOccured, old state: Printing, new state: Paused, action: 2"),
-                     QStringLiteral("[SPR]Event: TerminateRequest, old state: Paused, new state: Idle, action: 3"),
-                     QStringLiteral("[SPR]Event: Disconnected, old state: Idle, new state: Offline, action: 0"),
-                     QStringLiteral("[SPR]Event: Connected, old state: Offline, new state: Idle, action: 0"),
-                     QStringLiteral("[SPR]Event: PrintCompleted, old state: Idle, new state: Idle, action: 0"),
-                     QStringLiteral("[SPR]Event: PrintStartFailed, old state: Idle, new state: Idle, action: 0"),
-                 }));
+            (QStringList {
+                QStringLiteral(
+                    "[SPR]Event: ResumeRequest, old state: Paused, new state: Printing, action: 4"),
+                QStringLiteral(
+                    "[SPR]Event: UrgentStopped, old state: Printing, new state: Urgent_Paused, action: 7"),
+                QStringLiteral("[SPR]Event: UrgentStoppedResume, old state: Urgent_Paused, new state: "
+                               "Printing, action: 8"),
+                QStringLiteral("[SPR]Event: AlarmOccured, old state: Printing, new state: Paused, action: 2"),
+                QStringLiteral("[SPR]Event: TerminateRequest, old state: Paused, new state: Idle, action: 3"),
+                QStringLiteral("[SPR]Event: Disconnected, old state: Idle, new state: Offline, action: 0"),
+                QStringLiteral("[SPR]Event: Connected, old state: Offline, new state: Idle, action: 0"),
+                QStringLiteral("[SPR]Event: PrintCompleted, old state: Idle, new state: Idle, action: 0"),
+                QStringLiteral("[SPR]Event: PrintStartFailed, old state: Idle, new state: Idle, action: 0"),
+            }));
         QCOMPARE(m_spooler->previousState(), int(S::STATE_OFFLINE));
     }
 
@@ -334,8 +351,8 @@ private slots:
         QTest::newRow("negative planes") << rasterHeader(13, 10, -3, 2) << qint64(84) << 503;
         QTest::newRow("negative bits per pixel") << rasterHeader(13, 10, 3, -2) << qint64(84) << 503;
         // bytes per line (2^31 - 1) x 2 / 8 ~ 2^29, times 2^62: beyond 64 bits
-        QTest::newRow("product overflows") << rasterHeader(0x7fffffff, 0x7fffffff, 0x7fffffff, 2) << qint64(84)
-                                           << 503;
+        QTest::newRow("product overflows")
+            << rasterHeader(0x7fffffff, 0x7fffffff, 0x7fffffff, 2) << qint64(84) << 503;
         // 32-bit arithmetic of bits x width would wrap to a small number here
         QTest::newRow("wide line, 64-bit") << rasterHeader(0x40000000, 0, 1, 2) << qint64(84) << 0;
     }
@@ -376,7 +393,7 @@ private slots:
         m_spooler->slot_printProc(1, request);
         QCOMPARE(request->nResult, 0);
         QCOMPARE(m_spooler->state(), int(S::STATE_PRINTING));
-        QCOMPARE(m_device->printEvents(), (QList<int>{0, 1}));
+        QCOMPARE(m_device->printEvents(), (QList<int> { 0, 1 }));
         // Print events are blocking: they ran on the device thread and the
         // block came along.
         for (const DeviceRecord::Call &call : m_device->calls()) {
@@ -395,7 +412,7 @@ private slots:
         m_spooler->slot_printProc(6, request);
         QCOMPARE(request->nResult, 0);
         QCOMPARE(m_spooler->state(), int(S::STATE_PRINTING));
-        QCOMPARE(m_device->printEvents(), (QList<int>{0, 1}));
+        QCOMPARE(m_device->printEvents(), (QList<int> { 0, 1 }));
     }
 
     void startFailureReturnsToIdleWithTheStopEvents_data()
@@ -404,8 +421,8 @@ private slots:
         QTest::addColumn<int>("deviceFailure");
         QTest::addColumn<int>("result");
         QTest::addColumn<QList<int>>("events");
-        QTest::newRow("file size wrong") << qint64(1) << 0 << 503 << QList<int>{4};
-        QTest::newRow("printer cannot be opened") << qint64(0) << 507 << 507 << QList<int>{0, 1, 4};
+        QTest::newRow("file size wrong") << qint64(1) << 0 << 503 << QList<int> { 4 };
+        QTest::newRow("printer cannot be opened") << qint64(0) << 507 << 507 << QList<int> { 0, 1, 4 };
     }
     void startFailureReturnsToIdleWithTheStopEvents()
     {
@@ -422,7 +439,7 @@ private slots:
         QCOMPARE(m_printResponses->size(), 1);
         QCOMPARE(blockAt(*m_printResponses, 0)->nResult, result);
         QCOMPARE(spoolerLines().last(),
-                 QStringLiteral("[SPR]Event: PrintStartFailed, old state: Printing, new state: Idle, action: 3"));
+            QStringLiteral("[SPR]Event: PrintStartFailed, old state: Printing, new state: Idle, action: 3"));
     }
 
     void acceptedPauseResumeAndTerminate()
@@ -438,7 +455,7 @@ private slots:
         _stuTransParam *terminate = allocEmptyTransParam();
         m_spooler->slot_printProc(4, terminate);
         QCOMPARE(m_spooler->state(), int(S::STATE_IDLE));
-        QCOMPARE(m_device->printEvents(), (QList<int>{2, 3, 4}));
+        QCOMPARE(m_device->printEvents(), (QList<int> { 2, 3, 4 }));
         QCOMPARE(m_printResponses->size(), 3);
         for (int i = 0; i < 3; ++i)
             QCOMPARE(blockAt(*m_printResponses, i)->nResult, 0);
@@ -451,7 +468,7 @@ private slots:
         _stuTransParam *resume = allocEmptyTransParam();
         m_spooler->slot_printProc(3, resume);
         QCOMPARE(m_spooler->state(), int(S::STATE_PAUSED));
-        QCOMPARE(m_device->printEvents(), (QList<int>{3, 2}));
+        QCOMPARE(m_device->printEvents(), (QList<int> { 3, 2 }));
         QCOMPARE(resume->nResult, 55);
     }
 
@@ -490,9 +507,10 @@ private slots:
         QCOMPARE(blockAt(*m_maintainResponses, 0)->nSeqNo, 1);
         QCOMPARE(m_spooler->state(), int(S::STATE_IDLE));
         QCOMPARE(spoolerLines().mid(0, 2),
-                 (QStringList{
-                     QStringLiteral("[SPR]Event: MaintainRequest, old state: Idle, new state: Maintain, action: 5"),
-                     QStringLiteral("[SPR]Issue maintain command 25, seqno: 1")}));
+            (QStringList {
+                QStringLiteral(
+                    "[SPR]Event: MaintainRequest, old state: Idle, new state: Maintain, action: 5"),
+                QStringLiteral("[SPR]Issue maintain command 25, seqno: 1") }));
 
         // A move left pending in the device: the answer carries its id, so
         // Maintain holds until the device reports nothing pending.
@@ -518,7 +536,7 @@ private slots:
         reach(S::STATE_PRINTING);
         m_spooler->slot_maintain(33, allocTransParam(TRANSPARAM_DOUBLE, 8));
         QTRY_COMPARE(m_maintainResponses->size(), 1);
-        QCOMPARE(m_device->commands(), (QList<int>{33}));
+        QCOMPARE(m_device->commands(), (QList<int> { 33 }));
         QCOMPARE(m_spooler->state(), int(S::STATE_PRINTING));
     }
 
@@ -529,19 +547,32 @@ private slots:
         QTest::addColumn<int>("newState");
         QTest::addColumn<bool>("forwarded");
         QTest::addColumn<QList<int>>("events");
-        QTest::newRow("connected while offline") << int(S::STATE_OFFLINE) << 1 << int(S::STATE_IDLE) << true << QList<int>{};
-        QTest::newRow("disconnected while printing") << int(S::STATE_PRINTING) << 2 << int(S::STATE_OFFLINE) << true << QList<int>{};
-        QTest::newRow("print error 6") << int(S::STATE_PRINTING) << 6 << int(S::STATE_IDLE) << true << QList<int>{4};
-        QTest::newRow("print error 9") << int(S::STATE_PRINTING) << 9 << int(S::STATE_IDLE) << true << QList<int>{4};
-        QTest::newRow("print error while idle") << int(S::STATE_IDLE) << 7 << int(S::STATE_IDLE) << true << QList<int>{};
-        QTest::newRow("alarm pauses") << int(S::STATE_PRINTING) << 10 << int(S::STATE_PAUSED) << true << QList<int>{2};
-        QTest::newRow("urgent stop") << int(S::STATE_PRINTING) << 11 << int(S::STATE_URGENT_PAUSED) << true << QList<int>{};
-        QTest::newRow("urgent stop released") << int(S::STATE_URGENT_PAUSED) << 12 << int(S::STATE_PRINTING) << true << QList<int>{5};
-        QTest::newRow("release while idle is dropped") << int(S::STATE_IDLE) << 12 << int(S::STATE_IDLE) << false << QList<int>{};
-        QTest::newRow("release while paused is dropped") << int(S::STATE_PAUSED) << 12 << int(S::STATE_PAUSED) << false << QList<int>{};
-        QTest::newRow("firmware trap passes") << int(S::STATE_PRINTING) << 4 << int(S::STATE_PRINTING) << true << QList<int>{};
-        QTest::newRow("ink tanks pass") << int(S::STATE_IDLE) << 14 << int(S::STATE_IDLE) << true << QList<int>{};
-        QTest::newRow("unknown id passes") << int(S::STATE_IDLE) << 99 << int(S::STATE_IDLE) << true << QList<int>{};
+        QTest::newRow("connected while offline")
+            << int(S::STATE_OFFLINE) << 1 << int(S::STATE_IDLE) << true << QList<int> {};
+        QTest::newRow("disconnected while printing")
+            << int(S::STATE_PRINTING) << 2 << int(S::STATE_OFFLINE) << true << QList<int> {};
+        QTest::newRow("print error 6")
+            << int(S::STATE_PRINTING) << 6 << int(S::STATE_IDLE) << true << QList<int> { 4 };
+        QTest::newRow("print error 9")
+            << int(S::STATE_PRINTING) << 9 << int(S::STATE_IDLE) << true << QList<int> { 4 };
+        QTest::newRow("print error while idle")
+            << int(S::STATE_IDLE) << 7 << int(S::STATE_IDLE) << true << QList<int> {};
+        QTest::newRow("alarm pauses")
+            << int(S::STATE_PRINTING) << 10 << int(S::STATE_PAUSED) << true << QList<int> { 2 };
+        QTest::newRow("urgent stop") << int(S::STATE_PRINTING) << 11 << int(S::STATE_URGENT_PAUSED) << true
+                                     << QList<int> {};
+        QTest::newRow("urgent stop released")
+            << int(S::STATE_URGENT_PAUSED) << 12 << int(S::STATE_PRINTING) << true << QList<int> { 5 };
+        QTest::newRow("release while idle is dropped")
+            << int(S::STATE_IDLE) << 12 << int(S::STATE_IDLE) << false << QList<int> {};
+        QTest::newRow("release while paused is dropped")
+            << int(S::STATE_PAUSED) << 12 << int(S::STATE_PAUSED) << false << QList<int> {};
+        QTest::newRow("firmware trap passes")
+            << int(S::STATE_PRINTING) << 4 << int(S::STATE_PRINTING) << true << QList<int> {};
+        QTest::newRow("ink tanks pass")
+            << int(S::STATE_IDLE) << 14 << int(S::STATE_IDLE) << true << QList<int> {};
+        QTest::newRow("unknown id passes")
+            << int(S::STATE_IDLE) << 99 << int(S::STATE_IDLE) << true << QList<int> {};
     }
     void trapsDriveTheStateMachine()
     {
@@ -574,9 +605,9 @@ private slots:
         m_device->failPrintEvent(4, 88);
         m_spooler->slot_trap(8, nullptr);
         QCOMPARE(spoolerLines(log4cplus::ERROR_LOG_LEVEL),
-                 (QStringList{QStringLiteral("[SPR]An error occured when doing alarm-caused pause: 77"),
-                              QStringLiteral("[SPR]Error occured when stoping hal: 88"),
-                              QStringLiteral("[SPR]error occued when stopping error print: 88")}));
+            (QStringList { QStringLiteral("[SPR]An error occured when doing alarm-caused pause: 77"),
+                QStringLiteral("[SPR]Error occured when stoping hal: 88"),
+                QStringLiteral("[SPR]error occued when stopping error print: 88") }));
     }
 
     void completionAnswersOnlyARunningPrint()
@@ -591,7 +622,7 @@ private slots:
         m_spooler->slot_printCompleted();
         QCOMPARE(completing.size(), 2);
         QCOMPARE(m_spooler->state(), int(S::STATE_IDLE));
-        QCOMPARE(m_device->printEvents(), (QList<int>{4}));
+        QCOMPARE(m_device->printEvents(), (QList<int> { 4 }));
         QCOMPARE(m_printResponses->size(), 1);
         QCOMPARE(m_printResponses->at(0).at(0).toInt(), 5);
         const _stuTransParam *answer = blockAt(*m_printResponses, 0);

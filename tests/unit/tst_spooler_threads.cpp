@@ -35,10 +35,10 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("job.prn"));
         {
             QByteArray header(84, '\0');
-            qToLittleEndian<qint32>(16, header.data() + 8);  // width
-            qToLittleEndian<qint32>(4, header.data() + 12);  // lines
-            qToLittleEndian<qint32>(4, header.data() + 16);  // planes
-            qToLittleEndian<qint32>(1, header.data() + 20);  // bits per pixel
+            qToLittleEndian<qint32>(16, header.data() + 8); // width
+            qToLittleEndian<qint32>(4, header.data() + 12); // lines
+            qToLittleEndian<qint32>(4, header.data() + 16); // planes
+            qToLittleEndian<qint32>(1, header.data() + 20); // bits per pixel
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(header);
@@ -46,8 +46,9 @@ private slots:
         }
 
         auto record = std::make_shared<DeviceRecord>();
-        Spooler::setDeviceFactory(
-            [record](int printerId, int extra) -> QObject * { return new TestDevice(record, printerId, extra); });
+        Spooler::setDeviceFactory([record](int printerId, int extra) -> QObject * {
+            return new TestDevice(record, printerId, extra);
+        });
 
         QThread spoolerThread;
         spoolerThread.setObjectName(QStringLiteral("Spooler"));
@@ -57,10 +58,12 @@ private slots:
         spoolerThread.start();
 
         Front front;
-        QVERIFY(connect(&front, &Front::signal_open, spooler, &Spooler::slot_open, Qt::BlockingQueuedConnection));
-        QVERIFY(connect(&front, &Front::signal_close, spooler, &Spooler::slot_close, Qt::BlockingQueuedConnection));
+        QVERIFY(
+            connect(&front, &Front::signal_open, spooler, &Spooler::slot_open, Qt::BlockingQueuedConnection));
+        QVERIFY(connect(
+            &front, &Front::signal_close, spooler, &Spooler::slot_close, Qt::BlockingQueuedConnection));
         QVERIFY(connect(&front, &Front::signal_peekPrinterStatus, spooler, &Spooler::slot_peekPrinterStatus,
-                        Qt::BlockingQueuedConnection));
+            Qt::BlockingQueuedConnection));
         QVERIFY(connect(&front, &Front::signal_printRequest, spooler, &Spooler::slot_printProc));
         QVERIFY(connect(&front, &Front::signal_maintainRequest, spooler, &Spooler::slot_maintain));
         QSignalSpy printResponses(spooler, &Spooler::signal_printResponse);
@@ -91,7 +94,7 @@ private slots:
         QObject *device = record->device();
         QMetaObject::invokeMethod(device, [device] {
             QMetaObject::invokeMethod(device, "signal_trap", Q_ARG(int, HAL_TRAP_INK_TANKS),
-                                      Q_ARG(_stuTransParam *, allocEmptyTransParam()));
+                Q_ARG(_stuTransParam *, allocEmptyTransParam()));
             QMetaObject::invokeMethod(device, "signal_printCompleted");
         });
         QTRY_COMPARE(printResponses.size(), 2);
@@ -99,14 +102,14 @@ private slots:
         QCOMPARE(traps.size(), 1);
         emit front.signal_peekPrinterStatus(status);
         QCOMPARE(status, int(Spooler::STATE_IDLE));
-        QCOMPARE(record->printEvents(), (QList<int>{0, 1, 4}));
+        QCOMPARE(record->printEvents(), (QList<int> { 0, 1, 4 }));
 
         emit front.signal_close();
         QCOMPARE(record->destroyedOn(), deviceThread);
         spoolerThread.quit();
         QVERIFY(spoolerThread.wait(10000));
 
-        for (const QSignalSpy *spy : {&printResponses, &maintainResponses, &traps}) {
+        for (const QSignalSpy *spy : { &printResponses, &maintainResponses, &traps }) {
             for (const QList<QVariant> &args : *spy)
                 freeTransParam(qvariant_cast<_stuTransParam *>(args.at(1)));
         }

@@ -29,29 +29,30 @@ void prepare(QPainter &p)
 
 namespace {
 
-struct FaceLook {
-    QColor top, middle, lower, bottom, border;
-    bool gloss;
-};
+    struct FaceLook
+    {
+        QColor top, middle, lower, bottom, border;
+        bool gloss;
+    };
 
-FaceLook faceLook(Face face)
-{
-    switch (face) {
-    case Face::Hover:
-        return {QColor(0x6c, 0x6c, 0x6c), QColor(0x52, 0x52, 0x52), QColor(0x46, 0x46, 0x46),
-                QColor(0x38, 0x38, 0x38), kGold, true};
-    case Face::Pressed:
-        return {QColor(0x1c, 0x1c, 0x1c), QColor(0x26, 0x26, 0x26), QColor(0x2a, 0x2a, 0x2a),
-                QColor(0x36, 0x36, 0x36), kGold.darker(130), false};
-    case Face::Disabled:
-        return {QColor(0x3c, 0x3c, 0x3c), QColor(0x37, 0x37, 0x37), QColor(0x35, 0x35, 0x35),
-                QColor(0x31, 0x31, 0x31), QColor(0x4c, 0x4c, 0x4c), false};
-    case Face::Normal:
-        break;
+    FaceLook faceLook(Face face)
+    {
+        switch (face) {
+        case Face::Hover:
+            return { QColor(0x6c, 0x6c, 0x6c), QColor(0x52, 0x52, 0x52), QColor(0x46, 0x46, 0x46),
+                QColor(0x38, 0x38, 0x38), kGold, true };
+        case Face::Pressed:
+            return { QColor(0x1c, 0x1c, 0x1c), QColor(0x26, 0x26, 0x26), QColor(0x2a, 0x2a, 0x2a),
+                QColor(0x36, 0x36, 0x36), kGold.darker(130), false };
+        case Face::Disabled:
+            return { QColor(0x3c, 0x3c, 0x3c), QColor(0x37, 0x37, 0x37), QColor(0x35, 0x35, 0x35),
+                QColor(0x31, 0x31, 0x31), QColor(0x4c, 0x4c, 0x4c), false };
+        case Face::Normal:
+            break;
+        }
+        return { QColor(0x5c, 0x5c, 0x5c), QColor(0x44, 0x44, 0x44), QColor(0x3a, 0x3a, 0x3a),
+            QColor(0x2c, 0x2c, 0x2c), QColor(0x78, 0x78, 0x78), true };
     }
-    return {QColor(0x5c, 0x5c, 0x5c), QColor(0x44, 0x44, 0x44), QColor(0x3a, 0x3a, 0x3a),
-            QColor(0x2c, 0x2c, 0x2c), QColor(0x78, 0x78, 0x78), true};
-}
 
 } // namespace
 
@@ -158,13 +159,14 @@ void paintPrinterGlyph(QPainter &p, const QRectF &box, bool coloured)
     p.setBrush(QColor(252, 252, 252));
     p.drawRect(sheet);
     if (coloured) {
-        const QColor bands[] = {QColor(0, 174, 239), QColor(236, 0, 140), QColor(255, 214, 0), QColor(30, 30, 30)};
+        const QColor bands[]
+            = { QColor(0, 174, 239), QColor(236, 0, 140), QColor(255, 214, 0), QColor(30, 30, 30) };
         const qreal bw = sheet.width() / 4;
         for (int i = 0; i < 4; ++i) {
             p.setPen(Qt::NoPen);
             p.setBrush(bands[i]);
             p.drawRect(QRectF(sheet.left() + 1 + i * bw, sheet.top() + sheet.height() * 0.45, bw - 1,
-                              sheet.height() * 0.35));
+                sheet.height() * 0.35));
         }
     }
     // Status lamp.
@@ -294,54 +296,54 @@ void paintDrop(QPainter &p, const QRectF &box, const QColor &ink)
 
 namespace {
 
-void paintTankBody(QPainter &p, const QRectF &body, Tank state)
-{
-    QLinearGradient glass(body.topLeft(), body.topRight());
-    const int base = state == Tank::Empty || state == Tank::Slot ? 0x34 : 0x44;
-    glass.setColorAt(0, QColor(base, base, base));
-    glass.setColorAt(0.35, QColor(base + 0x1c, base + 0x1c, base + 0x1c));
-    glass.setColorAt(1, QColor(base - 0x10, base - 0x10, base - 0x10));
-    QPen edge(QColor(0x90, 0x90, 0x90), 1);
-    if (state == Tank::Slot)
-        edge = QPen(QColor(0x60, 0x60, 0x60), 1, Qt::DashLine);
-    p.setPen(edge);
-    p.setBrush(state == Tank::Slot ? QBrush(QColor(0x2c, 0x2c, 0x2c)) : QBrush(glass));
-    p.drawRoundedRect(body, 4, 4);
-}
-
-void paintLiquid(QPainter &p, const QRectF &body, const QColor &ink, Tank state)
-{
-    const qreal level = state == Tank::Empty ? 0.08 : 0.80;
-    const QRectF liquid(body.left() + 2, body.bottom() - 2 - (body.height() - 4) * level, body.width() - 4,
-                        (body.height() - 4) * level);
-    const bool dark = ink.lightness() < 60;
-    QColor c = state == Tank::Empty ? QColor::fromHsv(ink.hsvHue(), ink.hsvSaturation() / 3, 90) : ink;
-    QLinearGradient fill(liquid.topLeft(), liquid.topRight());
-    fill.setColorAt(0, dark ? QColor(70, 70, 70) : c.lighter(125));
-    fill.setColorAt(0.4, dark ? QColor(34, 34, 34) : c);
-    fill.setColorAt(1, dark ? QColor(10, 10, 10) : c.darker(150));
-    p.setPen(Qt::NoPen);
-    p.setBrush(fill);
-    p.drawRoundedRect(liquid, 2, 2);
-    if (state != Tank::Empty) {
-        p.setBrush(QColor(255, 255, 255, 70));
-        p.drawRect(QRectF(liquid.left(), liquid.top(), liquid.width(), 1.5));
+    void paintTankBody(QPainter &p, const QRectF &body, Tank state)
+    {
+        QLinearGradient glass(body.topLeft(), body.topRight());
+        const int base = state == Tank::Empty || state == Tank::Slot ? 0x34 : 0x44;
+        glass.setColorAt(0, QColor(base, base, base));
+        glass.setColorAt(0.35, QColor(base + 0x1c, base + 0x1c, base + 0x1c));
+        glass.setColorAt(1, QColor(base - 0x10, base - 0x10, base - 0x10));
+        QPen edge(QColor(0x90, 0x90, 0x90), 1);
+        if (state == Tank::Slot)
+            edge = QPen(QColor(0x60, 0x60, 0x60), 1, Qt::DashLine);
+        p.setPen(edge);
+        p.setBrush(state == Tank::Slot ? QBrush(QColor(0x2c, 0x2c, 0x2c)) : QBrush(glass));
+        p.drawRoundedRect(body, 4, 4);
     }
-}
 
-void paintCodePlate(QPainter &p, const QRectF &body, const QString &code, Tank state)
-{
-    const QRectF plate(body.left() + 3, body.bottom() - 17, body.width() - 6, 12);
-    p.setPen(QPen(QColor(0, 0, 0, 200), 1));
-    p.setBrush(QColor(20, 20, 20, 215));
-    p.drawRoundedRect(plate, 2, 2);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(code.size() > 1 ? 8 : 9);
-    font.setBold(true);
-    p.setFont(font);
-    p.setPen(state == Tank::Empty ? QColor(150, 150, 150) : QColor(245, 245, 245));
-    p.drawText(plate, Qt::AlignCenter, code);
-}
+    void paintLiquid(QPainter &p, const QRectF &body, const QColor &ink, Tank state)
+    {
+        const qreal level = state == Tank::Empty ? 0.08 : 0.80;
+        const QRectF liquid(body.left() + 2, body.bottom() - 2 - (body.height() - 4) * level,
+            body.width() - 4, (body.height() - 4) * level);
+        const bool dark = ink.lightness() < 60;
+        QColor c = state == Tank::Empty ? QColor::fromHsv(ink.hsvHue(), ink.hsvSaturation() / 3, 90) : ink;
+        QLinearGradient fill(liquid.topLeft(), liquid.topRight());
+        fill.setColorAt(0, dark ? QColor(70, 70, 70) : c.lighter(125));
+        fill.setColorAt(0.4, dark ? QColor(34, 34, 34) : c);
+        fill.setColorAt(1, dark ? QColor(10, 10, 10) : c.darker(150));
+        p.setPen(Qt::NoPen);
+        p.setBrush(fill);
+        p.drawRoundedRect(liquid, 2, 2);
+        if (state != Tank::Empty) {
+            p.setBrush(QColor(255, 255, 255, 70));
+            p.drawRect(QRectF(liquid.left(), liquid.top(), liquid.width(), 1.5));
+        }
+    }
+
+    void paintCodePlate(QPainter &p, const QRectF &body, const QString &code, Tank state)
+    {
+        const QRectF plate(body.left() + 3, body.bottom() - 17, body.width() - 6, 12);
+        p.setPen(QPen(QColor(0, 0, 0, 200), 1));
+        p.setBrush(QColor(20, 20, 20, 215));
+        p.drawRoundedRect(plate, 2, 2);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(code.size() > 1 ? 8 : 9);
+        font.setBold(true);
+        p.setFont(font);
+        p.setPen(state == Tank::Empty ? QColor(150, 150, 150) : QColor(245, 245, 245));
+        p.drawText(plate, Qt::AlignCenter, code);
+    }
 
 } // namespace
 

@@ -18,49 +18,70 @@ using Art::Face;
 
 namespace {
 
-struct Channel {
-    const char *tank;  // file name of the full tank, e.g. "OR" for OR.bmp
+struct Channel
+{
+    const char *tank; // file name of the full tank, e.g. "OR" for OR.bmp
     const char *lower; // prefix of the highlighted and empty tanks, e.g. "or" for or_n.bmp
-    const char *code;  // what the tank's plate says
+    const char *code; // what the tank's plate says
     QRgb colour;
 };
 
 const Channel kTankChannels[] = {
-    {"C", "c", "C", qRgb(0, 174, 239)},     {"M", "m", "M", qRgb(236, 0, 140)},
-    {"Y", "y", "Y", qRgb(255, 222, 0)},     {"K", "k", "K", qRgb(24, 24, 24)},
-    {"OR", "or", "Or", qRgb(255, 128, 0)},  {"R", "r", "R", qRgb(214, 32, 40)},
-    {"B", "b", "B", qRgb(36, 84, 214)},     {"Lk", "lk", "Lk", qRgb(120, 120, 120)},
-    {"g", "g", "G", qRgb(0, 166, 81)},      {"fr", "fr", "Fr", qRgb(255, 45, 120)},
+    { "C", "c", "C", qRgb(0, 174, 239) },
+    { "M", "m", "M", qRgb(236, 0, 140) },
+    { "Y", "y", "Y", qRgb(255, 222, 0) },
+    { "K", "k", "K", qRgb(24, 24, 24) },
+    { "OR", "or", "Or", qRgb(255, 128, 0) },
+    { "R", "r", "R", qRgb(214, 32, 40) },
+    { "B", "b", "B", qRgb(36, 84, 214) },
+    { "Lk", "lk", "Lk", qRgb(120, 120, 120) },
+    { "g", "g", "G", qRgb(0, 166, 81) },
+    { "fr", "fr", "Fr", qRgb(255, 45, 120) },
 };
 const QRgb kLightCyan = qRgb(120, 214, 250);
 const QRgb kLightMagenta = qRgb(248, 140, 200);
 
-struct Named {
+struct Named
+{
     const char *name;
     QRgb colour;
 };
 
 const Named kSwatches[] = {
-    {"color_c", qRgb(0, 174, 239)},  {"color_m", qRgb(236, 0, 140)},   {"color_y", qRgb(255, 222, 0)},
-    {"color_k", qRgb(24, 24, 24)},   {"color_lc", kLightCyan},         {"color_lm", kLightMagenta},
-    {"spotor", qRgb(255, 128, 0)},   {"spotr", qRgb(214, 32, 40)},     {"spotb", qRgb(36, 84, 214)},
-    {"spotlk", qRgb(120, 120, 120)}, {"spotg", qRgb(0, 166, 81)},      {"spotfr", qRgb(255, 45, 120)},
+    { "color_c", qRgb(0, 174, 239) },
+    { "color_m", qRgb(236, 0, 140) },
+    { "color_y", qRgb(255, 222, 0) },
+    { "color_k", qRgb(24, 24, 24) },
+    { "color_lc", kLightCyan },
+    { "color_lm", kLightMagenta },
+    { "spotor", qRgb(255, 128, 0) },
+    { "spotr", qRgb(214, 32, 40) },
+    { "spotb", qRgb(36, 84, 214) },
+    { "spotlk", qRgb(120, 120, 120) },
+    { "spotg", qRgb(0, 166, 81) },
+    { "spotfr", qRgb(255, 45, 120) },
 };
 
 const Named kDrops[] = {
-    {"ink_C", qRgb(0, 174, 239)},  {"ink_M", qRgb(236, 0, 140)}, {"ink_Y", qRgb(255, 222, 0)},
-    {"ink_K", qRgb(24, 24, 24)},   {"ink_Or", qRgb(255, 128, 0)}, {"ink_R", qRgb(214, 32, 40)},
-    {"ink_B", qRgb(36, 84, 214)},  {"ink_Lk", qRgb(120, 120, 120)},
+    { "ink_C", qRgb(0, 174, 239) },
+    { "ink_M", qRgb(236, 0, 140) },
+    { "ink_Y", qRgb(255, 222, 0) },
+    { "ink_K", qRgb(24, 24, 24) },
+    { "ink_Or", qRgb(255, 128, 0) },
+    { "ink_R", qRgb(214, 32, 40) },
+    { "ink_B", qRgb(36, 84, 214) },
+    { "ink_Lk", qRgb(120, 120, 120) },
 };
 
-struct State {
+struct State
+{
     const char *suffix;
     Face face;
 };
 
-const State kPressStates[] = {{"", Face::Normal}, {"_hover", Face::Hover}, {"_press", Face::Pressed}};
-const State kAllStates[] = {
-    {"", Face::Normal}, {"_hover", Face::Hover}, {"_press", Face::Pressed}, {"_disable", Face::Disabled}};
+const State kPressStates[] = { { "", Face::Normal }, { "_hover", Face::Hover }, { "_press", Face::Pressed } };
+const State kAllStates[] = { { "", Face::Normal }, { "_hover", Face::Hover }, { "_press", Face::Pressed },
+    { "_disable", Face::Disabled } };
 
 QString latin(const char *s)
 {
@@ -153,7 +174,8 @@ void ArtworkGenerator::buttonSheets()
         save(face(50, 48, 8, s.face), QStringLiteral("background/bt2%1.png").arg(latin(s.suffix)));
     }
     // Arrow buttons of the motion page: back is away from the operator (up on screen).
-    const std::pair<const char *, qreal> arrows[] = {{"back", 0}, {"right", 90}, {"forward", 180}, {"left", 270}};
+    const std::pair<const char *, qreal> arrows[]
+        = { { "back", 0 }, { "right", 90 }, { "forward", 180 }, { "left", 270 } };
     for (const auto &arrow : arrows) {
         for (const State &s : kPressStates) {
             QImage img = face(48, 48, 8, s.face);
@@ -165,7 +187,7 @@ void ArtworkGenerator::buttonSheets()
         }
     }
     // Switch buttons: a lamp in the top-left corner, clear of the stretched middle.
-    for (const bool on : {true, false}) {
+    for (const bool on : { true, false }) {
         for (const State &s : kAllStates) {
             QImage img = face(50, 48, 8, s.face);
             QPainter p(&img);
@@ -180,8 +202,9 @@ void ArtworkGenerator::buttonSheets()
             p.setBrush(glow);
             p.drawEllipse(QPointF(12, 12), 4.5, 4.5);
             p.end();
-            save(img, QStringLiteral("background/%1%2.png").arg(on ? QStringLiteral("bton") : QStringLiteral("btoff"),
-                                                                latin(s.suffix)));
+            save(img,
+                QStringLiteral("background/%1%2.png")
+                    .arg(on ? QStringLiteral("bton") : QStringLiteral("btoff"), latin(s.suffix)));
         }
     }
 }
@@ -223,9 +246,9 @@ void ArtworkGenerator::scrollBarParts()
     save(handle(17, 49, true), QStringLiteral("background/handle_hover_v.png"));
 
     // add_line sits at the right or bottom end, sub_line at the left or top end.
-    const std::pair<const char *, qreal> lines[] = {{"add_line", 90}, {"sub_line", 270}};
+    const std::pair<const char *, qreal> lines[] = { { "add_line", 90 }, { "sub_line", 270 } };
     for (const auto &line : lines) {
-        for (const bool hover : {false, true}) {
+        for (const bool hover : { false, true }) {
             const QColor top = hover ? QColor(0x4a, 0x4a, 0x4a) : QColor(0x36, 0x36, 0x36);
             const QColor bottom = hover ? QColor(0x30, 0x30, 0x30) : QColor(0x26, 0x26, 0x26);
             const QColor border(0x50, 0x50, 0x50);
@@ -251,15 +274,16 @@ void ArtworkGenerator::comboAndSpinParts()
     save(downOff, QStringLiteral("background/down_disabled.png"));
 
     // Same gradients as the spin-box buttons of the style sheet, so the two kinds match.
-    struct Drop {
+    struct Drop
+    {
         const char *suffix;
         QColor top, bottom, arrow;
     };
     const Drop drops[] = {
-        {"", QColor(0x5d, 0x5d, 0x5d), QColor(0x34, 0x34, 0x34), QColor(0xf0, 0xf0, 0xf0)},
-        {"_hover", QColor(0x76, 0x76, 0x76), QColor(0x4c, 0x4c, 0x4c), Art::kGold.lighter(115)},
-        {"_pressed", QColor(0x4a, 0x4a, 0x4a), QColor(0x22, 0x22, 0x22), Art::kGreen},
-        {"_disable", QColor(0x9f, 0x9f, 0x9f), QColor(0x55, 0x55, 0x55), QColor(0xc8, 0xc8, 0xc8)},
+        { "", QColor(0x5d, 0x5d, 0x5d), QColor(0x34, 0x34, 0x34), QColor(0xf0, 0xf0, 0xf0) },
+        { "_hover", QColor(0x76, 0x76, 0x76), QColor(0x4c, 0x4c, 0x4c), Art::kGold.lighter(115) },
+        { "_pressed", QColor(0x4a, 0x4a, 0x4a), QColor(0x22, 0x22, 0x22), Art::kGreen },
+        { "_disable", QColor(0x9f, 0x9f, 0x9f), QColor(0x55, 0x55, 0x55), QColor(0xc8, 0xc8, 0xc8) },
     };
     for (const Drop &d : drops) {
         QImage img = smallFace(28, 21, d.top, d.bottom, QColor(0x80, 0x80, 0x80));
@@ -285,7 +309,8 @@ void ArtworkGenerator::inkTanks()
     for (const Channel &c : kTankChannels) {
         const QColor ink(c.colour);
         tank(ink, latin(c.code), Art::Tank::Full, QStringLiteral("background/%1.bmp").arg(latin(c.tank)));
-        tank(ink, latin(c.code), Art::Tank::Highlighted, QStringLiteral("background/%1_h.bmp").arg(latin(c.lower)));
+        tank(ink, latin(c.code), Art::Tank::Highlighted,
+            QStringLiteral("background/%1_h.bmp").arg(latin(c.lower)));
         tank(ink, latin(c.code), Art::Tank::Empty, QStringLiteral("background/%1_n.bmp").arg(latin(c.lower)));
     }
     tank(QColor(kLightCyan), QStringLiteral("Lc"), Art::Tank::Full, QStringLiteral("background/LC.bmp"));
@@ -535,7 +560,8 @@ void ArtworkGenerator::tabIcons()
         p.drawRoundedRect(QRectF(6.5, 3.5, 35, 20), 3, 3);
         p.setBrush(Art::kGold);
         p.drawRect(QRectF(10.5, 23.5, 27, 4));
-        const QColor inks[] = {QColor(0, 174, 239), QColor(236, 0, 140), QColor(255, 222, 0), QColor(40, 40, 40)};
+        const QColor inks[]
+            = { QColor(0, 174, 239), QColor(236, 0, 140), QColor(255, 222, 0), QColor(40, 40, 40) };
         for (int i = 0; i < 4; ++i)
             Art::paintDrop(p, QRectF(9 + i * 8, 30 + (i % 2) * 5, 7, 10), inks[i]);
     }
@@ -545,7 +571,7 @@ void ArtworkGenerator::tabIcons()
     {
         QPainter p(&motion);
         Art::prepare(p);
-        for (const qreal angle : {0.0, 90.0, 180.0, 270.0}) {
+        for (const qreal angle : { 0.0, 90.0, 180.0, 270.0 }) {
             p.save();
             p.translate(16, 16);
             p.rotate(angle);
@@ -670,7 +696,7 @@ void ArtworkGenerator::printerPictures()
 void ArtworkGenerator::windowIcon()
 {
     QList<QImage> images;
-    for (const int size : {16, 24, 32, 48}) {
+    for (const int size : { 16, 24, 32, 48 }) {
         QImage img = Art::canvas(size, size);
         QPainter p(&img);
         Art::prepare(p);

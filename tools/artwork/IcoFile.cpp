@@ -22,9 +22,8 @@ void writeBitmap(QDataStream &out, const QImage &img)
 {
     const int w = img.width();
     const int h = img.height();
-    out << quint32(kBitmapHeaderSize) << qint32(w) << qint32(h * 2) << quint16(1) << quint16(32)
-        << quint32(0) << quint32(imageBytes(img) - kBitmapHeaderSize) << qint32(0) << qint32(0) << quint32(0)
-        << quint32(0);
+    out << quint32(kBitmapHeaderSize) << qint32(w) << qint32(h * 2) << quint16(1) << quint16(32) << quint32(0)
+        << quint32(imageBytes(img) - kBitmapHeaderSize) << qint32(0) << qint32(0) << quint32(0) << quint32(0);
     // Rows go bottom-up, pixels as BGRA with straight alpha.
     for (int y = h - 1; y >= 0; --y) {
         const auto *line = reinterpret_cast<const QRgb *>(img.constScanLine(y));

@@ -10,7 +10,8 @@ namespace PrinterPictures {
 
 enum class Family { Flatbed, RollToRoll, Compact };
 
-struct Model {
+struct Model
+{
     QString name;
     Family family;
     int variant;

@@ -80,7 +80,7 @@ int main(int argc, char *argv[])
     }
     QUiLoader loader;
     loader.setWorkingDirectory(forms);
-    const QStringList files = forms.entryList({QStringLiteral("*.ui")}, QDir::Files, QDir::Name);
+    const QStringList files = forms.entryList({ QStringLiteral("*.ui") }, QDir::Files, QDir::Name);
     int failures = 0;
     for (const QString &name : files) {
         const QString png = output.filePath(QFileInfo(name).completeBaseName() + QStringLiteral(".png"));

@@ -8,15 +8,15 @@ namespace RasterFileWriter {
 
 namespace {
 
-constexpr int kSquare = 32;
+    constexpr int kSquare = 32;
 
-bool pixelOn(const RasterFormat &format, int plane, int64_t x, int32_t line)
-{
-    const int64_t bandWidth = (int64_t(format.width) + format.planes - 1) / format.planes;
-    if (x / bandWidth != plane)
-        return false;
-    return ((x / kSquare) + (line / kSquare)) % 2 == 0;
-}
+    bool pixelOn(const RasterFormat &format, int plane, int64_t x, int32_t line)
+    {
+        const int64_t bandWidth = (int64_t(format.width) + format.planes - 1) / format.planes;
+        if (x / bandWidth != plane)
+            return false;
+        return ((x / kSquare) + (line / kSquare)) % 2 == 0;
+    }
 
 } // namespace
 
@@ -69,7 +69,8 @@ bool write(const QString &path, const RasterFormat &format, QString *error)
             *error = why;
         return false;
     };
-    if (format.width <= 0 || format.height < 0 || format.planes <= 0 || (format.bitsPerPixel != 1 && format.bitsPerPixel != 2))
+    if (format.width <= 0 || format.height < 0 || format.planes <= 0
+        || (format.bitsPerPixel != 1 && format.bitsPerPixel != 2))
         return fail(QStringLiteral("invalid raster dimensions"));
 
     QFile file(path);

@@ -11,9 +11,9 @@
 // plane is which. Used by tests, benchmarks and the rastergen tool.
 struct RasterFormat
 {
-    int32_t width = 1024;   // pixels
-    int32_t height = 256;   // lines
-    int32_t planes = 4;     // 4, 5 or 8
+    int32_t width = 1024; // pixels
+    int32_t height = 256; // lines
+    int32_t planes = 4; // 4, 5 or 8
     int32_t bitsPerPixel = 1; // 1 or 2
     int32_t xDpi = 720;
     int32_t yDpi = 600;

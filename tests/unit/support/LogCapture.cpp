@@ -10,7 +10,7 @@ class LogCapture::Appender : public log4cplus::Appender
 {
 public:
     ~Appender() override { destructorImpl(); }
-    void close() override {}
+    void close() override { }
 
     QList<Entry> entries() const
     {
@@ -26,9 +26,9 @@ public:
 protected:
     void append(const log4cplus::spi::InternalLoggingEvent &event) override
     {
-        Entry entry{QString::fromStdString(event.getLoggerName()), event.getLogLevel(),
-                    QString::fromStdString(event.getMessage()), QString::fromStdString(event.getFile()),
-                    event.getLine(), QString::fromStdString(event.getFunction())};
+        Entry entry { QString::fromStdString(event.getLoggerName()), event.getLogLevel(),
+            QString::fromStdString(event.getMessage()), QString::fromStdString(event.getFile()),
+            event.getLine(), QString::fromStdString(event.getFunction()) };
         QMutexLocker lock(&m_mutex);
         m_entries.append(entry);
     }

@@ -29,7 +29,8 @@ public:
 
     QList<Entry> entries() const;
     // The messages of one logger, optionally of one level only.
-    QStringList messages(const QString &logger, log4cplus::LogLevel level = log4cplus::NOT_SET_LOG_LEVEL) const;
+    QStringList messages(
+        const QString &logger, log4cplus::LogLevel level = log4cplus::NOT_SET_LOG_LEVEL) const;
     void clear();
 
 private:

@@ -106,7 +106,7 @@ TestDevice::~TestDevice()
 
 void TestDevice::record(const QString &slot, int id, const _stuTransParam *block)
 {
-    m_record->add({slot, id, block != nullptr, block ? block->nSeqNo : -1, QThread::currentThread()});
+    m_record->add({ slot, id, block != nullptr, block ? block->nSeqNo : -1, QThread::currentThread() });
 }
 
 void TestDevice::slot_initRealDo()

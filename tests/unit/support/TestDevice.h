@@ -20,11 +20,11 @@ class DeviceRecord
 public:
     struct Call
     {
-        QString slot;      // "init", "deInit", "command", "printEvent"
-        int id;            // command id or print event, -1 for init / deInit
+        QString slot; // "init", "deInit", "command", "printEvent"
+        int id; // command id or print event, -1 for init / deInit
         bool hadBlock;
-        int seqNo;         // the block's seqno when it arrived
-        QThread *thread;   // the thread the slot ran on
+        int seqNo; // the block's seqno when it arrived
+        QThread *thread; // the thread the slot ran on
     };
 
     void add(const Call &call);
