@@ -202,6 +202,18 @@ bool RealDo::pushPrinterSetting()
     return true;
 }
 
+bool RealDo::pushJobSettings()
+{
+    if (!m_pSettingStore) {
+        KDV_LOG_ERROR(g_loggerRealDo, "[HAL]No printer settings to print with");
+        return false;
+    }
+    driver().SetLanguage(0);
+    pushPrinterSetting();
+    driver().SetSJobSetting(PrinterSettingBlocks::makeJobSetting(*m_pSettingStore).data());
+    return true;
+}
+
 // ---- polling -------------------------------------------------------------------------
 
 void RealDo::startConnectionPoll()
@@ -371,13 +383,8 @@ bool RealDo::printFile(const _JOB_INFO &job, _stuTransParam *block)
         setTransParamResult(block, KD_RESULT_FILE_MISSING);
         return false;
     }
-    if (!m_pSettingStore) {
-        KDV_LOG_ERROR(g_loggerRealDo, "[HAL]No printer settings to print with");
+    if (!pushJobSettings())
         return false;
-    }
-    driver().SetLanguage(0);
-    pushPrinterSetting();
-    driver().SetSJobSetting(PrinterSettingBlocks::makeJobSetting(*m_pSettingStore).data());
     driver().SetSeviceSetting(PrinterSettingBlocks::makeServiceSetting(*m_pSettingStore).data());
 
     kdv_handle_t handle = 0;
@@ -424,13 +431,8 @@ bool RealDo::streamFile(QFile &file, kdv_handle_t handle, _stuTransParam *block)
 
 bool RealDo::printCalibration(_stuTransParam *)
 {
-    if (!m_pSettingStore) {
-        KDV_LOG_ERROR(g_loggerRealDo, "[HAL]No printer settings to print with");
+    if (!pushJobSettings())
         return false;
-    }
-    driver().SetLanguage(0);
-    pushPrinterSetting();
-    driver().SetSJobSetting(PrinterSettingBlocks::makeJobSetting(*m_pSettingStore).data());
     const int type = m_pSettingStore->get_CalibrationPrintType();
     const int code = calibrationCode(type);
     if (code < 0) {

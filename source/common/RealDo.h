@@ -87,6 +87,9 @@ private:
     // Fills the image from the store and hands it to the library; false when
     // no settings are held.
     bool pushPrinterSetting();
+    // The settings both kinds of print begin with: language, printer setting
+    // and job setting. False, with nothing sent, when no settings are held.
+    bool pushJobSettings();
 
     void startConnectionPoll();
     void stopConnectionPoll();
