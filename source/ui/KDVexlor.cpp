@@ -316,79 +316,71 @@ void KDVexlor::connectRows(int first, int last)
     }
 }
 
-// Signature texts as SIGNAL() and SLOT() make them.
-#define KDV_SIG(text) "2" text
-#define KDV_SLOT(text) "1" text
-
 const std::vector<KDVexlor::Connection> &KDVexlor::connections()
 {
     constexpr Qt::ConnectionType kAuto = Qt::AutoConnection;
     constexpr Qt::ConnectionType kBlocking = Qt::BlockingQueuedConnection;
-    const char *const errorSignal = KDV_SIG("signal_ErrorMessage(int,QString,QString)");
-    const char *const errorSlot = KDV_SLOT("slot_ErrorMessage(int,QString,QString)");
-    const char *const maintainSignal = KDV_SIG("signal_maintainRequest(int,_stuTransParam*)");
-    const char *const maintainSlot = KDV_SLOT("slot_maintain(int,_stuTransParam*)");
-    const char *const statusSignal = KDV_SIG("signal_updatePrinterStatus(int)");
-    const char *const statusSlot = KDV_SLOT("updatePrinterStatus(int)");
-    const char *const passSignal = KDV_SIG("signal_CurrentPassChange(int)");
-    const char *const passSlot = KDV_SLOT("slot_updateCurrentPass(int)");
-    const char *const heightSignal = KDV_SIG("signal_ShowMeasureHeightDlg(bool&)");
-    const char *const heightSlot = KDV_SLOT("slot_ShowMeasureHeightDlg(bool&)");
-    const char *const peekSignal = KDV_SIG("signal_peekPrinterStatus(int&)");
-    const char *const peekSlot = KDV_SLOT("slot_peekPrinterStatus(int&)");
-    const char *const printProcSlot = KDV_SLOT("slot_printProc(int,_stuTransParam*)");
+    const char *const errorSignal = SIGNAL(signal_ErrorMessage(int, QString, QString));
+    const char *const errorSlot = SLOT(slot_ErrorMessage(int, QString, QString));
+    const char *const maintainSignal = SIGNAL(signal_maintainRequest(int, _stuTransParam *));
+    const char *const maintainSlot = SLOT(slot_maintain(int, _stuTransParam *));
+    const char *const statusSignal = SIGNAL(signal_updatePrinterStatus(int));
+    const char *const statusSlot = SLOT(updatePrinterStatus(int));
+    const char *const passSignal = SIGNAL(signal_CurrentPassChange(int));
+    const char *const passSlot = SLOT(slot_updateCurrentPass(int));
+    const char *const heightSignal = SIGNAL(signal_ShowMeasureHeightDlg(bool &));
+    const char *const heightSlot = SLOT(slot_ShowMeasureHeightDlg(bool &));
+    const char *const peekSignal = SIGNAL(signal_peekPrinterStatus(int &));
+    const char *const peekSlot = SLOT(slot_peekPrinterStatus(int &));
+    const char *const printProcSlot = SLOT(slot_printProc(int, _stuTransParam *));
 
     static const std::vector<Connection> table = {
-        { 1, Component::Window, KDV_SIG("signal_open(int,_stuTransParam*)"), Component::Spooler,
-            KDV_SLOT("slot_open(int,_stuTransParam*)"), kBlocking },
-        { 2, Component::Window, KDV_SIG("signal_close()"), Component::Spooler, KDV_SLOT("slot_close()"),
-            kBlocking },
+        { 1, Component::Window, SIGNAL(signal_open(int, _stuTransParam *)), Component::Spooler,
+            SLOT(slot_open(int, _stuTransParam *)), kBlocking },
+        { 2, Component::Window, SIGNAL(signal_close()), Component::Spooler, SLOT(slot_close()), kBlocking },
         { 3, Component::JobPage, errorSignal, Component::MessageService, errorSlot, kAuto },
-        { 4, Component::Window, KDV_SIG("signal_printProgressUpdate(QString,double,double,int)"),
-            Component::JobPage, KDV_SLOT("slot_SetFileProgressBarValue(QString,double,double,int)"), kAuto },
+        { 4, Component::Window, SIGNAL(signal_printProgressUpdate(QString, double, double, int)),
+            Component::JobPage, SLOT(slot_SetFileProgressBarValue(QString, double, double, int)), kAuto },
         { 5, Component::Window, statusSignal, Component::JobPage, statusSlot, kAuto },
         { 6, Component::ControlPage, errorSignal, Component::MessageService, errorSlot, kAuto },
-        { 7, Component::ControlPage, KDV_SIG("signal_translateErrorCode(int,QString&)"), Component::JobPage,
-            KDV_SLOT("slot_translateErrorCode(int,QString&)"), kAuto },
-        { 8, Component::JobPage, KDV_SIG("signal_calibrationResponse(int)"), Component::CalibrationPage,
-            KDV_SLOT("slot_updateCalibrationStatus(int)"), kAuto },
-        { 9, Component::Window, KDV_SIG("signal_UpdateCalibrationPrintPercent(int)"),
-            Component::CalibrationPage, KDV_SLOT("slot_UpdateCalibrationPrintPercent(int)"), kAuto },
+        { 7, Component::ControlPage, SIGNAL(signal_translateErrorCode(int, QString &)), Component::JobPage,
+            SLOT(slot_translateErrorCode(int, QString &)), kAuto },
+        { 8, Component::JobPage, SIGNAL(signal_calibrationResponse(int)), Component::CalibrationPage,
+            SLOT(slot_updateCalibrationStatus(int)), kAuto },
+        { 9, Component::Window, SIGNAL(signal_UpdateCalibrationPrintPercent(int)), Component::CalibrationPage,
+            SLOT(slot_UpdateCalibrationPrintPercent(int)), kAuto },
         { 10, Component::PrintSettingsPage, errorSignal, Component::MessageService, errorSlot, kAuto },
         { 11, Component::HeadPage, maintainSignal, Component::Spooler, maintainSlot, kAuto },
         { 12, Component::CalibrationPage, passSignal, Component::JobPage, passSlot, kAuto },
         { 13, Component::JobPage, passSignal, Component::CalibrationPage, passSlot, kAuto },
         { 14, Component::CalibrationPage, errorSignal, Component::MessageService, errorSlot, kAuto },
         { 15, Component::CalibrationPage, statusSignal, Component::JobPage, statusSlot, kAuto },
-        { 16, Component::JobPage, KDV_SIG("signal_HeaderCheckState(bool)"), Component::JobTableHeader,
-            KDV_SLOT("slot_HeaderCheckState(bool)"), kAuto },
-        { 17, Component::JobTableHeader, KDV_SIG("checkStausChange(bool)"), Component::JobPage,
-            KDV_SLOT("slot_HeaderCheckStatusChange(bool)"), kAuto },
+        { 16, Component::JobPage, SIGNAL(signal_HeaderCheckState(bool)), Component::JobTableHeader,
+            SLOT(slot_HeaderCheckState(bool)), kAuto },
+        { 17, Component::JobTableHeader, SIGNAL(checkStausChange(bool)), Component::JobPage,
+            SLOT(slot_HeaderCheckStatusChange(bool)), kAuto },
         { 18, Component::HeightDialog, maintainSignal, Component::Spooler, maintainSlot, kAuto },
         { 19, Component::JobPage, heightSignal, Component::Window, heightSlot, kAuto },
         { 20, Component::CalibrationPage, heightSignal, Component::Window, heightSlot, kAuto },
         { 21, Component::ControlPage, maintainSignal, Component::Spooler, maintainSlot, kAuto },
-        { 22, Component::Spooler, KDV_SIG("signal_maintainResponse(int,_stuTransParam*)"), Component::Window,
-            KDV_SLOT("slot_maintainResponse(int,_stuTransParam*)"), kAuto },
+        { 22, Component::Spooler, SIGNAL(signal_maintainResponse(int, _stuTransParam *)), Component::Window,
+            SLOT(slot_maintainResponse(int, _stuTransParam *)), kAuto },
         { 23, Component::PrintSettingsPage, maintainSignal, Component::Spooler, maintainSlot, kAuto },
         { 24, Component::Window, peekSignal, Component::Spooler, peekSlot, kBlocking },
-        { 25, Component::JobPage, KDV_SIG("signal_printRequest(int,_stuTransParam*)"), Component::Spooler,
+        { 25, Component::JobPage, SIGNAL(signal_printRequest(int, _stuTransParam *)), Component::Spooler,
             printProcSlot, kAuto },
         { 26, Component::JobPage, peekSignal, Component::Spooler, peekSlot, kBlocking },
-        { 27, Component::CalibrationPage, KDV_SIG("signal_calibrationRequest(int,_stuTransParam*)"),
+        { 27, Component::CalibrationPage, SIGNAL(signal_calibrationRequest(int, _stuTransParam *)),
             Component::Spooler, printProcSlot, kAuto },
-        { 28, Component::Spooler, KDV_SIG("signal_printResponse(int,_stuTransParam*)"), Component::JobPage,
-            KDV_SLOT("slot_printResponse(int,_stuTransParam*)"), kAuto },
-        { 29, Component::Spooler, KDV_SIG("signal_trap(int,_stuTransParam*)"), Component::JobPage,
-            KDV_SLOT("slot_trap(int,_stuTransParam*)"), kAuto },
-        { 30, Component::Spooler, KDV_SIG("signal_printCompleting()"), Component::JobPage,
-            KDV_SLOT("slot_printCompleting()"), kAuto },
+        { 28, Component::Spooler, SIGNAL(signal_printResponse(int, _stuTransParam *)), Component::JobPage,
+            SLOT(slot_printResponse(int, _stuTransParam *)), kAuto },
+        { 29, Component::Spooler, SIGNAL(signal_trap(int, _stuTransParam *)), Component::JobPage,
+            SLOT(slot_trap(int, _stuTransParam *)), kAuto },
+        { 30, Component::Spooler, SIGNAL(signal_printCompleting()), Component::JobPage,
+            SLOT(slot_printCompleting()), kAuto },
     };
     return table;
 }
-
-#undef KDV_SIG
-#undef KDV_SLOT
 
 void KDVexlor::startDriverNotifications()
 {
