@@ -2,13 +2,12 @@
 
 #include "GlobalTables.h"
 #include "IniFile.h"
+#include "PrinterSettingBlocks.h"
 
 #include <QMutexLocker>
 #include <QReadLocker>
 #include <QWriteLocker>
 
-#include <cfloat>
-#include <cmath>
 #include <type_traits>
 
 PrinterSettingStore *PrinterSettingStore::s_instances[2] = { nullptr, nullptr };
@@ -39,15 +38,6 @@ QString indexedName(const QString &name, int index)
 QString layerSection(int index)
 {
     return indexedName(QStringLiteral("LayerSetting"), index);
-}
-
-// Narrowing a double that float cannot hold is undefined; a file value that
-// large is clamped instead (infinities and NaN convert as they are).
-float toFloat(double value)
-{
-    if (std::isfinite(value) && std::fabs(value) > static_cast<double>(FLT_MAX))
-        return value > 0 ? FLT_MAX : -FLT_MAX;
-    return static_cast<float>(value);
 }
 
 } // namespace
@@ -301,7 +291,7 @@ bool PrinterSettingStore::loadLayerSettings()
         r.curYinterleaveNum = static_cast<quint8>(v[0]);
         r.YContinueHead = static_cast<quint8>(v[1]);
         r.curLayerType = static_cast<quint8>(v[2]);
-        r.layerYOffset = toFloat(offset);
+        r.layerYOffset = PrinterSettingBlocks::toFloat(offset);
         r.subLayerNum = static_cast<quint16>(v[3]);
         r.printColor = static_cast<quint32>(v[4]);
         r.nlayersource = static_cast<quint16>(v[5]);
