@@ -8,6 +8,7 @@
 #include "PrinterVocabulary.h"
 #include "QHeightSystem.h"
 #include "QPrinterStatus.h"
+#include "QQuickPrint.h"
 #include "QStatusMessage.h"
 #include "RealDo.h"
 #include "Spooler.h"
@@ -149,12 +150,9 @@ void KDVexlor::reportDriverState()
 
 int KDVexlor::createJobPage()
 {
-    // The job page joins here with its own issue: create it with (&ui, this)
-    // into m_pQuickPrint before its connections are made, and return its
-    // Initialize() after them.
-    m_pQuickPrint = nullptr;
+    m_pQuickPrint = new QQuickPrint(&ui, this);
     connectRows(3, 5);
-    return 0;
+    return m_pQuickPrint->Initialize();
 }
 
 int KDVexlor::createMachinePages()

@@ -13,6 +13,7 @@ class MachinePage;
 class PrinterSettingStore;
 class QHeightSystem;
 class QPrinterStatus;
+class QQuickPrint;
 class QStatusMessage;
 class QThread;
 class Spooler;
@@ -51,6 +52,7 @@ public:
 
     Ui_KDVexlorClass &form() { return ui; }
     QHeightSystem *heightSystem() const { return m_pHeightSystem; }
+    QQuickPrint *jobPage() const { return m_pQuickPrint; }
 
 signals:
     void signal_ErrorMessage(int nErrID, QString strObject, QString errLocation);
@@ -114,7 +116,7 @@ private:
     qint32 m_nPrinterModelId = -1;
 
     QObject *m_pHeaderView = nullptr;
-    QObject *m_pQuickPrint = nullptr;
+    QQuickPrint *m_pQuickPrint = nullptr;
     QMap<Component, QWidget *> m_machinePages;
     QHeightSystem *m_pHeightSystem = nullptr;
 
