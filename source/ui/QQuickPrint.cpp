@@ -3,6 +3,7 @@
 #include "AppDir.h"
 #include "DiagnosticLog.h"
 #include "GlobalTables.h"
+#include "NoFocusDelegate.h"
 #include "PrinterSettingStore.h"
 #include "PrnFileInfo.h"
 #include "QFolderView.h"
@@ -44,9 +45,9 @@ QQuickPrint::QQuickPrint(Ui_KDVexlorClass *form, QObject *parent)
         m_strPrnFolder = stored;
     m_strLoadedPrnFolder = m_strPrnFolder;
 
-    QLabel *const inkLabels[8] = { ui->q_labInkStatus, ui->q_labInkStatus2, ui->q_labInkStatus3,
-        ui->q_labInkStatus4, ui->q_labInkStatus5, ui->q_labInkStatus6, ui->q_labInkStatus7,
-        ui->q_labInkStatus8 };
+    QLabel *const inkLabels[8]
+        = { ui->q_labInkStatus, ui->q_labInkStatus2, ui->q_labInkStatus3, ui->q_labInkStatus4,
+              ui->q_labInkStatus5, ui->q_labInkStatus6, ui->q_labInkStatus7, ui->q_labInkStatus8 };
     std::copy(std::begin(inkLabels), std::end(inkLabels), std::begin(m_pInkStatusLabel));
 
     QTableWidget *table = ui->q_tabWidtPrtFilesList;
@@ -79,6 +80,10 @@ int QQuickPrint::Initialize()
     }
     m_nSystemOfUnit = m_pSettingStore->get_systemofunit();
 
+    if (ui->q_FolderView->InitScene() != 0) {
+        ui->q_FolderView->ClearScene();
+        return 3;
+    }
     initializePanelControls();
 
     if (!m_pMessageBox)
@@ -106,12 +111,13 @@ int QQuickPrint::Initialize()
         showSelectedDetails();
     }
 
-    for (QWidget *hidden : { static_cast<QWidget *>(ui->q_lbCarSpeed), static_cast<QWidget *>(ui->q_lbMediaType),
-             static_cast<QWidget *>(ui->q_lbPassNum), static_cast<QWidget *>(ui->q_lbPrintHeight),
-             static_cast<QWidget *>(ui->q_lbProductivity), static_cast<QWidget *>(ui->label_10),
-             static_cast<QWidget *>(ui->label_6), static_cast<QWidget *>(ui->label_8),
-             static_cast<QWidget *>(ui->label_9), static_cast<QWidget *>(ui->label_12),
-             static_cast<QWidget *>(ui->q_lbStep), static_cast<QWidget *>(ui->q_editStep) })
+    for (QWidget *hidden :
+        { static_cast<QWidget *>(ui->q_lbCarSpeed), static_cast<QWidget *>(ui->q_lbMediaType),
+            static_cast<QWidget *>(ui->q_lbPassNum), static_cast<QWidget *>(ui->q_lbPrintHeight),
+            static_cast<QWidget *>(ui->q_lbProductivity), static_cast<QWidget *>(ui->label_10),
+            static_cast<QWidget *>(ui->label_6), static_cast<QWidget *>(ui->label_8),
+            static_cast<QWidget *>(ui->label_9), static_cast<QWidget *>(ui->label_12),
+            static_cast<QWidget *>(ui->q_lbStep), static_cast<QWidget *>(ui->q_editStep) })
         hidden->hide();
     return 0;
 }
@@ -129,7 +135,8 @@ void QQuickPrint::initializePanelControls()
     ui->q_comBoxPass->setCurrentIndex(pass - 1);
     ui->q_editStep->setText(QStringLiteral("%1").arg(store->get_nPassStepArray(pass - 1)));
 
-    ui->q_editPagerHeader->setText(QString::number(store->get_fYOrigin() * 25.4, 'f', 2) + QStringLiteral("mm"));
+    ui->q_editPagerHeader->setText(
+        QString::number(store->get_fYOrigin() * 25.4, 'f', 2) + QStringLiteral("mm"));
     ui->q_editMargin_Konica->setText(
         QString::number(store->get_fXOrigin() * 25.4, 'f', 2) + QStringLiteral("mm"));
 
@@ -178,6 +185,10 @@ void QQuickPrint::setUpJobTable()
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->horizontalHeader()->setStretchLastSection(true);
+    // The delegate lives as long as the table.
+    auto *delegate = new NoFocusDelegate;
+    delegate->setParent(table);
+    table->setItemDelegate(delegate);
     QFont font(QStringLiteral("Miriam Fixed"), 10);
     font.setStyle(QFont::StyleNormal);
     table->setFont(font);
@@ -241,16 +252,11 @@ void QQuickPrint::requestClearAlarm(QString &text, int nAlarmCode)
     Q_UNUSED(nAlarmCode)
 }
 
-void QQuickPrint::showInkTanksOffline()
-{
-}
+void QQuickPrint::showInkTanksOffline() { }
 
-void QQuickPrint::refreshOutputInfo()
-{
-}
+void QQuickPrint::refreshOutputInfo() { }
 
 void QQuickPrint::showPreviewState(const QString &path, int state)
 {
-    Q_UNUSED(path)
-    Q_UNUSED(state)
+    ui->q_FolderView->SetPreviewState(path, state);
 }

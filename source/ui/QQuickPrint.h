@@ -159,4 +159,6 @@ private:
     QAction *m_pEstimatedInkAction = nullptr;
     int m_nContextMenuRow = -1;
     bool m_bFreshOutput = true;
+    // The operator stopped the current job; its print answer ends it.
+    bool m_bStopRequested = false;
 };

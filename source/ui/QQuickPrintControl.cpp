@@ -9,8 +9,8 @@
 #include "PrinterSettingStore.h"
 #include "PrinterVocabulary.h"
 #include "PrnFileInfo.h"
-#include "QPrnFileXMLParser.h"
 #include "QPrinterStatus.h"
+#include "QPrnFileXMLParser.h"
 #include "QStatusMessage.h"
 #include "ui_KDVexlorClass.h"
 
@@ -57,13 +57,14 @@ void QQuickPrint::slot_StartOrPausePrint()
     case KD_STATUS_IDLE:
         StartPrint(-1);
         break;
+    // Nothing else reports a pause made here, so the display follows at once.
     case KD_STATUS_PRINTING:
         PrinterDriver::instance().Printer_PauseOrResume();
-        m_pPrinterStatus->setStatus(KD_STATUS_PAUSED);
+        updatePrinterStatus(KD_STATUS_PAUSED);
         break;
     case KD_STATUS_PAUSED:
         PrinterDriver::instance().Printer_PauseOrResume();
-        m_pPrinterStatus->setStatus(KD_STATUS_PRINTING);
+        updatePrinterStatus(KD_STATUS_RESUMED);
         break;
     default:
         break;
@@ -73,11 +74,14 @@ void QQuickPrint::slot_StartOrPausePrint()
 void QQuickPrint::slot_StopPrint()
 {
     PrinterDriver::instance().Printer_Abort();
+    // The aborted print still answers; that answer closes the job as terminated.
+    m_bStopRequested = m_nCurrentRow >= 0;
     if (m_pPrinterStatus)
         m_pPrinterStatus->setStatus(KD_STATUS_IDLE);
 }
 
-void QQuickPrint::slot_SetFileProgressBarValue(QString strFile, double fPrinted, double fRemaining, int nPercent)
+void QQuickPrint::slot_SetFileProgressBarValue(
+    QString strFile, double fPrinted, double fRemaining, int nPercent)
 {
     Q_UNUSED(nPercent)
     KDV_LOG_TRACE(
@@ -94,8 +98,11 @@ void QQuickPrint::slot_SetFileProgressBarValue(QString strFile, double fPrinted,
 void QQuickPrint::slot_printResponse(int nCmd, _stuTransParam *pTransParam)
 {
     const int result = transParamResult(pTransParam);
+    const bool startAnswer = nCmd == PrintStart || nCmd == PrintStartUnchecked;
+    // The failure of a print the operator stopped is the stop itself.
+    const bool stopped = startAnswer && m_bStopRequested;
     QString text;
-    if (result != 0) {
+    if (result != 0 && !stopped) {
         text = translatedErrorText(result);
         emit signal_ErrorMessage(QStatusMessage::Error, text, QString());
     }
@@ -104,7 +111,13 @@ void QQuickPrint::slot_printResponse(int nCmd, _stuTransParam *pTransParam)
     switch (nCmd) {
     case PrintStart:
     case PrintStartUnchecked:
-        if (result != 0) {
+        // Both print roads hand over a heap job record; the answer ends the exchange.
+        delete static_cast<_JOB_INFO *>(transParamPointerAt(pTransParam, 0));
+        if (result != 0 && stopped) {
+            updatePrinterStatus(KD_STATUS_IDLE);
+        } else if (result != 0) {
+            // A job that never printed is neither finished nor removed.
+            m_nCurrentRow = -1;
             updatePrinterStatus(KD_STATUS_IDLE);
             text = tr("Print start failed.");
             emit signal_ErrorMessage(QStatusMessage::Error, text, QString());
@@ -245,11 +258,11 @@ void QQuickPrint::endJobOnIdle(int prev)
 {
     if (m_nCurrentRow < 0) {
         if (prev == KD_STATUS_TERMINATING)
-            emit signal_ErrorMessage(
-                QStatusMessage::Information, tr("Printing was terminated."), QStringLiteral("updatePrinterStatus"));
+            emit signal_ErrorMessage(QStatusMessage::Information, tr("Printing was terminated."),
+                QStringLiteral("updatePrinterStatus"));
         else if (prev == KD_STATUS_EXCEPTION)
-            emit signal_ErrorMessage(
-                QStatusMessage::Information, tr("Printing was completed."), QStringLiteral("updatePrinterStatus"));
+            emit signal_ErrorMessage(QStatusMessage::Information, tr("Printing was completed."),
+                QStringLiteral("updatePrinterStatus"));
         return;
     }
     finishCurrentJob();
@@ -287,6 +300,7 @@ void QQuickPrint::StartPrint(int nRow)
         return;
 
     m_nCurrentRow = next;
+    m_bStopRequested = false;
     const _PRNFILE_INFO &job = m_pPrintingList->at(next);
     auto *jobInfo = new _JOB_INFO;
     jobInfo->strFilePath = job.file.absoluteFilePath();
@@ -332,12 +346,15 @@ void QQuickPrint::finishCurrentJob()
     m_pPrnFileParser->addPrnFile(&finished, QPrnFileXMLParser::FinishedList);
 
     const QString printed = QString::number(m_fPrinted, 'f', 2);
-    if (m_pPrinterStatus && m_pPrinterStatus->getPreviousStatus() == KD_STATUS_TERMINATING)
-        emit signal_ErrorMessage(QStatusMessage::Information, tr("Printing was terminated(printed: %1m).").arg(printed),
-            QStringLiteral("updatePrinterStatus"));
+    const bool terminated = m_bStopRequested
+        || (m_pPrinterStatus && m_pPrinterStatus->getPreviousStatus() == KD_STATUS_TERMINATING);
+    m_bStopRequested = false;
+    if (terminated)
+        emit signal_ErrorMessage(QStatusMessage::Information,
+            tr("Printing was terminated(printed: %1m).").arg(printed), QStringLiteral("updatePrinterStatus"));
     else if (m_fRemaining < 0.001 && m_fPrinted > 0.001)
-        emit signal_ErrorMessage(QStatusMessage::Information, tr("Printing was completed(printed: %1m).").arg(printed),
-            QStringLiteral("updatePrinterStatus"));
+        emit signal_ErrorMessage(QStatusMessage::Information,
+            tr("Printing was completed(printed: %1m).").arg(printed), QStringLiteral("updatePrinterStatus"));
 
     if (autoDeleteSetting() == 0) {
         setRowChecked(row, false);

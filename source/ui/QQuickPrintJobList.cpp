@@ -82,12 +82,14 @@ int QQuickPrint::loadPrnList()
         m_pFinishedList = new QList<_PRNFILE_INFO>;
 
     m_pPrnFileParser = new QPrnFileXMLParser(this);
-    connect(m_pPrnFileParser, &QPrnFileXMLParser::signal_ErrorMessage, this, &QQuickPrint::signal_ErrorMessage);
+    connect(
+        m_pPrnFileParser, &QPrnFileXMLParser::signal_ErrorMessage, this, &QQuickPrint::signal_ErrorMessage);
     const int code = m_pPrnFileParser->Init();
     if (code != 0) {
         const int messageId = code == QPrnFileXMLParser::ContentError ? QStatusMessage::FileContentError
                                                                       : QStatusMessage::FileOpenError;
-        emit signal_ErrorMessage(messageId, QDir::toNativeSeparators(QDir::current().filePath(QStringLiteral("PRNfile.xml"))),
+        emit signal_ErrorMessage(messageId,
+            QDir::toNativeSeparators(QDir::current().filePath(QStringLiteral("PRNfile.xml"))),
             QStringLiteral("loadPrnList"));
         return code;
     }
@@ -272,7 +274,8 @@ void QQuickPrint::moveJobRow(QTableWidget *table, int nFrom, int nTo)
     const int towardsFrom = nFrom < nTo ? -1 : 1;
     if (m_nCurrentRow == nFrom)
         m_nCurrentRow = nTo;
-    else if (m_nCurrentRow >= 0 && (m_nCurrentRow == nTo || (m_nCurrentRow > qMin(nFrom, nTo) && m_nCurrentRow < qMax(nFrom, nTo))))
+    else if (m_nCurrentRow >= 0
+        && (m_nCurrentRow == nTo || (m_nCurrentRow > qMin(nFrom, nTo) && m_nCurrentRow < qMax(nFrom, nTo))))
         m_nCurrentRow += towardsFrom;
     for (int i = qMin(nFrom, nTo); i <= qMax(nFrom, nTo); ++i)
         m_pPrnFileParser->updatePrnFile(&(*m_pPrintingList)[i], i);
