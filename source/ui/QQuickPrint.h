@@ -114,6 +114,7 @@ private:
     void setRowChecked(int nRow, bool bChecked);
     bool isRowChecked(int nRow) const;
     void showSelectedDetails();
+    void requestPreview(const _PRNFILE_INFO &job);
     _PRNFILE_INFO newJob(const QFileInfo &file, bool firstJobs) const;
     QString currentJobPath() const;
     void setStartButton(const char *icon, const QString &text, bool enabled);

@@ -15,6 +15,7 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QMenu>
+#include <QMetaMethod>
 #include <QMimeData>
 #include <QQueue>
 #include <QTableWidget>
@@ -100,9 +101,18 @@ int QQuickPrint::loadPrnList()
         table->setRowCount(m_pPrintingList->size());
     for (int i = 0; i < m_pPrintingList->size(); ++i) {
         fillJobRow(m_pPrintingList->at(i), i);
-        emit signal_updatePreviewInfo(new _PRNFILE_INFO(m_pPrintingList->at(i)));
+        requestPreview(m_pPrintingList->at(i));
     }
     return 0;
+}
+
+void QQuickPrint::requestPreview(const _PRNFILE_INFO &job)
+{
+    // The copy belongs to the worker until its answer comes back; without a
+    // worker nobody would free it.
+    if (!isSignalConnected(QMetaMethod::fromSignal(&QQuickPrint::signal_updatePreviewInfo)))
+        return;
+    emit signal_updatePreviewInfo(new _PRNFILE_INFO(job));
 }
 
 void QQuickPrint::fillJobRow(const _PRNFILE_INFO &prnFile, int nRow)
@@ -169,7 +179,7 @@ void QQuickPrint::addPrnFile(QList<QFileInfo> &files)
         m_pPrnFileParser->addPrnFile(&job, QPrnFileXMLParser::PrintingList);
         fillJobRow(job, n + k);
         m_pPrintingList->append(job);
-        emit signal_updatePreviewInfo(new _PRNFILE_INFO(job));
+        requestPreview(job);
     }
     if (n == 0) {
         m_nSelectedRow = files.size() - 1;
