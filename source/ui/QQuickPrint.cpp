@@ -179,6 +179,8 @@ void QQuickPrint::connectJobPage()
 void QQuickPrint::setUpJobTable()
 {
     QTableWidget *table = ui->q_tabWidtPrtFilesList;
+    // The check-box column is narrower than the style's smallest section.
+    table->horizontalHeader()->setMinimumSectionSize(20);
     const int widths[] = { 20, 260, 120, 100, 60 };
     for (int column = 0; column < 5; ++column)
         table->setColumnWidth(column, widths[column]);

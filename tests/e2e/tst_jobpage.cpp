@@ -12,8 +12,10 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QPushButton>
+#include <QSettings>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -131,9 +133,14 @@ class TestJobPage : public QObject
         QCOMPARE(program.form().q_lbPrinterStatus->text(), QStringLiteral("Idle"));
     }
 
+    QTemporaryDir m_userSettings;
+
 private slots:
     void initTestCase()
     {
+        // The remembered raster folder must not reach the user's own settings.
+        QVERIFY(m_userSettings.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_userSettings.path());
         qputenv("KDVEXLOR_DRIVER", KDV_VIRTUAL_PRINTER);
         qputenv("KDVEXLOR_SIM", "speed=1000");
         RealDoTimings fast;
