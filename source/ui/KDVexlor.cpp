@@ -7,6 +7,7 @@
 #include "PrinterSettingStore.h"
 #include "PrinterVocabulary.h"
 #include "QHeightSystem.h"
+#include "QPrinterConfig_Konica.h"
 #include "QPrinterStatus.h"
 #include "QStatusMessage.h"
 #include "RealDo.h"
@@ -198,9 +199,10 @@ QWidget *KDVexlor::createMachinePage(Component which, QWidget *parent)
     // Each machine page joins here with its own issue: `return new <Page>(parent);`.
     Q_UNUSED(parent)
     switch (which) {
+    case Component::PrintSettingsPage:
+        return new QPrinterConfig_Konica(parent);
     case Component::ControlPage:
     case Component::CalibrationPage:
-    case Component::PrintSettingsPage:
     case Component::HeadPage:
     case Component::FactoryPage:
     default:
