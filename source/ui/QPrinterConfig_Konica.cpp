@@ -154,12 +154,17 @@ void QPrinterConfig_Konica::fillFeathering()
 
 void QPrinterConfig_Konica::showAdvanceFeather(int featherType)
 {
-    QLineEdit *field = ui.q_lnAdFeatherPercent;
-    if (featherType == kFeatherTypeAdvanced)
-        field->setText(QString::number(m_pSettingStore->get_nAdvanceFeatherPercent()));
-    else if (featherType == kFeatherTypeWave)
-        field->setText(wavelengthText(m_pSettingStore->get_fFeatherWavelength()));
-    field->setVisible(featherType == kFeatherTypeAdvanced || featherType == kFeatherTypeWave);
+    const bool shown = featherType == kFeatherTypeAdvanced || featherType == kFeatherTypeWave;
+    if (shown)
+        showStoredAdvanceFeather(featherType);
+    ui.q_lnAdFeatherPercent->setVisible(shown);
+}
+
+void QPrinterConfig_Konica::showStoredAdvanceFeather(int featherType)
+{
+    ui.q_lnAdFeatherPercent->setText(featherType == kFeatherTypeWave
+            ? wavelengthText(m_pSettingStore->get_fFeatherWavelength())
+            : QString::number(m_pSettingStore->get_nAdvanceFeatherPercent()));
 }
 
 void QPrinterConfig_Konica::fillPrintConfiguration()
@@ -429,7 +434,7 @@ void QPrinterConfig_Konica::slot_SaveAdvanceFeatherPercent()
     if (featherType != kFeatherTypeWave) {
         const std::optional<int> percent = MachinePageRules::parseIntegerText(text);
         if (!percent || static_cast<unsigned>(*percent) > unsigned(kAdvanceFeatherPercentMax)) {
-            showAdvanceFeather(kFeatherTypeAdvanced);
+            showStoredAdvanceFeather(featherType);
             return;
         }
         if (*percent == m_pSettingStore->get_nAdvanceFeatherPercent())
@@ -440,7 +445,7 @@ void QPrinterConfig_Konica::slot_SaveAdvanceFeatherPercent()
     }
     const std::optional<double> millimetres = MachinePageRules::parseNumberText(text);
     if (!millimetres || *millimetres < kFeatherWavelengthMinMm || *millimetres > kFeatherWavelengthMaxMm) {
-        showAdvanceFeather(kFeatherTypeWave);
+        showStoredAdvanceFeather(featherType);
         return;
     }
     // The wavelength is always shown in millimetres, whatever the display unit.

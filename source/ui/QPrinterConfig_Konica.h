@@ -130,6 +130,7 @@ private:
     void fillServiceColours();
     void setUpLength(QDoubleSpinBox *box, double maxMillimetres, DoubleGetter get);
     void showAdvanceFeather(int featherType);
+    void showStoredAdvanceFeather(int featherType);
     void disableWithoutSettings();
     void connectCleaningAndFeathering();
     void connectPrintConfiguration();

@@ -133,8 +133,10 @@ void QPrinterConfig_Konica::UpdateColorList()
         MachinePageRules::storeIfChanged(m_pSettingStore->get_UIWhiteOrVarnish(), layer,
             [this](int value) { m_pSettingStore->set_UIWhiteOrVarnish(value); });
     }
-    ui.q_rdbWhite->setVisible(white);
-    ui.q_rdbVarnish->setVisible(varnish);
+    if (white || varnish) {
+        ui.q_rdbWhite->setVisible(white);
+        ui.q_rdbVarnish->setVisible(varnish);
+    }
 
     QRadioButton *const sources[] = { ui.q_rdbFullGraph, ui.q_rdbRip, ui.q_rdbPicture };
     for (QRadioButton *source : sources)
