@@ -7,6 +7,8 @@
 #include "PrinterSettingStore.h"
 #include "PrinterVocabulary.h"
 #include "QHeightSystem.h"
+#include "QPrinterControl_Kenica.h"
+#include "QPrinterParamSetting_Konica.h"
 #include "QPrinterStatus.h"
 #include "QStatusMessage.h"
 #include "RealDo.h"
@@ -199,7 +201,9 @@ QWidget *KDVexlor::createMachinePage(Component which, QWidget *parent)
     Q_UNUSED(parent)
     switch (which) {
     case Component::ControlPage:
+        return new QPrinterControl_Kenica(parent);
     case Component::CalibrationPage:
+        return new QPrinterParamSetting_Konica(parent);
     case Component::PrintSettingsPage:
     case Component::HeadPage:
     case Component::FactoryPage:
