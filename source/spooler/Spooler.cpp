@@ -232,6 +232,12 @@ void Spooler::slot_printProc(int nCmd, _stuTransParam *block)
     switch (nCmd) {
     case SPOOLER_CMD_START:
     case SPOOLER_CMD_START_UNCHECKED:
+        // Without a block the print could neither be checked nor answered,
+        // and the state machine would be left in Printing for good.
+        if (!block) {
+            block = refuseRequestWithoutBlock("Print request", nCmd);
+            break;
+        }
         if (finiteStateMachine(EVENT_PRINT_REQUEST) == ACTION_START_PRINT) {
             do_startPrint(nCmd == SPOOLER_CMD_START, block);
             if (transParamResult(block) != 0) {
@@ -279,10 +285,14 @@ void Spooler::slot_printProc(int nCmd, _stuTransParam *block)
 
 void Spooler::slot_maintain(int nCmdId, _stuTransParam *block)
 {
+    // An answer without a block could never finish Maintain.
+    if (!block) {
+        emit signal_maintainResponse(nCmdId, refuseRequestWithoutBlock("Maintain command", nCmdId));
+        return;
+    }
     finiteStateMachine(EVENT_MAINTAIN_REQUEST);
     ++m_nSeqNo;
-    if (block)
-        block->nSeqNo = m_nSeqNo;
+    block->nSeqNo = m_nSeqNo;
     KDV_LOG_INFO(g_loggerSpooler, "[SPR]Issue maintain command %d, seqno: %d", nCmdId, m_nSeqNo);
     if (!m_pDevice) {
         // Nobody would ever answer: answer now so that the page is not left
@@ -293,6 +303,14 @@ void Spooler::slot_maintain(int nCmdId, _stuTransParam *block)
         return;
     }
     emit signal_command(nCmdId, block);
+}
+
+_stuTransParam *Spooler::refuseRequestWithoutBlock(const char *request, int nCmd)
+{
+    KDV_LOG_ERROR(g_loggerSpooler, "[SPR]%s %d without a request block refused", request, nCmd);
+    _stuTransParam *answer = allocEmptyTransParam();
+    setTransParamResult(answer, KD_RESULT_REFUSED_IN_STATE);
+    return answer;
 }
 
 void Spooler::slot_commandResponse(int nCmd, _stuTransParam *block, int nPendingCmd)

@@ -2,6 +2,7 @@
 
 #include "DiagnosticLog.h"
 #include "GlobalTables.h"
+#include "HeaderView.h"
 #include "MachinePage.h"
 #include "PrinterDriver.h"
 #include "PrinterSettingStore.h"
@@ -76,8 +77,7 @@ int KDVexlor::ReInitialize()
     if (!m_pSettingStore)
         reportSettingsFault(err);
 
-    // The job table's own header arrives with the job page.
-    m_pHeaderView = nullptr;
+    installJobTableHeader();
     return Initialize();
 }
 
@@ -92,6 +92,23 @@ void KDVexlor::reportSettingsFault(int err)
     reportStartupFault(missing ? QStatusMessage::FileOpenError : QStatusMessage::FileContentError,
         QDir::toNativeSeparators(path),
         QStringLiteral("Printer settings not available (error %1): %2").arg(err).arg(path));
+}
+
+void KDVexlor::installJobTableHeader()
+{
+    QTableWidget *table = ui.q_tabWidtPrtFilesList;
+    const QHeaderView *designed = table->horizontalHeader();
+    m_pHeaderView = new HeaderView(Qt::Horizontal, table);
+    // Keep the look the form gives the table's header, and the clickable,
+    // highlighting sections a table's own header has.
+    m_pHeaderView->setVisible(!designed->isHidden());
+    m_pHeaderView->setCascadingSectionResizes(designed->cascadingSectionResizes());
+    m_pHeaderView->setDefaultSectionSize(designed->defaultSectionSize());
+    m_pHeaderView->setSortIndicatorShown(designed->isSortIndicatorShown());
+    m_pHeaderView->setStretchLastSection(designed->stretchLastSection());
+    m_pHeaderView->setSectionsClickable(designed->sectionsClickable());
+    m_pHeaderView->setHighlightSections(designed->highlightSections());
+    table->setHorizontalHeader(m_pHeaderView);
 }
 
 int KDVexlor::Initialize()
