@@ -7,6 +7,8 @@
 #include "PrinterDriver.h"
 #include "PrinterSettingStore.h"
 #include "PrinterVocabulary.h"
+#include "QFactoryConfiguration_Konica.h"
+#include "QHeadparameter_Konica.h"
 #include "QHeightSystem.h"
 #include "QPrinterStatus.h"
 #include "QStatusMessage.h"
@@ -213,13 +215,14 @@ int KDVexlor::createMachinePages()
 QWidget *KDVexlor::createMachinePage(Component which, QWidget *parent)
 {
     // Each machine page joins here with its own issue: `return new <Page>(parent);`.
-    Q_UNUSED(parent)
     switch (which) {
+    case Component::HeadPage:
+        return new QHeadparameter_Konica(parent);
+    case Component::FactoryPage:
+        return new QFactoryConfiguration_Konica(parent);
     case Component::ControlPage:
     case Component::CalibrationPage:
     case Component::PrintSettingsPage:
-    case Component::HeadPage:
-    case Component::FactoryPage:
     default:
         return nullptr;
     }
