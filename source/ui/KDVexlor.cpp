@@ -141,8 +141,10 @@ int KDVexlor::Initialize()
     m_pHeightSystem->Initialize();
 
     connectRows(18, 30);
+    // The printer's state is shown as the driver reports it: its connection
+    // notification turns the page to "On line", "Idle". Claiming idle here
+    // would show a printer that never connected (or no driver at all) online.
     startDriverNotifications();
-    emit signal_updatePrinterStatus(KD_STATUS_IDLE);
     return status;
 }
 

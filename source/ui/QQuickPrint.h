@@ -56,11 +56,6 @@ public:
     void StartPrint(int nRow);
     void finishCurrentJob();
 
-    // Lets a test choose the files of the next "Open Files" dialogs without a
-    // person: each queued list answers one dialog (an empty list cancels it).
-    static void setNextOpenFileNames(const QStringList &files);
-    static void clearNextOpenFileNames();
-
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 signals:

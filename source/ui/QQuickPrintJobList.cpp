@@ -2,6 +2,7 @@
 // and their copy in PRNfile.xml, which change together in every operation.
 #include "QQuickPrint.h"
 
+#include "FileDialogs.h"
 #include "PrinterSettingStore.h"
 #include "PrnFileInfo.h"
 #include "QFolderView.h"
@@ -13,31 +14,15 @@
 #include <QDataStream>
 #include <QDir>
 #include <QDropEvent>
-#include <QFileDialog>
 #include <QMenu>
 #include <QMetaMethod>
 #include <QMimeData>
-#include <QQueue>
 #include <QTableWidget>
 
 namespace {
 
 constexpr int kMinimumRows = 50;
 constexpr int kColumnCount = 6;
-
-QQueue<QStringList> &nextOpenFileNames()
-{
-    static QQueue<QStringList> answers;
-    return answers;
-}
-
-QStringList chooseRasterFiles(QWidget *parent, const QString &folder)
-{
-    if (!nextOpenFileNames().isEmpty())
-        return nextOpenFileNames().dequeue();
-    return QFileDialog::getOpenFileNames(
-        parent, QQuickPrint::tr("Open Files"), folder, QQuickPrint::tr("Rip File (*.prn *.prt)"));
-}
 
 // The name a job is known by in the table and in duplicate checks.
 QString jobName(const QFileInfo &file)
@@ -62,16 +47,6 @@ bool hasReadableHeader(const _PRNFILE_INFO &job)
 }
 
 } // namespace
-
-void QQuickPrint::setNextOpenFileNames(const QStringList &files)
-{
-    nextOpenFileNames().enqueue(files);
-}
-
-void QQuickPrint::clearNextOpenFileNames()
-{
-    nextOpenFileNames().clear();
-}
 
 int QQuickPrint::loadPrnList()
 {
@@ -429,7 +404,8 @@ void QQuickPrint::slot_AddPrnFiles()
 {
     // The default folder is a Windows drive; elsewhere start at home.
     const QString folder = QDir(m_strPrnFolder).exists() ? m_strPrnFolder : QDir::homePath();
-    const QStringList chosen = chooseRasterFiles(ui->q_MainTabWidget, folder);
+    const QStringList chosen = FileDialogs::getOpenFileNames(
+        ui->q_MainTabWidget, tr("Open Files"), folder, tr("Rip File (*.prn *.prt)"));
     if (chosen.isEmpty())
         return;
     m_strPrnFolder = QFileInfo(chosen.first()).absolutePath();

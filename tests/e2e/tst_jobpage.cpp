@@ -1,3 +1,4 @@
+#include "FileDialogs.h"
 #include "KDVexlor.h"
 #include "PrinterSettingStore.h"
 #include "PrinterVocabulary.h"
@@ -14,8 +15,8 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTableWidget>
-#include <QTextEdit>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
 
@@ -89,7 +90,7 @@ class TestJobPage : public QObject
 
     static void addFiles(Program &program, const QStringList &paths)
     {
-        QQuickPrint::setNextOpenFileNames(paths);
+        FileDialogs::setNextOpenFileNames(paths);
         QTest::mouseClick(program.form().q_btnAddFile, Qt::LeftButton);
     }
 
@@ -153,7 +154,7 @@ private slots:
     void init()
     {
         VexlorMessage::clearNextAnswers();
-        QQuickPrint::clearNextOpenFileNames();
+        FileDialogs::clearNextAnswers();
     }
 
     void printsTheCheckedJobsOneAfterAnother_data()

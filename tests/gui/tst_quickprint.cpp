@@ -1,3 +1,4 @@
+#include "FileDialogs.h"
 #include "PrinterSettingStore.h"
 #include "PrinterVocabulary.h"
 #include "QPrinterStatus.h"
@@ -150,7 +151,7 @@ private slots:
     void init()
     {
         VexlorMessage::clearNextAnswers();
-        QQuickPrint::clearNextOpenFileNames();
+        FileDialogs::clearNextAnswers();
     }
 
     void initializeBuildsTheTableAndPanel()
