@@ -10,6 +10,8 @@
 #include "QFactoryConfiguration_Konica.h"
 #include "QHeadparameter_Konica.h"
 #include "QHeightSystem.h"
+#include "QPrinterControl_Kenica.h"
+#include "QPrinterParamSetting_Konica.h"
 #include "QPrinterStatus.h"
 #include "QStatusMessage.h"
 #include "RealDo.h"
@@ -221,7 +223,9 @@ QWidget *KDVexlor::createMachinePage(Component which, QWidget *parent)
     case Component::FactoryPage:
         return new QFactoryConfiguration_Konica(parent);
     case Component::ControlPage:
+        return new QPrinterControl_Kenica(parent);
     case Component::CalibrationPage:
+        return new QPrinterParamSetting_Konica(parent);
     case Component::PrintSettingsPage:
     default:
         return nullptr;
