@@ -7,7 +7,11 @@
 #include "PrinterDriver.h"
 #include "PrinterSettingStore.h"
 #include "PrinterVocabulary.h"
+#include "QFactoryConfiguration_Konica.h"
+#include "QHeadparameter_Konica.h"
 #include "QHeightSystem.h"
+#include "QPrinterControl_Kenica.h"
+#include "QPrinterParamSetting_Konica.h"
 #include "QPrinterStatus.h"
 #include "QStatusMessage.h"
 #include "RealDo.h"
@@ -213,13 +217,16 @@ int KDVexlor::createMachinePages()
 QWidget *KDVexlor::createMachinePage(Component which, QWidget *parent)
 {
     // Each machine page joins here with its own issue: `return new <Page>(parent);`.
-    Q_UNUSED(parent)
     switch (which) {
-    case Component::ControlPage:
-    case Component::CalibrationPage:
-    case Component::PrintSettingsPage:
     case Component::HeadPage:
+        return new QHeadparameter_Konica(parent);
     case Component::FactoryPage:
+        return new QFactoryConfiguration_Konica(parent);
+    case Component::ControlPage:
+        return new QPrinterControl_Kenica(parent);
+    case Component::CalibrationPage:
+        return new QPrinterParamSetting_Konica(parent);
+    case Component::PrintSettingsPage:
     default:
         return nullptr;
     }

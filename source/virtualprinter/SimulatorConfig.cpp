@@ -28,11 +28,8 @@ bool parseInteger(const std::string &text, long long *value)
 
 bool parseNumber(const std::string &text, double *value)
 {
-    if (text.empty())
-        return false;
-    char *end = nullptr;
-    const double v = std::strtod(text.c_str(), &end);
-    if (end != text.c_str() + text.size() || !std::isfinite(v))
+    double v = 0;
+    if (!TextUtil::parseDouble(text, &v) || !std::isfinite(v))
         return false;
     *value = v;
     return true;

@@ -1,5 +1,7 @@
 #include "VirtualPrinter.h"
 
+#include "TextUtil.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdarg>
@@ -79,10 +81,9 @@ void writeF32(unsigned char *p, float f)
 
 std::string format(const char *pattern, ...)
 {
-    char text[512];
     va_list args;
     va_start(args, pattern);
-    std::vsnprintf(text, sizeof text, pattern, args);
+    std::string text = TextUtil::formatClassic(pattern, args);
     va_end(args);
     return text;
 }
