@@ -5,19 +5,14 @@
 #include "JobInfo.h"
 #include "PrinterSettingStore.h"
 #include "PrinterVocabulary.h"
+#include "RasterHeader.h"
 
 #include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QThread>
-#include <QtEndian>
-
-#include <array>
 
 namespace {
-
-constexpr qint64 kRasterHeaderSize = 84;
-constexpr int kRasterHeaderWords = 21;
 
 const char *const kStateNames[Spooler::STATE_COUNT] = {
     "Offline",
@@ -62,21 +57,6 @@ QString jobFilePath(const _stuTransParam *block)
 {
     const auto *job = static_cast<const _JOB_INFO *>(transParamPointerAt(block, 0));
     return job ? job->strFilePath : QString();
-}
-
-// Expected size of a raster file from its header: planes x lines x bytes per
-// line plus the header. Negative words or a product beyond 64 bits give -1.
-qint64 expectedRasterSize(const std::array<qint32, kRasterHeaderWords> &h)
-{
-    const qint64 width = h[2], lines = h[3], planes = h[4], bitsPerPixel = h[5];
-    if (width < 0 || lines < 0 || planes < 0 || bitsPerPixel < 0)
-        return -1;
-    const qint64 bytesPerLine = (bitsPerPixel * width + 7) >> 3; // both below 2^31: no overflow
-    qint64 size = 0;
-    if (__builtin_mul_overflow(planes, lines, &size) || __builtin_mul_overflow(size, bytesPerLine, &size)
-        || __builtin_add_overflow(size, kRasterHeaderSize, &size))
-        return -1;
-    return size;
 }
 
 } // namespace
@@ -207,13 +187,10 @@ int Spooler::checkRasterFile(const QString &path)
     QFile file(path);
     if (path.isEmpty() || !file.exists() || !file.open(QIODevice::ReadOnly))
         return KD_RESULT_FILE_MISSING;
-    const QByteArray header = file.read(kRasterHeaderSize);
-    if (header.size() < kRasterHeaderSize)
+    RasterHeader::Words header {};
+    if (!RasterHeader::read(file, header))
         return KD_RESULT_FILE_SIZE;
-    std::array<qint32, kRasterHeaderWords> words {};
-    for (int i = 0; i < kRasterHeaderWords; ++i)
-        words[static_cast<size_t>(i)] = qFromLittleEndian<qint32>(header.constData() + 4 * i);
-    const qint64 expected = expectedRasterSize(words);
+    const qint64 expected = RasterHeader::completeFileSize(header);
     return expected >= 0 && expected == file.size() ? KD_RESULT_OK : KD_RESULT_FILE_SIZE;
 }
 

@@ -11,6 +11,9 @@
 #include "QFactoryConfiguration_Konica.h"
 #include "QHeadparameter_Konica.h"
 #include "QHeightSystem.h"
+#include "QPrinterConfig_Konica.h"
+#include "QPrinterControl_Kenica.h"
+#include "QPrinterParamSetting_Konica.h"
 #include "QPrinterStatus.h"
 #include "QStatusMessage.h"
 #include "RealDo.h"
@@ -223,8 +226,11 @@ QWidget *KDVexlor::createMachinePage(Component which, QWidget *parent)
     case Component::FactoryPage:
         return new QFactoryConfiguration_Konica(parent);
     case Component::ControlPage:
+        return new QPrinterControl_Kenica(parent);
     case Component::CalibrationPage:
+        return new QPrinterParamSetting_Konica(parent);
     case Component::PrintSettingsPage:
+        return new QPrinterConfig_Konica(parent);
     default:
         return nullptr;
     }
