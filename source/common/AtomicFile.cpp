@@ -94,28 +94,39 @@ bool syncFolder(const QString &folder)
 
 namespace AtomicFile {
 
-bool write(const QString &path, const QByteArray &content)
+bool write(const QString &path, const QByteArray &content, QString *error)
 {
+    const auto fail = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return false;
+    };
     QFileInfo target(path);
     if (target.isSymLink())
         target = QFileInfo(target.symLinkTarget()); // the link stays, its file is replaced
     // A file the operator made read-only stays as it is.
     if (target.exists() && !target.isWritable())
-        return false;
+        return fail(QStringLiteral("the file is read-only"));
 
     QFile temp;
     if (!openTemporary(target.absoluteFilePath(), temp))
-        return false;
+        return fail(temp.errorString());
     if (target.exists())
         temp.setPermissions(target.permissions());
     const bool written = temp.write(content) == content.size() && temp.flush() && syncFile(temp);
+    const QString writeError = temp.errorString();
     temp.close();
-    if (!written || temp.error() != QFileDevice::NoError
-        || !replaceFile(temp.fileName(), target.absoluteFilePath())) {
+    if (!written || temp.error() != QFileDevice::NoError) {
         temp.remove();
-        return false;
+        return fail(writeError);
     }
-    return syncFolder(target.absolutePath());
+    if (!replaceFile(temp.fileName(), target.absoluteFilePath())) {
+        temp.remove();
+        return fail(QStringLiteral("the new file could not replace the old one"));
+    }
+    if (!syncFolder(target.absolutePath()))
+        return fail(QStringLiteral("the folder could not be flushed to the disk"));
+    return true;
 }
 
 bool isLeftoverName(const QString &fileName)

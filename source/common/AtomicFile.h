@@ -14,8 +14,9 @@
 namespace AtomicFile {
 
 // Replaces the whole content of the file at path. False, with the old file
-// untouched and no temporary file left, when anything fails before the rename.
-bool write(const QString &path, const QByteArray &content);
+// untouched and no temporary file left, when anything fails before the rename;
+// error, when given, then says what failed.
+bool write(const QString &path, const QByteArray &content, QString *error = nullptr);
 
 // True for a name that only an interrupted write() can have made.
 bool isLeftoverName(const QString &fileName);
