@@ -11,6 +11,7 @@
 #include <log4cplus/initializer.h>
 #include <log4cplus/layout.h>
 
+#include <clocale>
 #include <cstdarg>
 #include <cstdio>
 #include <locale>
@@ -36,14 +37,19 @@ public:
     bool bound() const { return value != nullptr; }
 };
 
-// The log must come up whatever the machine's locale settings are.
+// The log must come up whatever the machine's locale settings are. Numbers
+// stay in the "C" form for the whole process, in the C and the C++ library
+// alike: settings files, logs and the driver library read and write "3.5"
+// under a comma-decimal locale too. The interface language is Qt's business
+// and does not depend on this.
 void useSystemLocale()
 {
     try {
-        std::locale::global(std::locale(""));
+        std::locale::global(std::locale(std::locale(""), std::locale::classic(), std::locale::numeric));
     } catch (const std::runtime_error &) {
         std::locale::global(std::locale::classic());
     }
+    std::setlocale(LC_NUMERIC, "C");
 }
 
 std::string formatLine(const char *format, va_list args)

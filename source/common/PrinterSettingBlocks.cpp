@@ -215,7 +215,7 @@ void fillBase(PrinterWriter &w, const PrinterSettingStore &s)
 void fillExtension(PrinterWriter &w, const PrinterSettingStore &s)
 {
     w.f32(3084, toFloat(s.get_FlatSpaceY()));
-    w.u8(3090, s.get_LineWidth());
+    w.u8(3090, lowByte(s.get_LineWidth()));
     w.u8(3091, s.get_bYBackOrigin());
     w.u16(3092, low16(s.get_ManualSprayFrequency()));
     w.u16(3094, low16(s.get_ManualSprayTime()));

@@ -17,7 +17,8 @@
 //     layerNum of them) and Resolutions (resolution<i> sections, cntofres).
 //
 // Types: Int (32-bit), Flag (one byte holding the low byte of the file's
-// integer, read as bool), Double, IntAsFlag (32-bit, read as "non-zero").
+// integer, read as bool), Byte (the same byte, read as the number 0..255),
+// Double, IntAsFlag (32-bit, read as "non-zero").
 // Access: RW (getter and setter), RO (getter only), REF (setter, and a
 // pointer to the value in place of a getter).
 #define KDV_SETTINGS_CATALOGUE(KEY, ARRAY, ARRAY_PAIR, STEP)                                              \
@@ -128,7 +129,7 @@
     KEY(SBoardSetting, uRasterSense, uRasterSense, Int, RW)                                               \
     KEY(SBoardSetting, uPrintSence, uPrintSence, Int, RW)                                                 \
     KEY(SExtensionSetting, FlatSpaceY, FlatSpaceY, Double, RW)                                            \
-    KEY(SExtensionSetting, LineWidth, LineWidth, Flag, RW)                                                \
+    KEY(SExtensionSetting, LineWidth, LineWidth, Byte, RW)                                                \
     KEY(SExtensionSetting, bYBackOrigin, bYBackOrigin, Flag, RW)                                          \
     KEY(SExtensionSetting, ManualSprayFrequency, ManualSprayFrequency, Int, RW)                           \
     KEY(SExtensionSetting, ManualSprayTime, ManualSprayTime, Int, RW)                                     \
@@ -183,13 +184,16 @@ constexpr int kBidirReviseSpeedCount = 4;
 // its setter.
 #define KDV_SETTING_FIELD_Int int
 #define KDV_SETTING_FIELD_Flag quint8
+#define KDV_SETTING_FIELD_Byte quint8
 #define KDV_SETTING_FIELD_Double double
 #define KDV_SETTING_FIELD_IntAsFlag int
 #define KDV_SETTING_GET_Int int
 #define KDV_SETTING_GET_Flag bool
+#define KDV_SETTING_GET_Byte int
 #define KDV_SETTING_GET_Double double
 #define KDV_SETTING_GET_IntAsFlag bool
 #define KDV_SETTING_SET_Int int
 #define KDV_SETTING_SET_Flag bool
+#define KDV_SETTING_SET_Byte int
 #define KDV_SETTING_SET_Double double
 #define KDV_SETTING_SET_IntAsFlag int

@@ -5,19 +5,14 @@
 #include "JobInfo.h"
 #include "PrinterSettingStore.h"
 #include "PrinterVocabulary.h"
+#include "RasterHeader.h"
 
 #include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QThread>
-#include <QtEndian>
-
-#include <array>
 
 namespace {
-
-constexpr qint64 kRasterHeaderSize = 84;
-constexpr int kRasterHeaderWords = 21;
 
 const char *const kStateNames[Spooler::STATE_COUNT] = {
     "Offline",
@@ -62,21 +57,6 @@ QString jobFilePath(const _stuTransParam *block)
 {
     const auto *job = static_cast<const _JOB_INFO *>(transParamPointerAt(block, 0));
     return job ? job->strFilePath : QString();
-}
-
-// Expected size of a raster file from its header: planes x lines x bytes per
-// line plus the header. Negative words or a product beyond 64 bits give -1.
-qint64 expectedRasterSize(const std::array<qint32, kRasterHeaderWords> &h)
-{
-    const qint64 width = h[2], lines = h[3], planes = h[4], bitsPerPixel = h[5];
-    if (width < 0 || lines < 0 || planes < 0 || bitsPerPixel < 0)
-        return -1;
-    const qint64 bytesPerLine = (bitsPerPixel * width + 7) >> 3; // both below 2^31: no overflow
-    qint64 size = 0;
-    if (__builtin_mul_overflow(planes, lines, &size) || __builtin_mul_overflow(size, bytesPerLine, &size)
-        || __builtin_add_overflow(size, kRasterHeaderSize, &size))
-        return -1;
-    return size;
 }
 
 } // namespace
@@ -207,13 +187,10 @@ int Spooler::checkRasterFile(const QString &path)
     QFile file(path);
     if (path.isEmpty() || !file.exists() || !file.open(QIODevice::ReadOnly))
         return KD_RESULT_FILE_MISSING;
-    const QByteArray header = file.read(kRasterHeaderSize);
-    if (header.size() < kRasterHeaderSize)
+    RasterHeader::Words header {};
+    if (!RasterHeader::read(file, header))
         return KD_RESULT_FILE_SIZE;
-    std::array<qint32, kRasterHeaderWords> words {};
-    for (int i = 0; i < kRasterHeaderWords; ++i)
-        words[static_cast<size_t>(i)] = qFromLittleEndian<qint32>(header.constData() + 4 * i);
-    const qint64 expected = expectedRasterSize(words);
+    const qint64 expected = RasterHeader::completeFileSize(header);
     return expected >= 0 && expected == file.size() ? KD_RESULT_OK : KD_RESULT_FILE_SIZE;
 }
 
@@ -255,6 +232,12 @@ void Spooler::slot_printProc(int nCmd, _stuTransParam *block)
     switch (nCmd) {
     case SPOOLER_CMD_START:
     case SPOOLER_CMD_START_UNCHECKED:
+        // Without a block the print could neither be checked nor answered,
+        // and the state machine would be left in Printing for good.
+        if (!block) {
+            block = refuseRequestWithoutBlock("Print request", nCmd);
+            break;
+        }
         if (finiteStateMachine(EVENT_PRINT_REQUEST) == ACTION_START_PRINT) {
             do_startPrint(nCmd == SPOOLER_CMD_START, block);
             if (transParamResult(block) != 0) {
@@ -302,10 +285,14 @@ void Spooler::slot_printProc(int nCmd, _stuTransParam *block)
 
 void Spooler::slot_maintain(int nCmdId, _stuTransParam *block)
 {
+    // An answer without a block could never finish Maintain.
+    if (!block) {
+        emit signal_maintainResponse(nCmdId, refuseRequestWithoutBlock("Maintain command", nCmdId));
+        return;
+    }
     finiteStateMachine(EVENT_MAINTAIN_REQUEST);
     ++m_nSeqNo;
-    if (block)
-        block->nSeqNo = m_nSeqNo;
+    block->nSeqNo = m_nSeqNo;
     KDV_LOG_INFO(g_loggerSpooler, "[SPR]Issue maintain command %d, seqno: %d", nCmdId, m_nSeqNo);
     if (!m_pDevice) {
         // Nobody would ever answer: answer now so that the page is not left
@@ -316,6 +303,14 @@ void Spooler::slot_maintain(int nCmdId, _stuTransParam *block)
         return;
     }
     emit signal_command(nCmdId, block);
+}
+
+_stuTransParam *Spooler::refuseRequestWithoutBlock(const char *request, int nCmd)
+{
+    KDV_LOG_ERROR(g_loggerSpooler, "[SPR]%s %d without a request block refused", request, nCmd);
+    _stuTransParam *answer = allocEmptyTransParam();
+    setTransParamResult(answer, KD_RESULT_REFUSED_IN_STATE);
+    return answer;
 }
 
 void Spooler::slot_commandResponse(int nCmd, _stuTransParam *block, int nPendingCmd)

@@ -148,6 +148,9 @@ private:
     void do_stopPrint(_stuTransParam *block);
     void sendPrintEvent(int event, _stuTransParam *block);
     void handleTrapAction(int action);
+    // The answer to a request that came without a block: nothing can be
+    // done for it and nothing in the state machine moves.
+    static _stuTransParam *refuseRequestWithoutBlock(const char *request, int nCmd);
     void createDevice();
     bool connectDevice(QObject *device);
 

@@ -2,11 +2,17 @@
 
 #include "DiagnosticLog.h"
 #include "GlobalTables.h"
+#include "HeaderView.h"
 #include "MachinePage.h"
 #include "PrinterDriver.h"
 #include "PrinterSettingStore.h"
 #include "PrinterVocabulary.h"
+#include "QFactoryConfiguration_Konica.h"
+#include "QHeadparameter_Konica.h"
 #include "QHeightSystem.h"
+#include "QPrinterConfig_Konica.h"
+#include "QPrinterControl_Kenica.h"
+#include "QPrinterParamSetting_Konica.h"
 #include "QPrinterStatus.h"
 #include "QStatusMessage.h"
 #include "RealDo.h"
@@ -76,8 +82,7 @@ int KDVexlor::ReInitialize()
     if (!m_pSettingStore)
         reportSettingsFault(err);
 
-    // The job table's own header arrives with the job page.
-    m_pHeaderView = nullptr;
+    installJobTableHeader();
     return Initialize();
 }
 
@@ -92,6 +97,23 @@ void KDVexlor::reportSettingsFault(int err)
     reportStartupFault(missing ? QStatusMessage::FileOpenError : QStatusMessage::FileContentError,
         QDir::toNativeSeparators(path),
         QStringLiteral("Printer settings not available (error %1): %2").arg(err).arg(path));
+}
+
+void KDVexlor::installJobTableHeader()
+{
+    QTableWidget *table = ui.q_tabWidtPrtFilesList;
+    const QHeaderView *designed = table->horizontalHeader();
+    m_pHeaderView = new HeaderView(Qt::Horizontal, table);
+    // Keep the look the form gives the table's header, and the clickable,
+    // highlighting sections a table's own header has.
+    m_pHeaderView->setVisible(!designed->isHidden());
+    m_pHeaderView->setCascadingSectionResizes(designed->cascadingSectionResizes());
+    m_pHeaderView->setDefaultSectionSize(designed->defaultSectionSize());
+    m_pHeaderView->setSortIndicatorShown(designed->isSortIndicatorShown());
+    m_pHeaderView->setStretchLastSection(designed->stretchLastSection());
+    m_pHeaderView->setSectionsClickable(designed->sectionsClickable());
+    m_pHeaderView->setHighlightSections(designed->highlightSections());
+    table->setHorizontalHeader(m_pHeaderView);
 }
 
 int KDVexlor::Initialize()
@@ -196,13 +218,17 @@ int KDVexlor::createMachinePages()
 QWidget *KDVexlor::createMachinePage(Component which, QWidget *parent)
 {
     // Each machine page joins here with its own issue: `return new <Page>(parent);`.
-    Q_UNUSED(parent)
     switch (which) {
-    case Component::ControlPage:
-    case Component::CalibrationPage:
-    case Component::PrintSettingsPage:
     case Component::HeadPage:
+        return new QHeadparameter_Konica(parent);
     case Component::FactoryPage:
+        return new QFactoryConfiguration_Konica(parent);
+    case Component::ControlPage:
+        return new QPrinterControl_Kenica(parent);
+    case Component::CalibrationPage:
+        return new QPrinterParamSetting_Konica(parent);
+    case Component::PrintSettingsPage:
+        return new QPrinterConfig_Konica(parent);
     default:
         return nullptr;
     }

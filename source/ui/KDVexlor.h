@@ -9,6 +9,7 @@
 
 #include <vector>
 
+class HeaderView;
 class MachinePage;
 class PrinterSettingStore;
 class QHeightSystem;
@@ -51,6 +52,7 @@ public:
 
     Ui_KDVexlorClass &form() { return ui; }
     QHeightSystem *heightSystem() const { return m_pHeightSystem; }
+    HeaderView *jobTableHeader() const { return m_pHeaderView; }
 
 signals:
     void signal_ErrorMessage(int nErrID, QString strObject, QString errLocation);
@@ -94,6 +96,7 @@ private:
     QObject *component(Component which) const;
     MachinePage *machinePage(Component which) const;
     void connectRows(int first, int last);
+    void installJobTableHeader();
     int createJobPage();
     int createMachinePages();
     QWidget *createMachinePage(Component which, QWidget *parent);
@@ -113,7 +116,7 @@ private:
     PrinterSettingStore *m_pSettingStore = nullptr;
     qint32 m_nPrinterModelId = -1;
 
-    QObject *m_pHeaderView = nullptr;
+    HeaderView *m_pHeaderView = nullptr;
     QObject *m_pQuickPrint = nullptr;
     QMap<Component, QWidget *> m_machinePages;
     QHeightSystem *m_pHeightSystem = nullptr;

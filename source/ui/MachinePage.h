@@ -22,8 +22,13 @@ public:
     virtual int Initialize() = 0;
 
     // The answer to a command this page sent. The page only reads the
-    // block; the main window frees it afterwards.
-    virtual void MaintainResponse(int nCommandID, _stuTransParam *pParam) = 0;
+    // block; the main window frees it afterwards. A page that sends no
+    // command never gets one.
+    virtual void MaintainResponse(int nCommandID, _stuTransParam *pParam)
+    {
+        Q_UNUSED(nCommandID)
+        Q_UNUSED(pParam)
+    }
 };
 
 // Lengths are stored in inches; the operator sees millimetres or inches as

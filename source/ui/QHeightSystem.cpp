@@ -22,6 +22,13 @@ QHeightSystem::QHeightSystem(QWidget *parent)
     : QDialog(parent)
 {
     ui.setupUi(this);
+    // Return in a field only confirms the typed value: it must neither
+    // measure the machine nor start or cancel the print. No button is the
+    // dialog's default, and none becomes it when it takes the focus.
+    for (QPushButton *button : { ui.Btn_Measure, ui.Btn_StartPrint, ui.Btn_CancelPrint }) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
 }
 
 QHeightSystem::~QHeightSystem()
@@ -66,6 +73,7 @@ void QHeightSystem::fillLengths()
 
     ui.SB_ZSpeed->setRange(kZSpeedMin, kZSpeedMax);
     ui.SB_ZSpeed->setValue(static_cast<int>(std::trunc(m_pSettingStore->get_fMeasureSpeedZ())));
+    m_settled.insert(ui.SB_ZSpeed, ui.SB_ZSpeed->value());
 }
 
 void QHeightSystem::setUpLength(QDoubleSpinBox *box, double maxMillimetres, Getter get)
@@ -75,6 +83,18 @@ void QHeightSystem::setUpLength(QDoubleSpinBox *box, double maxMillimetres, Gett
         box->setDecimals(kInchDecimals);
     box->setRange(0.0, m_unit.boundFromMillimetres(maxMillimetres));
     box->setValue(m_unit.toShown((m_pSettingStore->*get)()));
+    m_settled.insert(box, box->value());
+}
+
+bool QHeightSystem::changedByOperator(const QAbstractSpinBox *box, double value)
+{
+    // A stored value outside the field's range is shown clipped: finishing
+    // the untouched field must not replace it with the clipped number.
+    const auto settled = m_settled.find(box);
+    if (settled != m_settled.end() && settled.value() == value)
+        return false;
+    m_settled.insert(box, value);
+    return true;
 }
 
 void QHeightSystem::connectWidgets()
@@ -94,7 +114,7 @@ void QHeightSystem::connectWidgets()
 
 void QHeightSystem::storeLength(const QDoubleSpinBox *box, Getter get, Setter set)
 {
-    if (!m_pSettingStore)
+    if (!m_pSettingStore || !changedByOperator(box, box->value()))
         return;
     // Compared as the field shows the stored value: the display rounds it,
     // and finishing an untouched field must not write the rounded number.
@@ -136,7 +156,7 @@ void QHeightSystem::slot_YPositionChanged()
 
 void QHeightSystem::slot_ZSpeedChanged()
 {
-    if (!m_pSettingStore)
+    if (!m_pSettingStore || !changedByOperator(ui.SB_ZSpeed, ui.SB_ZSpeed->value()))
         return;
     const int stored = static_cast<int>(std::trunc(m_pSettingStore->get_fMeasureSpeedZ()));
     MachinePageRules::storeIfChanged(stored, ui.SB_ZSpeed->value(),

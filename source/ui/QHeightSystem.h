@@ -4,8 +4,10 @@
 #include "ui_HeightSystem.h"
 
 #include <QDialog>
+#include <QHash>
 
 class PrinterSettingStore;
+class QAbstractSpinBox;
 class QDoubleSpinBox;
 
 // The media-height dialog shown before every print: the operator checks or
@@ -45,8 +47,12 @@ private:
     void setUpLength(QDoubleSpinBox *box, double maxMillimetres, Getter get);
     void storeLength(const QDoubleSpinBox *box, Getter get, Setter set);
     void connectWidgets();
+    // False when the field still shows the value it was last settled on
+    // (filled from the store, or stored); otherwise settles it on the new one.
+    bool changedByOperator(const QAbstractSpinBox *box, double value);
 
     Ui_HeightSystem ui;
     PrinterSettingStore *m_pSettingStore = nullptr;
     DisplayUnit m_unit;
+    QHash<const QAbstractSpinBox *, double> m_settled;
 };

@@ -43,11 +43,8 @@ Values readIni(std::ifstream &in)
 bool number(const Values &values, const std::string &key, double *out)
 {
     const auto it = values.find(TextUtil::lower(key));
-    if (it == values.end() || it->second.empty())
-        return false;
-    char *end = nullptr;
-    const double v = std::strtod(it->second.c_str(), &end);
-    if (*end != '\0' || !std::isfinite(v))
+    double v = 0;
+    if (it == values.end() || !TextUtil::parseDouble(it->second, &v) || !std::isfinite(v))
         return false;
     *out = v;
     return true;

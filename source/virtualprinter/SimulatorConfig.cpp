@@ -28,11 +28,8 @@ bool parseInteger(const std::string &text, long long *value)
 
 bool parseNumber(const std::string &text, double *value)
 {
-    if (text.empty())
-        return false;
-    char *end = nullptr;
-    const double v = std::strtod(text.c_str(), &end);
-    if (end != text.c_str() + text.size() || !std::isfinite(v))
+    double v = 0;
+    if (!TextUtil::parseDouble(text, &v) || !std::isfinite(v))
         return false;
     *value = v;
     return true;
@@ -94,6 +91,9 @@ SimulatorConfig SimulatorConfig::parse(const std::string &text)
         { "move_refuse", flag(&SimulatorConfig::moveRefused) },
         { "head_data_fail", flag(&SimulatorConfig::headDataFails) },
         { "busy_forever", flag(&SimulatorConfig::busyForever) },
+        { "board_data_fail", flag(&SimulatorConfig::boardDataReadFails) },
+        { "uv_status_fail", flag(&SimulatorConfig::uvStatusReadFails) },
+        { "service_fail", flag(&SimulatorConfig::serviceSettingFails) },
         { "error_code",
             [&config](const std::string &value) {
                 long long v = 0;

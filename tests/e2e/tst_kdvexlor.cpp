@@ -1,3 +1,4 @@
+#include "HeaderView.h"
 #include "JobInfo.h"
 #include "KDVexlor.h"
 #include "PrinterDriver.h"
@@ -13,6 +14,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QThread>
 #include <QtTest>
 
@@ -94,6 +96,29 @@ private slots:
         QVERIFY(spooler.isNull());
         QCOMPARE(g_pSpoolerThread, nullptr);
         QCOMPARE(g_pSpooler, nullptr);
+    }
+
+    // The job table gets the check-all header in place of its own, with the
+    // look the form gives the table's header.
+    void jobTableHeaderIsInstalledWithTheFormsLook()
+    {
+        TestAppDir appDir;
+        QVERIFY(appDir.isValid());
+        KDVexlor window;
+        QTableWidget *table = window.form().q_tabWidtPrtFilesList;
+        HeaderView *header = window.jobTableHeader();
+        QVERIFY(header);
+        QCOMPARE(table->horizontalHeader(), header);
+        QCOMPARE(header->parent(), table);
+        QCOMPARE(header->orientation(), Qt::Horizontal);
+        QVERIFY(!header->isHidden());
+        QCOMPARE(header->defaultSectionSize(), 120);
+        QVERIFY(header->stretchLastSection());
+        QVERIFY(!header->isSortIndicatorShown());
+        QVERIFY(header->sectionsClickable());
+        QCOMPARE(header->count(), 6);
+        QCOMPARE(table->horizontalHeaderItem(1)->text(), QStringLiteral("File Name"));
+        QVERIFY(!header->isChecked());
     }
 
     void driverNotificationsReachTheirReceivers()

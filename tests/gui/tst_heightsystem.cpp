@@ -40,6 +40,11 @@ class TestHeightSystem : public QObject
         fixture->dialog = std::make_unique<QHeightSystem>();
         if (fixture->dialog->Initialize() != 0)
             return nullptr;
+        // Shown, as the operator meets it: only a visible dialog has a
+        // default button that Return would press.
+        fixture->dialog->show();
+        if (!QTest::qWaitForWindowExposed(fixture->dialog.get()))
+            return nullptr;
         return fixture;
     }
 
@@ -151,19 +156,62 @@ private slots:
     }
 
     // Stored values that the display rounds (0.1 in shows as 2.5 mm, 0.0787 in
-    // as 0.079 in) must survive an edit that is finished without a change.
+    // as 0.079 in) or clips to the field's range (4 in of paper, Z speed 12)
+    // must survive an edit that is finished without a change.
     void untouchedFieldsWriteNothing()
     {
         QFETCH(bool, inches);
         auto fixture = makeDialog(inches,
             { { QStringLiteral("fHeadToPaper"), QStringLiteral("0.1") },
-                { QStringLiteral("fMesureHeight"), QStringLiteral("0.0787") } });
+                { QStringLiteral("fMesureHeight"), QStringLiteral("0.0787") },
+                { QStringLiteral("fPaperThick"), QStringLiteral("4.0") },
+                { QStringLiteral("fMeasureSpeedZ"), QStringLiteral("12.0") } });
         QVERIFY(fixture);
+        QCOMPARE(field<QSpinBox>(*fixture->dialog, "SB_ZSpeed")->value(), 8);
         const QByteArray before = fixture->appDir.settingsBytes();
         for (const char *name :
             { "SB_HeadtoPaper", "SB_DetectorHeight", "SB_PaperThick", "SB_XPosition", "SB_YPosition" })
             finishUntouched(field<QDoubleSpinBox>(*fixture->dialog, name));
+        finishUntouched(field<QSpinBox>(*fixture->dialog, "SB_ZSpeed"));
         QCOMPARE(fixture->appDir.settingsBytes(), before);
+
+        // Chosen by the operator, the clipped value is stored like any other.
+        auto *paper = field<QDoubleSpinBox>(*fixture->dialog, "SB_PaperThick");
+        enter(paper, QStringLiteral("1"));
+        enter(paper, QString::number(paper->maximum(), 'f', paper->decimals()));
+        QVERIFY(qAbs(fixture->appDir.setting(QStringLiteral("SBaseSetting"), QStringLiteral("fPaperThick"))
+                         .toDouble()
+                    - (inches ? 3.543 : 90.0 / 25.4))
+            < 0.001);
+    }
+
+    // Return in any field confirms the value typed there and nothing else:
+    // no measurement of the machine, and the dialog stays open.
+    void returnInAFieldOnlyConfirmsTheValue()
+    {
+        auto fixture = makeDialog(false);
+        QVERIFY(fixture);
+        QHeightSystem &dialog = *fixture->dialog;
+        QSignalSpy requests(&dialog, &QHeightSystem::signal_maintainRequest);
+        QSignalSpy finished(&dialog, &QDialog::finished);
+        for (const char *name :
+            { "SB_HeadtoPaper", "SB_DetectorHeight", "SB_PaperThick", "SB_XPosition", "SB_YPosition" }) {
+            auto *box = field<QDoubleSpinBox>(dialog, name);
+            box->setFocus();
+            enter(box, QStringLiteral("1"));
+            finishUntouched(box);
+        }
+        auto *speed = field<QSpinBox>(dialog, "SB_ZSpeed");
+        speed->setFocus();
+        enter(speed, QStringLiteral("5"));
+        QCOMPARE(requests.size(), 0);
+        QCOMPARE(finished.size(), 0);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(fixture->appDir.setting(QStringLiteral("SBaseSetting"), QStringLiteral("fPaperThick")),
+            QStringLiteral("0.0394"));
+        QCOMPARE(
+            fixture->appDir.setting(QStringLiteral("SZSetting"), QStringLiteral("fMeasureSpeedZ")).toDouble(),
+            5.0);
     }
 
     void editedLengthsAreStoredInInches_data()

@@ -289,6 +289,9 @@ private slots:
                 QByteArray(1, '\2') },
             { "FlatSpaceY", [](PrinterSettingStore &s) { return s.set_FlatSpaceY(7.25); }, 3084,
                 leFloat(7.25f) },
+            // A line width above 1 reaches the driver whole, not as a flag.
+            { "LineWidth", [](PrinterSettingStore &s) { return s.set_LineWidth(200); }, 3090,
+                QByteArray(1, '\xC8') },
             { "ManualSprayTime", [](PrinterSettingStore &s) { return s.set_ManualSprayTime(300); }, 3094,
                 le16(300) },
             { "nCalibrationNum", [](PrinterSettingStore &s) { return s.set_nCalibrationNum(5); }, 3276,

@@ -341,6 +341,7 @@ void TestPrinterSettingStore::valuesAsStored()
     content = editKey(content, "ZR", "WhiteNum", "1");
     content = editKey(content, "BidirReviseDpi2", "SpdRevise1", "77");
     content = editKey(content, "SExtensionSetting", "nCalibrationNum", "5");
+    content = editKey(content, "SExtensionSetting", "LineWidth", "261"); // a byte: low byte 5
     content = editKey(content, "LayerSetting0", "curYinterleaveNum", "300");
     content = editKey(content, "LayerSetting0", "layerYOffset", "0.125");
     content = editKey(content, "LayerSetting0", "nEnableLine", "-1");
@@ -359,6 +360,7 @@ void TestPrinterSettingStore::valuesAsStored()
     QCOMPARE(store->get_BidirRevise(2, 1), 77);
     QCOMPARE(store->get_BidirRevise(1, 2), 1 * 1 + 4); // its neighbours keep their own keys
     QVERIFY(store->get_nCalibrationNum());
+    QCOMPARE(store->get_LineWidth(), 5);
     const LayerSettingRecord layer = store->get_LayerSetting(0);
     QCOMPARE(int(layer.curYinterleaveNum), 44);
     QCOMPARE(layer.layerYOffset, 0.125f);
@@ -487,6 +489,7 @@ void TestPrinterSettingStore::roundTripOfEveryType()
     QVERIFY(store->set_bMirrorX(true));
     QVERIFY(store->set_fPaperWidth(50.125));
     QVERIFY(store->set_nCalibrationNum(1));
+    QVERIFY(store->set_LineWidth(200));
     QVERIFY(store->set_autodeleteprn(1));
     QCOMPARE(*store->autodeleteprnRef(), 1);
     QVERIFY(store->set_nPassStepArray(5, 99));
@@ -508,6 +511,7 @@ void TestPrinterSettingStore::roundTripOfEveryType()
     expected = editKey(expected, "SBaseSetting", "bMirrorX", "1");
     expected = editKey(expected, "SBaseSetting", "fPaperWidth", "50.1250");
     expected = editKey(expected, "SExtensionSetting", "nCalibrationNum", "1");
+    expected = editKey(expected, "SExtensionSetting", "LineWidth", "200");
     expected = editKey(expected, "ZR", "autodeleteprn", "1");
     expected = editKey(expected, "SCalibrationSetting", "nPassStepArray5", "99");
     expected = editKey(expected, "SCalibrationHorizonSetting", "XRightArray63", "-3");
@@ -525,6 +529,7 @@ void TestPrinterSettingStore::roundTripOfEveryType()
     QVERIFY(store->get_bMirrorX());
     QCOMPARE(store->get_fPaperWidth(), 50.125);
     QVERIFY(store->get_nCalibrationNum());
+    QCOMPARE(store->get_LineWidth(), 200);
     QCOMPARE(*store->autodeleteprnRef(), 1);
     QCOMPARE(store->get_nPassStepArray(5), 99);
     QCOMPARE(store->get_XRightArray(63), -3);

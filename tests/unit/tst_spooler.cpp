@@ -498,6 +498,56 @@ private slots:
         QVERIFY(m_device->printEvents().isEmpty());
     }
 
+    void requestsWithoutABlockAreRefused_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("maintain");
+        QTest::addColumn<int>("command");
+        QTest::newRow("print start") << int(S::STATE_IDLE) << false << 1;
+        QTest::newRow("calibration start") << int(S::STATE_IDLE) << false << 6;
+        QTest::newRow("maintenance when idle") << int(S::STATE_IDLE) << true << 25;
+        QTest::newRow("maintenance when paused") << int(S::STATE_PAUSED) << true << 63;
+    }
+    // Nothing is sent to the device and the state stays, so the next request
+    // with a block is served as usual.
+    void requestsWithoutABlockAreRefused()
+    {
+        QFETCH(int, state);
+        QFETCH(bool, maintain);
+        QFETCH(int, command);
+        reach(state);
+        if (maintain)
+            m_spooler->slot_maintain(command, nullptr);
+        else
+            m_spooler->slot_printProc(command, nullptr);
+
+        QSignalSpy &answers = maintain ? *m_maintainResponses : *m_printResponses;
+        QCOMPARE(answers.size(), 1);
+        QCOMPARE(answers.at(0).at(0).toInt(), command);
+        QVERIFY(blockAt(answers, 0));
+        QCOMPARE(blockAt(answers, 0)->nResult, 501);
+        QCOMPARE(m_spooler->state(), state);
+        QVERIFY(m_device->printEvents().isEmpty());
+        QVERIFY(m_device->commands().isEmpty());
+        QCOMPARE(spoolerLines(log4cplus::ERROR_LOG_LEVEL),
+            QStringList {
+                QStringLiteral("[SPR]%1 %2 without a request block refused")
+                    .arg(maintain ? QStringLiteral("Maintain command") : QStringLiteral("Print request"))
+                    .arg(command) });
+
+        if (maintain) {
+            m_spooler->slot_maintain(command, allocEmptyTransParam());
+            QTRY_COMPARE(m_maintainResponses->size(), 2);
+            QCOMPARE(blockAt(*m_maintainResponses, 1)->nSeqNo, 1);
+            QTRY_COMPARE(m_spooler->state(), state);
+        } else {
+            _stuTransParam *request = printRequest(validRaster());
+            m_spooler->slot_printProc(command, request);
+            QCOMPARE(request->nResult, 0);
+            QCOMPARE(m_spooler->state(), int(S::STATE_PRINTING));
+        }
+    }
+
     void maintenanceIsNumberedAndFinishesOnItsLatestAnswer()
     {
         m_spooler->slot_maintain(25, allocTransParam(TRANSPARAM_DOUBLE, 4));
@@ -593,7 +643,24 @@ private slots:
         QCOMPARE(m_device->printEvents(), events);
         if (trap == 12 && forwarded)
             QVERIFY(!m_device->calls().last().hadBlock); // the resume event carries no block
-        m_spooler->slot_trap(trap == 12 ? 12 : 99, nullptr); // traps without a block are fine too
+    }
+
+    // A trap may come without a block: it still moves the state machine and
+    // runs its action, and it is forwarded (or dropped) as it is.
+    void trapsWithoutABlock()
+    {
+        reach(S::STATE_PRINTING);
+        m_spooler->slot_trap(10, nullptr);
+        QCOMPARE(m_spooler->state(), int(S::STATE_PAUSED));
+        QCOMPARE(m_device->printEvents(), QList<int> { 2 });
+        m_spooler->slot_trap(12, nullptr); // not urgent-paused: dropped
+        m_spooler->slot_trap(99, nullptr);
+        QCOMPARE(m_spooler->state(), int(S::STATE_PAUSED));
+        QCOMPARE(m_traps->size(), 2);
+        QCOMPARE(m_traps->at(0).at(0).toInt(), 10);
+        QCOMPARE(blockAt(*m_traps, 0), nullptr);
+        QCOMPARE(m_traps->at(1).at(0).toInt(), 99);
+        QCOMPARE(blockAt(*m_traps, 1), nullptr);
     }
 
     void failedTrapActionsAreLogged()

@@ -1,0 +1,21 @@
+#include "PrnFileInfo.h"
+
+#include <QFile>
+
+#include <cstring>
+
+qint32 readPrnFileHeader(_PRNFILE_INFO &job, bool *opened)
+{
+    std::memset(job.header, 0, sizeof job.header);
+    if (opened)
+        *opened = false;
+    const QString path = job.file.absoluteFilePath();
+    QFile raster(path);
+    if (job.file.filePath().isEmpty() || !raster.exists())
+        return PRN_STATE_FILE_MISSING;
+    if (!raster.open(QIODevice::ReadOnly))
+        return PRN_STATE_CANNOT_OPEN;
+    if (opened)
+        *opened = true;
+    return RasterHeader::read(raster, job.header) ? PRN_STATE_LOADING : PRN_STATE_CANNOT_OPEN;
+}

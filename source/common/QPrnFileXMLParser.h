@@ -1,0 +1,80 @@
+#pragma once
+
+#include "PrnFileInfo.h"
+
+#include <QDomDocument>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+// The job list and the list of finished jobs as kept in PRNfile.xml in the
+// application directory:
+//
+//   <PrnList>
+//       <PrintingList Count="n"> <Job .../> ... </PrintingList>
+//       <FinishedList Count="m"> <Job .../> ... </FinishedList>
+//   </PrnList>
+//
+// Every job is one empty Job element whose data sits in attributes, looked
+// up by name. The parser owns the document in memory; every change writes
+// the whole file again, atomically (temporary file in the same folder, then
+// rename), so a crash or a full disk leaves the old or the new file whole.
+//
+// A save that fails is reported once through signal_ErrorMessage (204 and
+// the file's path) and not again until a save succeeds; the document in
+// memory keeps the change and the next change tries again. A file that does
+// not parse is never overwritten: Init() moves it aside (see damagedFilePath)
+// and starts an empty file. Connect signal_ErrorMessage before Init().
+class QPrnFileXMLParser : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum List { PrintingList = 0, FinishedList = 1 };
+    enum Result { Ok = 0, NegativeIndex = 202, FileError = 204, ContentError = 205 };
+
+    explicit QPrnFileXMLParser(QObject *parent = nullptr);
+
+    // Loads PRNfile.xml of the application directory, making an empty one
+    // when there is none (204 when that fails). An unparsable file is moved
+    // aside, an empty one is started in its place, and the result is 205.
+    int Init();
+    // Writes a new empty job-list file to path and holds it as the document.
+    bool createXMLFile(const QString &path);
+    // 0; 204 when the file does not open; 205 when it does not parse.
+    int loadXMLFile(const QString &path);
+    // Fills both lists from the document; a bad value ends the reading and
+    // keeps the jobs before it. 205 when the document has no lists at all.
+    int readPrnLists(QList<_PRNFILE_INFO> *printing, QList<_PRNFILE_INFO> *finished);
+    // list: PrintingList or FinishedList.
+    int addPrnFile(_PRNFILE_INFO *job, int list);
+    // Rewrites job index of the printing list; past the end nothing changes.
+    int updatePrnFile(_PRNFILE_INFO *job, int index);
+    int removePrnFile(int index, int list);
+    // Writes the document to the loaded file; false when that failed.
+    bool saveXMLFile();
+
+    int printingCount() const { return m_nPrintingCount; }
+    int finishedCount() const { return m_nFinishedCount; }
+    QString filePath() const { return m_strFilePath; }
+    // Where Init() put an unparsable file; empty when it found none.
+    QString damagedFilePath() const { return m_strDamagedPath; }
+
+signals:
+    void signal_ErrorMessage(int nErrID, QString strObject, QString errLocation);
+
+private:
+    int moveDamagedFileAside(const QString &path);
+    QDomElement listElement(int list) const;
+    void setListCount(QDomElement &listElement, int list, int delta);
+    void writeJobAttributes(QDomElement &jobElement, const _PRNFILE_INFO &job, int list) const;
+    bool readJob(const QDomElement &jobElement, int list, _PRNFILE_INFO &job) const;
+    bool writeDocument(const QString &path, QString *error) const;
+
+    int m_nPrintingCount = 0;
+    int m_nFinishedCount = 0;
+    QString m_strFilePath; // empty until a load succeeds
+    QDomDocument m_document;
+    QString m_strDamagedPath;
+    bool m_bSaveFailureReported = false;
+};

@@ -1,0 +1,16 @@
+#include "NoFocusDelegate.h"
+
+NoFocusDelegate::NoFocusDelegate()
+    : QStyledItemDelegate(nullptr)
+{
+}
+
+NoFocusDelegate::~NoFocusDelegate() = default;
+
+void NoFocusDelegate::paint(
+    QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QStyleOptionViewItem plain(option);
+    plain.state &= ~QStyle::State_HasFocus;
+    QStyledItemDelegate::paint(painter, plain, index);
+}
