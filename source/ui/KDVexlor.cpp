@@ -10,6 +10,7 @@
 #include "QFactoryConfiguration_Konica.h"
 #include "QHeadparameter_Konica.h"
 #include "QHeightSystem.h"
+#include "QPrinterConfig_Konica.h"
 #include "QPrinterControl_Kenica.h"
 #include "QPrinterParamSetting_Konica.h"
 #include "QPrinterStatus.h"
@@ -227,6 +228,7 @@ QWidget *KDVexlor::createMachinePage(Component which, QWidget *parent)
     case Component::CalibrationPage:
         return new QPrinterParamSetting_Konica(parent);
     case Component::PrintSettingsPage:
+        return new QPrinterConfig_Konica(parent);
     default:
         return nullptr;
     }

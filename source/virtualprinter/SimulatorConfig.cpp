@@ -91,6 +91,9 @@ SimulatorConfig SimulatorConfig::parse(const std::string &text)
         { "move_refuse", flag(&SimulatorConfig::moveRefused) },
         { "head_data_fail", flag(&SimulatorConfig::headDataFails) },
         { "busy_forever", flag(&SimulatorConfig::busyForever) },
+        { "board_data_fail", flag(&SimulatorConfig::boardDataReadFails) },
+        { "uv_status_fail", flag(&SimulatorConfig::uvStatusReadFails) },
+        { "service_fail", flag(&SimulatorConfig::serviceSettingFails) },
         { "error_code",
             [&config](const std::string &value) {
                 long long v = 0;

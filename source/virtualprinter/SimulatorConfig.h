@@ -19,6 +19,9 @@ struct SimulatorConfig
     bool moveRefused = false; // move_refuse
     bool headDataFails = false; // head_data_fail
     bool busyForever = false; // busy_forever
+    bool boardDataReadFails = false; // board_data_fail: GetBoardData fails
+    bool uvStatusReadFails = false; // uv_status_fail: GetUVStatus fails
+    bool serviceSettingFails = false; // service_fail: SetSeviceSetting fails
     bool hasErrorCode = false; // error_code: notified when a print opens
     long long errorCode = 0;
     int boardSettingStatus = 0; // board_status: result of GetBoardSetting

@@ -434,6 +434,10 @@ int VirtualPrinter::setServiceSetting(const unsigned char *block)
         m_log.write("SetSeviceSetting(null) -> 0");
         return 0;
     }
+    if (m_config.serviceSettingFails) {
+        m_log.write("SetSeviceSetting(block) -> 0 (service_fail switch)");
+        return 0;
+    }
     std::memcpy(m_serviceSetting.data(), block, m_serviceSetting.size());
     m_log.write(
         format("SetSeviceSetting(%d, %d, %d) -> 1", readI32(block), readI32(block + 4), readI32(block + 8)));
@@ -715,6 +719,10 @@ int VirtualPrinter::getBoardData(int index, unsigned char *buffer, int length)
         m_log.write(format("GetBoardData(%d, %d) -> 0 (bad arguments)", index, length));
         return 0;
     }
+    if (m_config.boardDataReadFails) {
+        m_log.write(format("GetBoardData(%d, %d) -> 0 (board_data_fail switch)", index, length));
+        return 0;
+    }
     std::memcpy(buffer, m_boardData.data(), static_cast<std::size_t>(length));
     m_log.write(format("GetBoardData(%d, %d) -> 1", index, length));
     return 1;
@@ -737,6 +745,10 @@ int VirtualPrinter::getUVStatus(int *status)
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!status) {
         m_log.write("GetUVStatus(null) -> 0");
+        return 0;
+    }
+    if (m_config.uvStatusReadFails) {
+        m_log.write("GetUVStatus() -> 0 (uv_status_fail switch)");
         return 0;
     }
     *status = m_uvStatus;

@@ -534,6 +534,26 @@ private slots:
                     s.driver.SendJetCommand(33, 0);
                     QCOMPARE(s.driver.GetBoardStatus(), kDriverBoardBusy);
                 } },
+            { "board_data_fail=1",
+                [&](Session &s) {
+                    std::array<unsigned char, kDriverBoardDataSize> data {};
+                    QCOMPARE(s.driver.GetBoardData(0, data.data(), kDriverBoardDataSize), 0);
+                    QCOMPARE(data, (std::array<unsigned char, kDriverBoardDataSize> {}));
+                    // Writing still works: only the read is broken.
+                    QCOMPARE(s.driver.SetBoardData(0, data.data(), kDriverBoardDataSize), 1);
+                } },
+            { "uv_status_fail=1",
+                [&](Session &s) {
+                    int word = -1;
+                    QCOMPARE(s.driver.GetUVStatus(&word), 0);
+                    QCOMPARE(word, -1);
+                    QCOMPARE(s.driver.SetUVStatus(1 << 20), 1);
+                } },
+            { "service_fail=1",
+                [&](Session &s) {
+                    const std::array<unsigned char, kDriverServiceSettingSize> service {};
+                    QCOMPARE(s.driver.SetSeviceSetting(service.data()), 0);
+                } },
             { "error_code=0xFF",
                 [&](Session &s) {
                     QVERIFY(s.driver.Printer_Open() != 0);
