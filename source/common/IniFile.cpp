@@ -1,9 +1,10 @@
 #include "IniFile.h"
 
+#include "AtomicFile.h"
+
 #include <QFile>
 #include <QReadLocker>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringList>
 #include <QWriteLocker>
 
@@ -264,16 +265,5 @@ bool IniFile::writeValue(const QString &section, const QString &key, const QStri
     const int valueEnd = (comment >= 0 && comment < lineBreak) ? comment : lineBreak;
     text.replace(valueStart, valueEnd - valueStart, value);
 
-    QSaveFile out(m_path);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = text.toLatin1();
-    // QSaveFile::commit() alone can miss a short write (a full disk after the
-    // first block); flushing first and checking the size catches it before the
-    // rename would put a truncated file in place of the old one.
-    if (out.write(bytes) != bytes.size() || !out.flush() || out.size() != bytes.size()) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
+    return AtomicFile::write(m_path, text.toLatin1());
 }

@@ -1,6 +1,7 @@
 #include "QPrnFileXMLParser.h"
 
 #include "AppDir.h"
+#include "AtomicFile.h"
 #include "DiagnosticLog.h"
 #include "GlobalTables.h"
 
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextStream>
 
 namespace {
@@ -299,20 +299,13 @@ int QPrnFileXMLParser::removePrnFile(int index, int list)
 
 bool QPrnFileXMLParser::writeDocument(const QString &path, QString *error) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        *error = file.errorString();
-        return false;
+    QByteArray bytes;
+    {
+        QTextStream stream(&bytes, QIODevice::WriteOnly);
+        stream.setCodec("UTF-8");
+        m_document.save(stream, kIndent, QDomNode::EncodingFromDocument);
     }
-    QTextStream stream(&file);
-    stream.setCodec("UTF-8");
-    m_document.save(stream, kIndent, QDomNode::EncodingFromDocument);
-    stream.flush();
-    if (stream.status() != QTextStream::Ok || !file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
+    return AtomicFile::write(path, bytes, error);
 }
 
 bool QPrnFileXMLParser::saveXMLFile()

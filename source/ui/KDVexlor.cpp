@@ -1,5 +1,6 @@
 #include "KDVexlor.h"
 
+#include "AtomicFile.h"
 #include "DiagnosticLog.h"
 #include "GlobalTables.h"
 #include "HeaderView.h"
@@ -60,6 +61,7 @@ KDVexlor::KDVexlor(QWidget *parent)
 {
     ui.setupUi(this);
     initLogging();
+    AtomicFile::removeLeftoversInApplicationDirectory();
     m_nStartupStatus = ReInitialize();
 }
 

@@ -377,9 +377,9 @@ void QHeadparameter_Konica::showBaseVoltages(const _stuTransParam *pParam, int r
 
 void QHeadparameter_Konica::slot_HeadTemperatureChanged(int row, int column)
 {
-    if (row != kSetRow || !m_pSettingStore || column < 0 || column >= m_nHeadColumnCount)
-        return;
     QTableWidget *table = ui.q_tableTemperature;
+    if (row != kSetRow || !m_pSettingStore || column < 0 || column >= table->columnCount())
+        return;
     const double old = m_pSettingStore->get_cTemperatureSet(column);
     const std::optional<double> value = typedValue(cellText(table, row, column),
         m_pSettingStore->get_MinTemperature(), m_pSettingStore->get_MaxTemperature());
@@ -395,10 +395,10 @@ void QHeadparameter_Konica::slot_HeadTemperatureChanged(int row, int column)
 
 void QHeadparameter_Konica::slot_HeadVoltageChanged(int row, int column)
 {
-    // Base voltages are the board's own: typing into them stores nothing.
-    if (row < 0 || row >= kAdjustRows || !m_pSettingStore || column < 0 || column >= m_nHeadColumnCount)
-        return;
     QTableWidget *table = ui.q_tableVoltage;
+    // Base voltages are the board's own: typing into them stores nothing.
+    if (row < 0 || row >= kAdjustRows || !m_pSettingStore || column < 0 || column >= table->columnCount())
+        return;
     // A row that names no piece of a head would land on the next head's voltages.
     if (pieceOfRow(row) < 0) {
         const QSignalBlocker blocker(table);

@@ -1,3 +1,4 @@
+#include "FontMapping.h"
 #include "KDVexlor.h"
 #include "LanguageChoice.h"
 #include "StartUp.h"
@@ -8,6 +9,7 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    FontMapping::install();
     QTranslator translator;
     // Chosen once, before any window exists: nothing re-translates later.
     const QString language = setUpLanguage(translator);

@@ -5,6 +5,7 @@
 #include "QFactoryConfiguration_Konica.h"
 #include "QHeadparameter_Konica.h"
 #include "RealDo.h"
+#include "Spooler.h"
 #include "StartUp.h"
 #include "support/TestAppDir.h"
 
@@ -50,6 +51,26 @@ class TestMachinePagesHeads : public QObject
         if (!PrinterDriver::instance().GetRealTimeInfo2(buffer->data(), buffer->countPointer(), mask))
             return nullptr;
         return buffer;
+    }
+
+    struct Program
+    {
+        TestAppDir appDir;
+        std::unique_ptr<KDVexlor> window;
+        QHeadparameter_Konica *heads = nullptr;
+    };
+
+    // The program built in a fresh application directory, the board powered
+    // on with these switches.
+    static std::unique_ptr<Program> startProgram(const QByteArray &switches)
+    {
+        auto program = std::make_unique<Program>();
+        if (!program->appDir.isValid())
+            return nullptr;
+        powerOnWith(switches);
+        program->window = std::make_unique<KDVexlor>();
+        program->heads = page<QHeadparameter_Konica>(*program->window, QStringLiteral("Print Heads"));
+        return program->heads ? std::move(program) : nullptr;
     }
 
     static QString messageLog(KDVexlor &window) { return window.form().q_textMessage->toPlainText(); }
@@ -99,22 +120,21 @@ private slots:
 
     void temperaturesAreReadAndSetPointsWritten()
     {
-        TestAppDir appDir;
-        QVERIFY(appDir.isValid());
-        powerOnWith("speed=1000");
-        KDVexlor window;
-        auto *heads = page<QHeadparameter_Konica>(window, QStringLiteral("Print Heads"));
-        QVERIFY(heads);
-        const auto &ui = heads->form();
+        auto program = startProgram("speed=1000");
+        QVERIFY(program);
+        const TestAppDir &appDir = program->appDir;
+        const auto &ui = program->heads->form();
 
         // The heads settle at their set points (40) within moments at this speed.
         QTest::qWait(400);
+        QSignalSpy answers(g_pSpooler, &Spooler::signal_maintainResponse);
         QTest::mouseClick(ui.q_btnReadTemp, Qt::LeftButton);
         QCOMPARE(ui.q_lbTemperature->text(), QStringLiteral("Reading temperature..."));
         QTRY_COMPARE_WITH_TIMEOUT(
             ui.q_lbTemperature->text(), QStringLiteral("Temperature reading is successfully."), kTimeout);
         for (int c = 0; c < 6; ++c)
             QCOMPARE(ui.q_tableTemperature->item(0, c)->text(), QStringLiteral("40.0"));
+        QCOMPARE(answers.size(), 1); // one request, one answer
 
         // A new set point for head 2, typed and then sent.
         ui.q_tableTemperature->item(1, 2)->setText(QStringLiteral("45"));
@@ -132,13 +152,10 @@ private slots:
 
     void voltagesAreReadAndAdjustVoltagesWritten()
     {
-        TestAppDir appDir;
-        QVERIFY(appDir.isValid());
-        powerOnWith("speed=1000");
-        KDVexlor window;
-        auto *heads = page<QHeadparameter_Konica>(window, QStringLiteral("Print Heads"));
-        QVERIFY(heads);
-        const auto &ui = heads->form();
+        auto program = startProgram("speed=1000");
+        QVERIFY(program);
+        const TestAppDir &appDir = program->appDir;
+        const auto &ui = program->heads->form();
 
         for (int r = 4; r < 8; ++r)
             ui.q_tableVoltage->item(r, 3)->setText(QString());
@@ -164,12 +181,10 @@ private slots:
 
     void headDataFailureLeavesTheTablesEmpty()
     {
-        TestAppDir appDir;
-        QVERIFY(appDir.isValid());
-        powerOnWith("speed=1000;head_data_fail=1");
-        KDVexlor window;
-        auto *heads = page<QHeadparameter_Konica>(window, QStringLiteral("Print Heads"));
-        QVERIFY(heads);
+        auto program = startProgram("speed=1000;head_data_fail=1");
+        QVERIFY(program);
+        KDVexlor &window = *program->window;
+        QHeadparameter_Konica *heads = program->heads;
         QCOMPARE(heads->form().q_tableTemperature->columnCount(), 0);
         QCOMPARE(heads->form().q_tableVoltage->columnCount(), 0);
         // The page did start, and the board's refusal arrives as the device layer's code.

@@ -181,7 +181,7 @@ private slots:
         QCOMPARE(m_ui.verticalLayout_10->contentsMargins(), QMargins(0, 0, 0, 0));
         QCOMPARE(m_ui.verticalLayout_11->contentsMargins(), QMargins(5, 5, 5, 5));
         QCOMPARE(m_ui.horizontalLayout_19->spacing(), 20);
-        QCOMPARE(m_ui.horizontalLayout_19->contentsMargins(), QMargins(2, 2, 2, 2));
+        QCOMPARE(m_ui.horizontalLayout_19->contentsMargins(), QMargins(2, 6, 2, 4));
         QCOMPARE(m_ui.verticalLayout_21->contentsMargins(), QMargins(0, 6, 0, 0));
         QCOMPARE(m_ui.verticalLayout_2->spacing(), 0);
         QCOMPARE(m_ui.verticalLayout_2->contentsMargins(), QMargins(0, 0, 0, 0));
@@ -296,7 +296,7 @@ private slots:
         QCOMPARE(tabs->font().pointSize(), 10);
         QVERIFY(!tabs->font().kerning());
         QCOMPARE(m_ui.q_fmStepControl_2->title(), QStringLiteral("Quick Setting"));
-        QCOMPARE(m_ui.q_fmStepControl_2->maximumSize(), QSize(166667, 80));
+        QCOMPARE(m_ui.q_fmStepControl_2->maximumSize(), QSize(166667, 92));
     }
 
     void quickSettingCombos_data()

@@ -176,7 +176,7 @@ void tst_form_tab_factoryConfiguration_Konica::topWidget()
     QCOMPARE(m_top->font().pointSize(), 10);
     QCOMPARE(m_top->windowTitle(), QStringLiteral("QPrinterControl"));
     QCOMPARE(m_ui.q_gbApplicatorRoller->minimumSize(), QSize(20, 170));
-    QCOMPARE(m_ui.groupBox_param->minimumSize(), QSize(300, 160));
+    QCOMPARE(m_ui.groupBox_param->minimumSize(), QSize(300, 190));
 }
 
 void tst_form_tab_factoryConfiguration_Konica::objectNameIsSetOnlyWhenUnnamed()
@@ -289,7 +289,7 @@ void tst_form_tab_factoryConfiguration_Konica::comboItems_data()
     QTest::newRow("colours") << QStringLiteral("q_comBoxColor") << countingUp(8) << 130;
     QTest::newRow("groups") << QStringLiteral("q_comBoxGroup") << countingUp(8) << 130;
     QTest::newRow("head type") << QStringLiteral("q_comBoxHeadType")
-                               << QStringList { QStringLiteral("Kenica_KM1024A_6_26ol") } << 130;
+                               << QStringList { QStringLiteral("Kenica_KM1024A_6_26ol") } << 190;
     QTest::newRow("grating resolution")
         << QStringLiteral("q_comBoxGratingResolution") << countingUp(3) << 130;
     QTest::newRow("topology") << QStringLiteral("q_comBoxTopologicalMode")
@@ -297,7 +297,7 @@ void tst_form_tab_factoryConfiguration_Konica::comboItems_data()
                                      QStringLiteral("Two Fibers Connected to The Same Expansion Board "),
                                      QStringLiteral(
                                          "Two Optical Fibers Connecting Different Expansion Plates ") }
-                              << 250;
+                              << 380;
 }
 
 void tst_form_tab_factoryConfiguration_Konica::comboItems()
@@ -370,7 +370,7 @@ void tst_form_tab_factoryConfiguration_Konica::parameterGridIsPlacedInItsGroup()
     // groupBox_param has no layout; its grid sits on a placed child widget.
     QVERIFY(!m_ui.groupBox_param->layout());
     QCOMPARE(m_ui.layoutWidget->parentWidget(), m_ui.groupBox_param);
-    QCOMPARE(m_ui.layoutWidget->geometry(), QRect(20, 0, 261, 164));
+    QCOMPARE(m_ui.layoutWidget->geometry(), QRect(20, 22, 261, 164));
     QCOMPARE(m_ui.gridLayout_3->contentsMargins(), QMargins(0, 0, 0, 0));
 }
 

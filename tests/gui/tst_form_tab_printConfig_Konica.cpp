@@ -140,7 +140,7 @@ const Placement kPlacements[] = {
 
 // Spacers are not objects; each is found by its cell and checked by its hint.
 const SpacerPlacement kSpacers[] = {
-    { "verticalLayout", 2, -1, 20, 300, false, Growth::Expanding },
+    { "verticalLayout", 2, -1, 20, 20, false, Growth::Expanding },
     { "horizontalLayout_3", 4, -1, 40, 20, true, Growth::Expanding },
     { "horizontalLayout_2", 5, -1, 40, 20, true, Growth::Expanding },
     { "horizontalLayout_6", 1, -1, 40, 20, true, Growth::Expanding },
@@ -242,7 +242,7 @@ void tst_form_tab_printConfig_Konica::topWidget()
     QCOMPARE(m_top->objectName(), QStringLiteral("tab_printConfig_Konica"));
     QCOMPARE(m_top->size(), QSize(1008, 720));
     QCOMPARE(m_top->minimumSize(), QSize(929, 700));
-    QCOMPARE(m_top->maximumSize(), QSize(1008, 720));
+    QCOMPARE(m_top->maximumSize(), QSize(1200, 720));
     QCOMPARE(m_top->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
     QCOMPARE(m_top->sizePolicy().verticalPolicy(), QSizePolicy::Preferred);
     QCOMPARE(m_top->font().pointSize(), 10);

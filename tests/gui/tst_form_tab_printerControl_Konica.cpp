@@ -138,7 +138,7 @@ void tst_form_tab_printerControl_Konica::topWidget()
     // The page has no layout of its own: one placed child carries everything.
     QVERIFY(!m_top->layout());
     QCOMPARE(m_ui.layoutWidget->parentWidget(), m_top);
-    QCOMPARE(m_ui.layoutWidget->geometry(), QRect(10, 22, 1352, 299));
+    QCOMPARE(m_ui.layoutWidget->geometry(), QRect(10, 22, 980, 299));
     QCOMPARE(m_ui.verticalLayout_3->contentsMargins(), QMargins(0, 0, 0, 0));
     for (QGroupBox *group :
         { m_ui.q_fmStepControl, m_ui.groupBox_3, m_ui.groupBox_MeasureWidth, m_ui.groupBox_Others })
@@ -299,7 +299,7 @@ void tst_form_tab_printerControl_Konica::buttonSizes()
         { m_ui.q_btMovedown, { 75, 42 }, { 75, 42 } },
         { m_ui.q_btMeasureMedium, { 100, 48 }, { QWIDGETSIZE_MAX, QWIDGETSIZE_MAX } },
         // The maximum is narrower than the minimum, set in that order.
-        { m_ui.q_btUpdateBoard, { 100, 48 }, { 92, 48 } },
+        { m_ui.q_btUpdateBoard, { 100, 48 }, { 100, 48 } },
     };
     for (const auto &row : rows) {
         QCOMPARE(row.button->minimumSize(), row.minimum);

@@ -39,10 +39,12 @@ class TestHeadparameter : public QObject
 
     using SetRecords = void (*)(const unsigned char *, int, int);
     using Masks = int (*)(int *, int);
+    using FailMask = void (*)(int);
 
     QLibrary m_driver { QStringLiteral(KDV_SCRIPTED_DRIVER) };
     SetRecords m_setRecords = nullptr;
     Masks m_masks = nullptr;
+    FailMask m_failMask = nullptr;
 
     static void putFloat(QByteArray &bytes, int offset, float value)
     {
@@ -137,7 +139,8 @@ private slots:
         QVERIFY2(m_driver.load(), qPrintable(m_driver.errorString()));
         m_setRecords = reinterpret_cast<SetRecords>(m_driver.resolve("ScriptedHeadDriver_setRecords"));
         m_masks = reinterpret_cast<Masks>(m_driver.resolve("ScriptedHeadDriver_masks"));
-        QVERIFY(m_setRecords && m_masks);
+        m_failMask = reinterpret_cast<FailMask>(m_driver.resolve("ScriptedHeadDriver_failMask"));
+        QVERIFY(m_setRecords && m_masks && m_failMask);
     }
 
     void tablesHaveOneColumnPerRecord()
@@ -247,6 +250,23 @@ private slots:
         QTest::mouseClick(fixture->page->form().q_btnReadTemp, Qt::LeftButton);
         QCOMPARE(requests.size(), 1);
         freeTransParam(requests.at(0).at(1).value<_stuTransParam *>());
+    }
+
+    void setPointsStayEditableWhenOnlyTheVoltageReadFails()
+    {
+        playRecords(twoHeads(), 2);
+        m_failMask(12);
+        auto fixture = makePage();
+        QVERIFY(fixture);
+        const auto &ui = fixture->page->form();
+        QCOMPARE(ui.q_tableTemperature->columnCount(), 2);
+        QCOMPARE(ui.q_tableVoltage->columnCount(), 0);
+        type(ui.q_tableTemperature, 1, 1, QStringLiteral("44"));
+        QCOMPARE(cell(ui.q_tableTemperature, 1, 1), QStringLiteral("44.0"));
+        QCOMPARE(fixture->appDir
+                     .setting(QStringLiteral("SRealTimeCurrentInfo"), QStringLiteral("cTemperatureSet1"))
+                     .toDouble(),
+            44.0);
     }
 
     void buttonsSendTheirCommands_data()

@@ -2,6 +2,8 @@
 // style sheet applied and saves each as a PNG, so that the forms can be looked
 // at without running the program.
 // Usage: formrender <forms folder> <output folder>
+#include "FontMapping.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -59,6 +61,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    FontMapping::install();
     QTextStream out(stdout);
     QTextStream err(stderr);
     const QStringList args = QCoreApplication::arguments();

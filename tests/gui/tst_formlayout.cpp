@@ -1,0 +1,408 @@
+// Every form drawn as the operator sees it (the program's fonts and style
+// sheet): each value shown in a spin box, line edit or combo box fits its
+// field, and no two visible sibling widgets are drawn over each other.
+#include "FontMapping.h"
+#include "ui_BiosUpgradeDialog.h"
+#include "ui_HeightSystem.h"
+#include "ui_History.h"
+#include "ui_KDVexlorClass.h"
+#include "ui_Message.h"
+#include "ui_newWaveform.h"
+#include "ui_tab_EstimatedInk.h"
+#include "ui_tab_ParamSetting_Konica.h"
+#include "ui_tab_about.h"
+#include "ui_tab_factoryConfiguration_Konica.h"
+#include "ui_tab_headParameter_Konica.h"
+#include "ui_tab_printConfig_Konica.h"
+#include "ui_tab_printerControl_Konica.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRawFont>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
+#include <QStyleOptionGroupBox>
+#include <QStyleOptionSpinBox>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <optional>
+
+Q_DECLARE_METATYPE(std::function<QWidget *()>)
+
+namespace {
+
+using FormFactory = std::function<QWidget *()>;
+
+template <typename Ui, typename Top> FormFactory form()
+{
+    return [] {
+        auto *top = new Top;
+        auto *ui = new Ui;
+        ui->setupUi(top);
+        // The form object lives as long as its widgets.
+        QObject::connect(top, &QObject::destroyed, [ui] { delete ui; });
+        return top;
+    };
+}
+
+// The text a field shows, and the rectangle it is drawn in.
+struct FieldText
+{
+    QString text;
+    QRect area;
+    QFontMetrics metrics;
+};
+
+// The longer of the texts of a spin box's minimum and maximum, else `shown`.
+QString widestValueText(const QAbstractSpinBox *spin, const QString &shown)
+{
+    QLocale locale = spin->locale();
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    QStringList texts { shown };
+    if (auto *box = qobject_cast<const QSpinBox *>(spin))
+        texts << box->prefix() + locale.toString(box->minimum()) + box->suffix()
+              << box->prefix() + locale.toString(box->maximum()) + box->suffix();
+    if (auto *box = qobject_cast<const QDoubleSpinBox *>(spin))
+        texts << box->prefix() + locale.toString(box->minimum(), 'f', box->decimals()) + box->suffix()
+              << box->prefix() + locale.toString(box->maximum(), 'f', box->decimals()) + box->suffix();
+    const QFontMetrics metrics(spin->font());
+    return *std::max_element(texts.begin(), texts.end(), [&](const QString &a, const QString &b) {
+        return metrics.horizontalAdvance(a) < metrics.horizontalAdvance(b);
+    });
+}
+
+std::optional<FieldText> fieldText(QWidget *w)
+{
+    if (auto *combo = qobject_cast<QComboBox *>(w)) {
+        QStyleOptionComboBox opt;
+        opt.initFrom(combo);
+        opt.editable = combo->isEditable();
+        const QRect area
+            = combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo);
+        // Whichever item the operator picks must be readable, not only the first.
+        QString widest = combo->currentText();
+        for (int i = 0; i < combo->count(); ++i) {
+            if (combo->fontMetrics().horizontalAdvance(combo->itemText(i))
+                > combo->fontMetrics().horizontalAdvance(widest))
+                widest = combo->itemText(i);
+        }
+        return FieldText { widest, area, combo->fontMetrics() };
+    }
+    if (auto *spin = qobject_cast<QAbstractSpinBox *>(w)) {
+        // The line edit inside is laid out in the edit field; measure there,
+        // with the widest value the box accepts.
+        auto *edit = spin->findChild<QLineEdit *>();
+        if (!edit)
+            return std::nullopt;
+        std::optional<FieldText> field = fieldText(edit);
+        if (field)
+            field->text = widestValueText(spin, field->text);
+        return field;
+    }
+    if (auto *edit = qobject_cast<QLineEdit *>(w)) {
+        QStyleOptionFrame opt;
+        opt.initFrom(edit);
+        opt.lineWidth
+            = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, edit) : 0;
+        QRect area = edit->style()->subElementRect(QStyle::SE_LineEditContents, &opt, edit);
+        area = area.marginsRemoved(edit->textMargins());
+        // QLineEdit keeps two pixels free on each side of its text.
+        area.adjust(2, 0, -2, 0);
+        return FieldText { edit->displayText(), area, edit->fontMetrics() };
+    }
+    return std::nullopt;
+}
+
+QString rectText(const QRect &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+QString describe(const QWidget *w)
+{
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
+// The line edit inside a spin box or an editable combo box is measured as part of its owner.
+bool isInnerEdit(const QWidget *w)
+{
+    return qobject_cast<const QLineEdit *>(w)
+        && (qobject_cast<QAbstractSpinBox *>(w->parentWidget())
+            || qobject_cast<QComboBox *>(w->parentWidget()));
+}
+
+QStringList clippedFields(QWidget *top)
+{
+    QStringList faults;
+    for (QWidget *w : top->findChildren<QWidget *>()) {
+        if (!w->isVisible() || isInnerEdit(w))
+            continue;
+        const std::optional<FieldText> field = fieldText(w);
+        if (!field || field->text.isEmpty())
+            continue;
+        if (field->area.height() < field->metrics.height())
+            faults << QStringLiteral("%1: text needs %2 px of height, has %3 px")
+                          .arg(describe(w))
+                          .arg(field->metrics.height())
+                          .arg(field->area.height());
+        const int advance = field->metrics.horizontalAdvance(field->text);
+        if (advance > field->area.width())
+            faults << QStringLiteral("%1 (%5 px wide): \"%2\" needs %3 px, has %4 px")
+                          .arg(describe(w), field->text)
+                          .arg(advance)
+                          .arg(field->area.width())
+                          .arg(w->width());
+    }
+    return faults;
+}
+
+QStringList overlappingSiblings(QWidget *top)
+{
+    QStringList faults;
+    QList<QWidget *> parents = top->findChildren<QWidget *>();
+    parents.prepend(top);
+    for (QWidget *parent : parents) {
+        if (!parent->isVisible())
+            continue;
+        const QList<QWidget *> children
+            = parent->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        for (int i = 0; i < children.size(); ++i) {
+            QWidget *a = children.at(i);
+            if (!a->isVisible() || a->isWindow())
+                continue;
+            for (int j = i + 1; j < children.size(); ++j) {
+                QWidget *b = children.at(j);
+                if (!b->isVisible() || b->isWindow())
+                    continue;
+                if (a->geometry().intersects(b->geometry()))
+                    faults << QStringLiteral("%1 and %2 overlap in %3")
+                                  .arg(describe(a), describe(b), describe(parent));
+            }
+        }
+    }
+    return faults;
+}
+
+// Captions: a label, button, check box or radio button narrower than its text.
+QStringList clippedCaptions(QWidget *top)
+{
+    QStringList faults;
+    for (QWidget *w : top->findChildren<QWidget *>()) {
+        if (!w->isVisible())
+            continue;
+        auto *label = qobject_cast<QLabel *>(w);
+        if (label
+            && (label->wordWrap() || label->text().isEmpty() || label->textFormat() == Qt::RichText
+                || Qt::mightBeRichText(label->text())))
+            continue;
+        if (!label && !qobject_cast<QAbstractButton *>(w))
+            continue;
+        if (auto *button = qobject_cast<QAbstractButton *>(w); button && button->text().isEmpty())
+            continue;
+        const int needed = w->minimumSizeHint().width();
+        if (w->width() < needed)
+            faults << QStringLiteral("%1: caption needs %2 px, has %3 px")
+                          .arg(describe(w))
+                          .arg(needed)
+                          .arg(w->width());
+    }
+    return faults;
+}
+
+// Column titles of the tables.
+QStringList clippedHeaders(QWidget *top)
+{
+    QStringList faults;
+    for (QTableView *table : top->findChildren<QTableView *>()) {
+        QHeaderView *header = table->horizontalHeader();
+        if (!table->isVisible() || !header->isVisible() || !table->model())
+            continue;
+        const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int i = 0; i < header->count(); ++i) {
+            const QString title = table->model()->headerData(i, Qt::Horizontal).toString();
+            if (header->isSectionHidden(i) || title.isEmpty())
+                continue;
+            const int needed = header->fontMetrics().horizontalAdvance(title) + margin;
+            if (header->sectionSize(i) < needed)
+                faults << QStringLiteral("%1: column \"%2\" needs %3 px, has %4 px")
+                              .arg(describe(table), title)
+                              .arg(needed)
+                              .arg(header->sectionSize(i));
+        }
+    }
+    return faults;
+}
+
+// The area a parent gives its children: inside a group box's frame, below its title.
+QRect childArea(QWidget *parent)
+{
+    if (auto *group = qobject_cast<QGroupBox *>(parent)) {
+        QStyleOptionGroupBox opt;
+        opt.initFrom(group);
+        opt.text = group->title();
+        opt.subControls = QStyle::SC_GroupBoxFrame
+            | (group->title().isEmpty() ? QStyle::SC_None : QStyle::SC_GroupBoxLabel);
+        opt.features = group->isFlat() ? QStyleOptionFrame::Flat : QStyleOptionFrame::None;
+        return group->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxContents, group);
+    }
+    return parent->rect();
+}
+
+// A widget that reaches past its parent, or under a group box's title, is cut.
+QStringList widgetsOutsideParents(QWidget *top)
+{
+    QStringList faults;
+    for (QWidget *w : top->findChildren<QWidget *>()) {
+        QWidget *parent = w->parentWidget();
+        if (!w->isVisible() || w->isWindow() || !parent
+            || qobject_cast<QAbstractScrollArea *>(parent->parentWidget())
+            || qobject_cast<QAbstractScrollArea *>(parent))
+            continue;
+        if (!childArea(parent).contains(w->geometry()))
+            faults << QStringLiteral("%1 (%2) is not inside %3 (%4)")
+                          .arg(describe(w), rectText(w->geometry()), describe(parent),
+                              rectText(childArea(parent)));
+    }
+    return faults;
+}
+
+QStringList pageFaults(QWidget *page)
+{
+    return clippedFields(page) + clippedCaptions(page) + clippedHeaders(page) + overlappingSiblings(page)
+        + widgetsOutsideParents(page);
+}
+
+// Checks the form with every page of its tab and stacked widgets shown in turn.
+QStringList layoutFaults(QWidget *top)
+{
+    QStringList faults = pageFaults(top);
+    for (QTabWidget *tabs : top->findChildren<QTabWidget *>()) {
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            faults += pageFaults(tabs->widget(i));
+        }
+    }
+    faults.removeDuplicates();
+    return faults;
+}
+
+} // namespace
+
+class TestFormLayout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        FontMapping::install();
+        QFile sheet(QStringLiteral(":/qss/Resources/KDdark.qss"));
+        QVERIFY(sheet.open(QIODevice::ReadOnly));
+        qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    }
+
+    void namedFontsResolveToInstalledMetrics_data()
+    {
+        QTest::addColumn<QString>("named");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<double>("letterWidth"); // in em, for fixed-pitch faces; 0 otherwise
+        QTest::newRow("Miriam Fixed") << "Miriam Fixed"
+                                      << "Liberation Mono" << 0.6;
+        QTest::newRow("Arial Unicode MS") << "Arial Unicode MS"
+                                          << "Liberation Sans" << 0.0;
+        QTest::newRow("SimSun-ExtB") << "SimSun-ExtB"
+                                     << "Noto Sans Mono CJK SC" << 0.5;
+        QTest::newRow("interface font") << FontMapping::interfaceFont().family() << "Liberation Sans" << 0.0;
+    }
+
+    void namedFontsResolveToInstalledMetrics()
+    {
+        QFETCH(QString, named);
+        QFETCH(QString, expected);
+        QFETCH(double, letterWidth);
+        if (!QFontDatabase().families().contains(expected))
+            QSKIP(qPrintable(
+                expected + QStringLiteral(" is not installed (scripts/install-deps installs it)")));
+        QFont font(named);
+        font.setPixelSize(100);
+        QCOMPARE(QFontInfo(font).family(), expected);
+        if (letterWidth > 0) {
+            const QFontMetricsF metrics(font);
+            QCOMPARE(
+                metrics.horizontalAdvance(QLatin1Char('i')), metrics.horizontalAdvance(QLatin1Char('M')));
+            QVERIFY2(qAbs(metrics.horizontalAdvance(QLatin1Char('M')) / 100.0 - letterWidth) < 0.02,
+                qPrintable(QString::number(metrics.horizontalAdvance(QLatin1Char('M')))));
+        }
+    }
+
+    void chineseTextsAndFullWidthColonsHaveGlyphs()
+    {
+        if (!QFontDatabase().families().contains(QStringLiteral("Noto Sans CJK SC")))
+            QSKIP("Noto Sans CJK SC is not installed (scripts/install-deps installs it)");
+        for (const char *family : { "Miriam Fixed", "Arial Unicode MS", "Liberation Sans" }) {
+            QFont font(QString::fromLatin1(family), 10);
+            const QFontMetrics metrics(font);
+            // The full-width colon of several captions, and plain Chinese.
+            for (const QChar c : QStringLiteral("\uFF1A\u6253\u5370\u9ED1")) {
+                QVERIFY2(QRawFont::fromFont(font).supportsCharacter(c) || metrics.inFontUcs4(c.unicode()),
+                    qPrintable(QStringLiteral("%1 has no glyph for U+%2")
+                                   .arg(QLatin1String(family))
+                                   .arg(c.unicode(), 4, 16)));
+            }
+        }
+    }
+
+    void everyValueFitsAndNothingOverlaps_data()
+    {
+        QTest::addColumn<FormFactory>("create");
+        QTest::newRow("main window") << form<Ui_KDVexlorClass, QMainWindow>();
+        QTest::newRow("calibration") << form<Ui_tab_ParamSetting_Konica, QWidget>();
+        QTest::newRow("history") << form<Ui_History, QDialog>();
+        QTest::newRow("estimated ink") << form<Ui_tab_EstimatedInk, QWidget>();
+        QTest::newRow("height system") << form<Ui_HeightSystem, QDialog>();
+        QTest::newRow("message") << form<Ui_Message, QDialog>();
+        QTest::newRow("firmware upgrade") << form<Ui_BiosUpgradeDialog, QDialog>();
+        QTest::newRow("about") << form<Ui_tab_about, QWidget>();
+        QTest::newRow("print configuration") << form<Ui_tab_printConfig_Konica, QWidget>();
+        QTest::newRow("motion control") << form<Ui_tab_printerControl_Konica, QWidget>();
+        QTest::newRow("print heads") << form<Ui_tab_headParameter_Konica, QWidget>();
+        QTest::newRow("factory configuration") << form<Ui_tab_factoryConfiguration_Konica, QWidget>();
+        QTest::newRow("new waveform") << form<Ui_newWaveform, QDialog>();
+    }
+
+    void everyValueFitsAndNothingOverlaps()
+    {
+        QFETCH(FormFactory, create);
+        std::unique_ptr<QWidget> top(create());
+        // As the form renderer draws it: its own size, or more where its layout needs more.
+        top->resize(top->size().expandedTo(top->sizeHint()));
+        top->show();
+        QVERIFY(QTest::qWaitForWindowExposed(top.get()));
+        QCoreApplication::processEvents();
+        const QStringList faults = layoutFaults(top.get());
+        for (const QString &fault : faults)
+            qWarning("%s", qPrintable(fault));
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 layout faults").arg(faults.size())));
+    }
+};
+
+QTEST_MAIN(TestFormLayout)
+#include "tst_formlayout.moc"
