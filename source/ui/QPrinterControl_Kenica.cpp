@@ -51,9 +51,10 @@ int QPrinterControl_Kenica::Initialize()
         // Nothing to show or store; the motion buttons still work, since the
         // device layer reads its own settings.
         KDV_LOG_ERROR(g_logger, "[UI]Control page: printer settings not available (%d)", err);
-        for (QWidget *field : { static_cast<QWidget *>(ui.q_lnMoveLength),
-                 static_cast<QWidget *>(ui.q_editMediumThickness), static_cast<QWidget *>(ui.q_sbMoveLen),
-                 static_cast<QWidget *>(ui.q_sbMoveSpeedLevel), static_cast<QWidget *>(ui.q_sbCarHeightSpeed) })
+        for (QWidget *field :
+            { static_cast<QWidget *>(ui.q_lnMoveLength), static_cast<QWidget *>(ui.q_editMediumThickness),
+                static_cast<QWidget *>(ui.q_sbMoveLen), static_cast<QWidget *>(ui.q_sbMoveSpeedLevel),
+                static_cast<QWidget *>(ui.q_sbCarHeightSpeed) })
             field->setEnabled(false);
     }
     connectWidgets();

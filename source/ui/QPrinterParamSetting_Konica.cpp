@@ -337,8 +337,7 @@ void QPrinterParamSetting_Konica::offsetEdited(
         return;
     const int stored = (m_pSettingStore->*get)(index);
     const std::optional<int> typed = MachinePageRules::parseIntegerText(item->text());
-    const bool valid
-        = typed && *typed >= m_pSettingStore->get_Min() && *typed <= m_pSettingStore->get_Max();
+    const bool valid = typed && *typed >= m_pSettingStore->get_Min() && *typed <= m_pSettingStore->get_Max();
     const QSignalBlocker blocker(table);
     item->setText(QString::number(valid ? *typed : stored));
     if (valid)
@@ -471,18 +470,19 @@ void QPrinterParamSetting_Konica::slot_SetStepLength()
     for (int i = 0; i < kOffsetKeyCount; ++i)
         putInt32(&block, kReviseVerticalAt + 4 * i, m_pSettingStore->get_nVerticalArray(i));
     const DpiSpeed dpiSpeed = currentDpiSpeed();
-    putInt32(&block, kReviseBidirAt + kReviseBidirStride * (kReviseBidirSpeeds * dpiSpeed.dpi + dpiSpeed.speed),
+    putInt32(&block,
+        kReviseBidirAt + kReviseBidirStride * (kReviseBidirSpeeds * dpiSpeed.dpi + dpiSpeed.speed),
         m_pSettingStore->get_BidirRevise(dpiSpeed.dpi, dpiSpeed.speed));
 
     PrinterDriver &driver = PrinterDriver::instance();
-    const int revised = driver.isLoaded()
-        ? driver.GetStepReviseValue(
-            adjust, pass, reinterpret_cast<const unsigned char *>(block.constData()), standard)
-        : 0;
+    const int revised = driver.isLoaded() ? driver.GetStepReviseValue(adjust, pass,
+                            reinterpret_cast<const unsigned char *>(block.constData()), standard)
+                                          : 0;
     // 0 is the driver's failure value and no step is negative: storing
     // either would spoil the calibrated step.
     if (revised <= 0) {
-        emit signal_ErrorMessage(MachinePageRules::LevelError, tr("The step could not be revised."), QString());
+        emit signal_ErrorMessage(
+            MachinePageRules::LevelError, tr("The step could not be revised."), QString());
         return;
     }
     if (standard) {

@@ -85,8 +85,8 @@ class TestParamSetting : public QObject
     // Answers the height question the way an operator would.
     static void answerHeightDialog(QPrinterParamSetting_Konica *page, bool accept, int *asked)
     {
-        QObject::connect(page, &QPrinterParamSetting_Konica::signal_ShowMeasureHeightDlg, page,
-            [accept, asked](bool &ok) {
+        QObject::connect(
+            page, &QPrinterParamSetting_Konica::signal_ShowMeasureHeightDlg, page, [accept, asked](bool &ok) {
                 ++*asked;
                 ok = accept;
             });
@@ -115,9 +115,10 @@ private slots:
 
     void fillsTheFieldsFromTheStore()
     {
-        auto fixture = makePage({ { "SExtensionSetting/LineWidth", "5" }, { "SCalibrationSetting/nStepPerHead", "1010" },
-            { "SFrequencySetting/nPass", "3" }, { "SCalibrationSetting/nPassStepArray2", "345" },
-            { "ZR/CalibrateType", "1" }, { "ColorOfChannel/channel2", "9" } });
+        auto fixture = makePage(
+            { { "SExtensionSetting/LineWidth", "5" }, { "SCalibrationSetting/nStepPerHead", "1010" },
+                { "SFrequencySetting/nPass", "3" }, { "SCalibrationSetting/nPassStepArray2", "345" },
+                { "ZR/CalibrateType", "1" }, { "ColorOfChannel/channel2", "9" } });
         QVERIFY(fixture);
         const Ui_tab_ParamSetting_Konica &ui = fixture->ui();
         QCOMPARE(ui.q_sbLineWidth->value(), 5.0); // a byte, not a flag
@@ -146,12 +147,24 @@ private slots:
         QTest::addColumn<QString>("dpiSpeed");
         QTest::addColumn<QString>("section");
         QTest::addColumn<QString>("key");
-        QTest::newRow("0: 720 dpi, high speed") << "0" << "BidirReviseDpi0" << "SpdRevise0";
-        QTest::newRow("2: 720 dpi, low speed") << "2" << "BidirReviseDpi0" << "SpdRevise2";
-        QTest::newRow("4: 360 dpi, medium speed") << "4" << "BidirReviseDpi1" << "SpdRevise1";
-        QTest::newRow("5: 360 dpi, low speed") << "5" << "BidirReviseDpi1" << "SpdRevise2";
-        QTest::newRow("7 is no choice: the first") << "7" << "BidirReviseDpi0" << "SpdRevise0";
-        QTest::newRow("-1 is no choice: the first") << "-1" << "BidirReviseDpi0" << "SpdRevise0";
+        QTest::newRow("0: 720 dpi, high speed") << "0"
+                                                << "BidirReviseDpi0"
+                                                << "SpdRevise0";
+        QTest::newRow("2: 720 dpi, low speed") << "2"
+                                               << "BidirReviseDpi0"
+                                               << "SpdRevise2";
+        QTest::newRow("4: 360 dpi, medium speed") << "4"
+                                                  << "BidirReviseDpi1"
+                                                  << "SpdRevise1";
+        QTest::newRow("5: 360 dpi, low speed") << "5"
+                                               << "BidirReviseDpi1"
+                                               << "SpdRevise2";
+        QTest::newRow("7 is no choice: the first") << "7"
+                                                   << "BidirReviseDpi0"
+                                                   << "SpdRevise0";
+        QTest::newRow("-1 is no choice: the first") << "-1"
+                                                    << "BidirReviseDpi0"
+                                                    << "SpdRevise0";
     }
 
     void bidirectionalCorrectionFollowsResolutionAndSpeed()
@@ -196,12 +209,11 @@ private slots:
         QTest::newRow("per piece, column 5 is piece 2 of head 1")
             << Settings {} << -1 << 0 << 24 << 5 << "6(M)" << 5;
         QTest::newRow("per piece, last column") << Settings {} << -1 << 0 << 24 << 23 << "24(V1)" << 23;
-        QTest::newRow("per colour, colour 2, column 3")
-            << Settings {} << 1 << 2 << 4 << 3 << "12(Y)" << 11;
+        QTest::newRow("per colour, colour 2, column 3") << Settings {} << 1 << 2 << 4 << 3 << "12(Y)" << 11;
         QTest::newRow("per head, column 2 is the last piece of head 2")
             << Settings {} << 2 << 0 << 6 << 2 << "12(Y)" << 11;
-        QTest::newRow("unknown colour code") << Settings { { "ColorOfChannel/channel1", "40" } } << -1 << 0 << 24 << 5
-                                             << "6(?)" << 5;
+        QTest::newRow("unknown colour code")
+            << Settings { { "ColorOfChannel/channel1", "40" } } << -1 << 0 << 24 << 5 << "6(?)" << 5;
         QTest::newRow("more heads than keys: 64 columns")
             << Settings { { "ZR/HeadCount", "100000" } } << -1 << 0 << 64 << 63 << "64(C)" << 63;
         QTest::newRow("per head beyond the keys")
@@ -220,8 +232,10 @@ private slots:
 
         Settings all = settings;
         if (key >= 0)
-            all << qMakePair(QStringLiteral("SCalibrationHorizonSetting/XLeftArray%1").arg(key), QStringLiteral("17"))
-                << qMakePair(QStringLiteral("SCalibrationHorizonSetting/XRightArray%1").arg(key), QStringLiteral("-9"));
+            all << qMakePair(
+                QStringLiteral("SCalibrationHorizonSetting/XLeftArray%1").arg(key), QStringLiteral("17"))
+                << qMakePair(QStringLiteral("SCalibrationHorizonSetting/XRightArray%1").arg(key),
+                       QStringLiteral("-9"));
         auto fixture = makePage(all);
         QVERIFY(fixture);
         const Ui_tab_ParamSetting_Konica &ui = fixture->ui();
@@ -274,9 +288,9 @@ private slots:
         QTest::newRow("no white, one varnish")
             << Settings { { "ZR/WhiteNum", "0" } } << QStringList { "0(Y)", "1(M)", "2(C)", "3(K)", "6(V1)" }
             << QStringList { "Group1-2  " } << 0 << 6;
-        QTest::newRow("three head rows")
-            << Settings { { "ZR/HeadRows", "3" } } << QStringList { "0(Y)", "1(M)", "2(C)", "3(K)", "4(W1)", "5(W2)" }
-            << QStringList { "Group1-2  ", "Group2-3" } << 1 << 13;
+        QTest::newRow("three head rows") << Settings { { "ZR/HeadRows", "3" } }
+                                         << QStringList { "0(Y)", "1(M)", "2(C)", "3(K)", "4(W1)", "5(W2)" }
+                                         << QStringList { "Group1-2  ", "Group2-3" } << 1 << 13;
     }
 
     void verticalAndOverlapTables()
@@ -289,7 +303,8 @@ private slots:
 
         Settings all = settings;
         all << qMakePair(QStringLiteral("SCalibrationSetting/nVerticalArray4"), QStringLiteral("44"))
-            << qMakePair(QStringLiteral("SCalibrationSetting/nVerticalArray%1").arg(overlapKey), QStringLiteral("-21"));
+            << qMakePair(QStringLiteral("SCalibrationSetting/nVerticalArray%1").arg(overlapKey),
+                   QStringLiteral("-21"));
         auto fixture = makePage(all);
         QVERIFY(fixture);
         QTableWidget *vertical = fixture->ui().q_tableVertical;
@@ -314,7 +329,8 @@ private slots:
         QTest::newRow("negative pieces") << Settings { { "ZR/PieceOfHead", "-3" } } << 0 << 6;
         QTest::newRow("more than 8 channels") << Settings { { "SBoardSetting/m_nColorNum", "7" } } << 0 << 0;
         QTest::newRow("negative heads") << Settings { { "ZR/HeadCount", "-2" } } << 0 << 6;
-        QTest::newRow("huge colour count") << Settings { { "SBoardSetting/m_nColorNum", "2000000000" } } << 0 << 0;
+        QTest::newRow("huge colour count")
+            << Settings { { "SBoardSetting/m_nColorNum", "2000000000" } } << 0 << 0;
     }
 
     void unusableArrangementsLeaveTablesEmpty()
@@ -414,7 +430,8 @@ private slots:
 
     void passChoiceIsLinkedBothWays()
     {
-        auto fixture = makePage({ { "SFrequencySetting/nPass", "4" }, { "SCalibrationSetting/nPassStepArray5", "170" } });
+        auto fixture = makePage(
+            { { "SFrequencySetting/nPass", "4" }, { "SCalibrationSetting/nPassStepArray5", "170" } });
         QVERIFY(fixture);
         QPrinterParamSetting_Konica &page = *fixture->page;
         QSignalSpy passes(&page, &QPrinterParamSetting_Konica::signal_CurrentPassChange);
@@ -448,12 +465,10 @@ private slots:
         QTest::addColumn<int>("passIndex");
         QTest::addColumn<QString>("storedKey");
         QTest::addColumn<QString>("untouchedKey");
-        QTest::newRow("one pass revises the standard step")
-            << 0 << "nStepPerHead"
-            << "nPassStepArray0";
-        QTest::newRow("four passes revise their step")
-            << 3 << "nPassStepArray3"
-            << "nStepPerHead";
+        QTest::newRow("one pass revises the standard step") << 0 << "nStepPerHead"
+                                                            << "nPassStepArray0";
+        QTest::newRow("four passes revise their step") << 3 << "nPassStepArray3"
+                                                       << "nStepPerHead";
     }
 
     void stepRevisionSendsTheBlockAndStoresTheAnswer()
@@ -464,7 +479,8 @@ private slots:
 
         auto fixture = makePage({ { "ZR/CurrentDpiAndSpeed", "4" }, { "BidirReviseDpi1/SpdRevise1", "-6" },
             { "SCalibrationSetting/nStepPerHead", "1020" }, { "SCalibrationSetting/nPassStepArray0", "1019" },
-            { "SCalibrationSetting/nPassStepArray3", "255" }, { "SCalibrationSetting/nVerticalArray63", "9" } });
+            { "SCalibrationSetting/nPassStepArray3", "255" },
+            { "SCalibrationSetting/nVerticalArray63", "9" } });
         QVERIFY(fixture);
         const Ui_tab_ParamSetting_Konica &ui = fixture->ui();
         ui.q_comboCurrentPass->setCurrentIndex(passIndex);
@@ -477,18 +493,21 @@ private slots:
         float adjust = 0;
         int pass = 0;
         int standard = -1;
-        QVERIFY(m_lastRevision(reinterpret_cast<unsigned char *>(block.data()), &adjust, &pass, &standard) > 0);
+        QVERIFY(
+            m_lastRevision(reinterpret_cast<unsigned char *>(block.data()), &adjust, &pass, &standard) > 0);
         QCOMPARE(adjust, 2.5f);
         QCOMPARE(pass, passIndex + 1);
         QCOMPARE(standard, passIndex == 0 ? 1 : 0);
         // Only the standard step, the chosen pass's step, the vertical
         // offsets and the current correction are filled in.
         QByteArray expected(kDriverStepReviseBlockSize, '\0');
-        auto put = [&expected](int offset, qint32 value) { qToLittleEndian(value, expected.data() + offset); };
+        auto put
+            = [&expected](int offset, qint32 value) { qToLittleEndian(value, expected.data() + offset); };
         put(0, 1020);
         put(4 * pass, passIndex == 0 ? 1019 : 255);
         for (int i = 0; i < 64; ++i)
-            put(436 + 4 * i, fixture->setting("SCalibrationSetting", QStringLiteral("nVerticalArray%1").arg(i)).toInt());
+            put(436 + 4 * i,
+                fixture->setting("SCalibrationSetting", QStringLiteral("nVerticalArray%1").arg(i)).toInt());
         put(828 + 132 * (4 * 1 + 1), -6);
         QCOMPARE(block, expected);
 
@@ -571,7 +590,8 @@ private slots:
         QCOMPARE(store->get_CalibrationPrintType(), 6);
         QCOMPARE(messages.size(), 1);
         QCOMPARE(messages.at(0).at(0).toInt(), 0);
-        QCOMPARE(messages.at(0).at(1).toString(), QStringLiteral("Start to print calibration image: Vertical Calibration "));
+        QCOMPARE(messages.at(0).at(1).toString(),
+            QStringLiteral("Start to print calibration image: Vertical Calibration "));
         QCOMPARE(statuses.size(), 1);
         QCOMPARE(statuses.at(0).at(0).toInt(), int(KD_STATUS_CALIBRATION_PRINT));
         QCOMPARE(requests.size(), 1);
@@ -612,8 +632,8 @@ private slots:
         QTest::addColumn<bool>("running");
         QTest::addColumn<bool>("enabled");
 
-        QTest::newRow("finished") << QList<int> { 3 } << "Calibration printing is finished successfully." << false
-                                  << true;
+        QTest::newRow("finished") << QList<int> { 3 } << "Calibration printing is finished successfully."
+                                  << false << true;
         QTest::newRow("failed") << QList<int> { 5 } << "Calibration printing is failed." << false << true;
         QTest::newRow("a job print starting is not ours")
             << QList<int> { 2 } << "Start Calibration printing..." << true << true;

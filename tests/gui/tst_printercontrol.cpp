@@ -118,11 +118,11 @@ private slots:
                 return data;
             };
             row("with unit") << "12.5mm"
-                              << "12.50mm" << 12.5;
+                             << "12.50mm" << 12.5;
             row("bare number") << "12.5"
-                                << "12.50mm" << 12.5;
+                               << "12.50mm" << 12.5;
             row("text after the unit") << "3mm or so"
-                                        << "3.00mm" << 3.0;
+                                       << "3.00mm" << 3.0;
             row("letters") << "abc" << QString() << 0.0;
             row("empty") << "" << QString() << 0.0;
             row("nan") << "nan" << QString() << 0.0;
@@ -243,9 +243,9 @@ private slots:
         QTest::newRow("left finished") << 0 << 0 << true << Lines { { 0, "Carriage motion is finished." } };
         QTest::newRow("right refused")
             << 1 << 4009 << true << Lines { { 2, "Carriage motion is failed.\ntext of 4009" } };
-        QTest::newRow("left 4005 has a second line") << 0 << 4005 << true
-                                                     << Lines { { 2, "Carriage motion is failed.\ntext of 4005" },
-                                                            { 2, "text of 4005" } };
+        QTest::newRow("left 4005 has a second line")
+            << 0 << 4005 << true
+            << Lines { { 2, "Carriage motion is failed.\ntext of 4005" }, { 2, "text of 4005" } };
         QTest::newRow("belt forward") << 3 << 0 << true << Lines { { 0, "Belt motion is finished." } };
         QTest::newRow("lift") << 5 << 0 << true << Lines { { 0, "Carriage is Lifted upmost." } };
         QTest::newRow("lower failed")
@@ -259,8 +259,8 @@ private slots:
         QTest::newRow("step speed") << 42 << 0 << true << Lines { { 0, "Set step speed finished." } };
         QTest::newRow("id without text") << 7 << 0 << true << Lines { { 0, "" } };
         QTest::newRow("id without text, failed") << 62 << 4002 << true << Lines { { 2, "" } };
-        QTest::newRow("nobody translates") << 2 << 4016 << false
-                                           << Lines { { 2, "Belt motion is failed.\nunknown error code" } };
+        QTest::newRow("nobody translates")
+            << 2 << 4016 << false << Lines { { 2, "Belt motion is failed.\nunknown error code" } };
     }
 
     void answersBecomeStatusLines()

@@ -1,0 +1,248 @@
+#include "KDVexlor.h"
+#include "PrinterDriver.h"
+#include "QHeightSystem.h"
+#include "QPrinterControl_Kenica.h"
+#include "QPrinterParamSetting_Konica.h"
+#include "RealDo.h"
+#include "support/TestAppDir.h"
+
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+// The calibration and motion-control tabs in the whole program: the main
+// window, the Spooler, the device layer and the virtual printer, driven
+// through the pages' widgets as an operator would.
+class TestMachinePagesCalibration : public QObject
+{
+    Q_OBJECT
+
+    static constexpr int kTimeout = 20000;
+
+    struct Program
+    {
+        TestAppDir appDir;
+        std::unique_ptr<KDVexlor> window;
+        QPrinterParamSetting_Konica *calibration = nullptr;
+        QPrinterControl_Kenica *control = nullptr;
+
+        QString messageLog() const { return window->form().q_textMessage->toPlainText(); }
+        QString callLogPath() const { return appDir.filePath(QStringLiteral("calls.log")); }
+        QStringList calls(const QString &prefix) const
+        {
+            QFile file(callLogPath());
+            if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+                return {};
+            return QString::fromUtf8(file.readAll())
+                .split(QLatin1Char('\n'))
+                .filter(QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(prefix)));
+        }
+    };
+
+    // The program in a fresh application directory, the board powered on
+    // with these switches and writing its call log there.
+    static std::unique_ptr<Program> startProgram(
+        const QString &switches, const QList<QPair<QString, QString>> &settings = {})
+    {
+        auto program = std::make_unique<Program>();
+        if (!program->appDir.isValid())
+            return nullptr;
+        for (const auto &setting : settings) {
+            const QStringList where = setting.first.split(QLatin1Char('/'));
+            if (!program->appDir.setSetting(where.at(0), where.at(1), setting.second))
+                return nullptr;
+        }
+        qputenv("KDVEXLOR_SIM", QStringLiteral("log=%1;%2").arg(program->callLogPath(), switches).toUtf8());
+        program->window = std::make_unique<KDVexlor>();
+        program->calibration = program->window->findChild<QPrinterParamSetting_Konica *>();
+        program->control = program->window->findChild<QPrinterControl_Kenica *>();
+        if (!program->calibration || !program->control)
+            return nullptr;
+        return program;
+    }
+
+    // The job page relays the Spooler's print answers to the calibration page.
+    static bool hasJobPage(const KDVexlor &window)
+    {
+        const QList<QObject *> children = window.findChildren<QObject *>();
+        return std::any_of(children.begin(), children.end(),
+            [](const QObject *o) { return qstrcmp(o->metaObject()->className(), "QQuickPrint") == 0; });
+    }
+
+    // Starts the chosen pattern and confirms the height dialog.
+    static void printPattern(Program &program, int pattern)
+    {
+        const Ui_tab_ParamSetting_Konica &ui = program.calibration->form();
+        ui.q_comboCalibration->setCurrentIndex(pattern);
+        QHeightSystem *dialog = program.window->heightSystem();
+        QTimer::singleShot(0, dialog, [dialog] {
+            QTest::mouseClick(
+                dialog->findChild<QPushButton *>(QStringLiteral("Btn_StartPrint")), Qt::LeftButton);
+        });
+        QTest::mouseClick(ui.q_btnCaliPrint, Qt::LeftButton);
+    }
+
+    static void click(QWidget *page, const char *button)
+    {
+        QTest::mouseClick(page->findChild<QPushButton *>(QLatin1String(button)), Qt::LeftButton);
+    }
+
+    static void setMoveLength(Program &program, const QString &text)
+    {
+        QLineEdit *edit = program.control->form().q_lnMoveLength;
+        edit->setText(text);
+        emit edit->editingFinished();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("KDVEXLOR_DRIVER", KDV_VIRTUAL_PRINTER);
+        RealDoTimings fast;
+        fast.connectionPollMs = 50;
+        fast.monitorMs = 20;
+        fast.boardStatusMs = 20;
+        RealDo::setTimings(fast);
+    }
+
+    void bothTabsAppearInOrderWithIcons()
+    {
+        auto program = startProgram(QStringLiteral("speed=1000"));
+        QVERIFY(program);
+        QTabWidget *tabs = program->window->form().q_MainTabWidget;
+        QCOMPARE(tabs->indexOf(program->control), 1);
+        QCOMPARE(tabs->indexOf(program->calibration), 2);
+        QCOMPARE(tabs->tabText(1), QStringLiteral("Control Settings"));
+        QCOMPARE(tabs->tabText(2), QStringLiteral("Calibration"));
+        QVERIFY(!tabs->tabIcon(1).isNull());
+        QVERIFY(!tabs->tabIcon(2).isNull());
+    }
+
+    void calibrationPrintReachesThePrinterAndReportsOnThePage()
+    {
+        auto program = startProgram(QStringLiteral("speed=1000"));
+        QVERIFY(program);
+        QSignalSpy jobProgress(program->window.get(), &KDVexlor::signal_printProgressUpdate);
+        const Ui_tab_ParamSetting_Konica &ui = program->calibration->form();
+
+        printPattern(*program, 8); // "Check Overlap Vertical"
+        QCOMPARE(ui.q_lbCaliPrint->text(), QStringLiteral("Start Calibration printing..."));
+        QVERIFY(program->messageLog().contains(
+            QStringLiteral("Start to print calibration image: Check Overlap Vertical")));
+        // Pattern 8 is the board's calibration code 22.
+        QTRY_COMPARE_WITH_TIMEOUT(program->calls(QStringLiteral("SendCalibrateCmd(")).size(), 1, kTimeout);
+        QCOMPARE(program->calls(QStringLiteral("SendCalibrateCmd(")).at(0),
+            QStringLiteral("SendCalibrateCmd(22, 4) -> 1"));
+        // Its percentages come to this page, none to the job page.
+        QTRY_COMPARE_WITH_TIMEOUT(ui.q_lbCaliPercent->text(), QStringLiteral("100%"), kTimeout);
+        QCOMPARE(jobProgress.size(), 0);
+
+        if (!hasJobPage(*program->window))
+            QSKIP("the print's end reaches this page through the job page");
+        QTRY_COMPARE_WITH_TIMEOUT(ui.q_lbCaliPrint->text(),
+            QStringLiteral("Calibration printing is finished successfully."), kTimeout);
+        QCOMPARE(ui.q_btnCaliPrint->text(), QStringLiteral("Print"));
+        QVERIFY(ui.q_btnCaliPrint->isEnabled());
+        QVERIFY(!program->calibration->isCalibrationRunning());
+    }
+
+    void refusedCalibrationPrintIsReportedAsFailed()
+    {
+        auto program = startProgram(QStringLiteral("speed=1000;calibration_refuse=1"));
+        QVERIFY(program);
+        const Ui_tab_ParamSetting_Konica &ui = program->calibration->form();
+        printPattern(*program, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!program->calls(QStringLiteral("SendCalibrateCmd(")).isEmpty(), kTimeout);
+        if (!hasJobPage(*program->window))
+            QSKIP("the print's end reaches this page through the job page");
+        QTRY_COMPARE_WITH_TIMEOUT(
+            ui.q_lbCaliPrint->text(), QStringLiteral("Calibration printing is failed."), kTimeout);
+        QCOMPARE(ui.q_btnCaliPrint->text(), QStringLiteral("Print"));
+        QVERIFY(ui.q_btnCaliPrint->isEnabled());
+        // Usable again: a second print goes out.
+        printPattern(*program, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(program->calls(QStringLiteral("SendCalibrateCmd(")).size(), 2, kTimeout);
+    }
+
+    void carriageMoveIsAnsweredWhenTheBoardIsDone()
+    {
+        auto program = startProgram(QStringLiteral("speed=1000"));
+        QVERIFY(program);
+        click(program->control, "q_btLeft");
+        QVERIFY(program->messageLog().contains(QStringLiteral("Carriage is moving")));
+        QVERIFY(!program->messageLog().contains(QStringLiteral("Carriage motion is finished.")));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            program->messageLog().contains(QStringLiteral("Carriage motion is finished.")), kTimeout);
+        // Answered only once the board reported itself idle after the move.
+        const QStringList calls = program->calls(QString());
+        const int move = calls.indexOf(QRegularExpression(QStringLiteral("MoveCmd\\(.*-> 1 .*")));
+        QVERIFY(move >= 0);
+        QVERIFY(calls.indexOf(QStringLiteral("GetBoardStatus() -> 0"), move) > move);
+
+        click(program->control, "q_btMoveup");
+        QTRY_VERIFY_WITH_TIMEOUT(
+            program->messageLog().contains(QStringLiteral("Carriage is Lifted upmost.")), kTimeout);
+    }
+
+    void refusedMoveShowsTheFailureText()
+    {
+        auto program = startProgram(QStringLiteral("speed=1000;move_refuse=1"));
+        QVERIFY(program);
+        click(program->control, "q_btBack");
+        QTRY_VERIFY_WITH_TIMEOUT(
+            program->messageLog().contains(QStringLiteral("Belt motion is failed.")), kTimeout);
+        // The page holds no state: the next command goes out at once.
+        click(program->control, "q_btRight");
+        QTRY_COMPARE_WITH_TIMEOUT(
+            program->messageLog().count(QStringLiteral("motion is failed.")), 2, kTimeout);
+    }
+
+    void stopEndsALongMove()
+    {
+        // Real time: a move of ten metres keeps the board busy for minutes.
+        auto program = startProgram(QStringLiteral("speed=1"));
+        QVERIFY(program);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !program->calls(QStringLiteral("SetNotifyCallback(callback)")).isEmpty(), kTimeout);
+        setMoveLength(*program, QStringLiteral("10000mm"));
+        click(program->control, "q_btLeft");
+        QTRY_COMPARE_WITH_TIMEOUT(program->calls(QStringLiteral("MoveCmd(")).size(), 1, kTimeout);
+        const QString move = program->calls(QStringLiteral("MoveCmd(")).at(0);
+        const QRegularExpressionMatch busy = QRegularExpression(QStringLiteral("busy (\\d+) ms")).match(move);
+        QVERIFY2(busy.hasMatch() && busy.captured(1).toInt() > 60000, qPrintable(move));
+
+        click(program->control, "q_btMoveStop");
+        QTRY_COMPARE_WITH_TIMEOUT(
+            program->calls(QStringLiteral("SendJetCommand(33, 0) -> 1")).size(), 1, kTimeout);
+        // The stopped move is dropped unanswered; a short one is accepted
+        // (not refused as pending) and answered.
+        setMoveLength(*program, QStringLiteral("1mm"));
+        click(program->control, "q_btRight");
+        QTRY_VERIFY_WITH_TIMEOUT(
+            program->messageLog().contains(QStringLiteral("Carriage motion is finished.")), kTimeout);
+        QCOMPARE(program->messageLog().count(QStringLiteral("Carriage motion is finished.")), 1);
+        QVERIFY(!program->messageLog().contains(QStringLiteral("failed")));
+    }
+
+    void stopFreesTheControlsOfABoardThatStaysBusy()
+    {
+        auto program = startProgram(QStringLiteral("speed=1000;busy_forever=1"));
+        QVERIFY(program);
+        click(program->control, "q_btForward");
+        QTRY_COMPARE_WITH_TIMEOUT(program->calls(QStringLiteral("MoveCmd(")).size(), 1, kTimeout);
+        click(program->control, "q_btMoveStop");
+        QTRY_COMPARE_WITH_TIMEOUT(
+            program->calls(QStringLiteral("SendJetCommand(33, 0)")).size(), 1, kTimeout);
+        // Had the first move still been pending, this one would be refused
+        // without reaching the board.
+        click(program->control, "q_btBack");
+        QTRY_COMPARE_WITH_TIMEOUT(program->calls(QStringLiteral("MoveCmd(")).size(), 2, kTimeout);
+        QVERIFY(!program->messageLog().contains(QStringLiteral("failed")));
+        QCOMPARE(program->messageLog().count(QStringLiteral("Belt or beam is moving")), 2);
+    }
+};
+
+QTEST_MAIN(TestMachinePagesCalibration)
+#include "tst_machinepages_calibration.moc"
