@@ -75,6 +75,15 @@ int PrinterCatalogue::parse(const QByteArray &xml, QString *error)
         fail(error, QStringLiteral("%1 (line %2, column %3)").arg(message).arg(line).arg(column));
         return ContentError;
     }
+    // The declaration read is dropped and toXml() writes a fresh one: one
+    // from the file may name an encoding the writer cannot honour or quote,
+    // and the file would not read again.
+    for (QDomNode node = m_document.firstChild(); !node.isNull();) {
+        const QDomNode next = node.nextSibling();
+        if (node.isProcessingInstruction() && node.toProcessingInstruction().target() == QLatin1String("xml"))
+            m_document.removeChild(node);
+        node = next;
+    }
     const QDomElement root = m_document.documentElement();
     if (root.tagName() != kRoot) {
         fail(error, QStringLiteral("the root element is not %1").arg(kRoot));
@@ -171,7 +180,9 @@ QByteArray PrinterCatalogue::toXml() const
     QByteArray bytes;
     QTextStream stream(&bytes, QIODevice::WriteOnly);
     stream.setCodec("UTF-8");
-    m_document.save(stream, kIndent, QDomNode::EncodingFromDocument);
+    // Without a declaration of its own the document gets one naming the
+    // stream's encoding.
+    m_document.save(stream, kIndent, QDomNode::EncodingFromTextStream);
     stream.flush();
     return bytes;
 }
