@@ -127,6 +127,7 @@ private:
     // Creates the estimated-ink window and connects the panel's controls;
     // 8 when the window's table cannot be set up.
     int initializePrintSettings();
+    void connectPrintSettings();
     void releasePrintSettings();
     void storeLength(QLineEdit *edit, bool (PrinterSettingStore::*set)(double));
 
@@ -150,6 +151,7 @@ private:
     void disableButtonsNow();
     void showInformation(const QString &text);
     void endJobOnIdle(int prev);
+    void endFailedPrint();
     // Bridges to the traps and print-settings parts of the page.
     QString translatedErrorText(int nCode);
     void requestClearAlarm(QString &text, int nAlarmCode);
