@@ -161,6 +161,13 @@ private slots:
                 QStringLiteral("/ini/%1/").arg(p.strPrinterName));
         }
 
+        // Without its driver the printer is shown as not set up.
+        host.page->slot_FreshPrinterCharact(false);
+        QCOMPARE(host.label("q_lbPrinterCharact"),
+            QStringLiteral("DO NOT found Printer driver!\n\nPlease setup correct driver first."));
+        QCOMPARE(imageOf(host.child<QLabel>("q_lbSetupResult")), resourceImage(":/icon/error.png"));
+        QCOMPARE(host.label("q_lbPrinterName"), QStringLiteral("ZUVuvero"));
+
         QTableWidget *table = host.alarms();
         QCOMPARE(table->columnWidth(0), 80);
         QCOMPARE(table->columnWidth(2), 120);
