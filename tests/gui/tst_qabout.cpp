@@ -177,6 +177,21 @@ private slots:
         QCOMPARE(table->selectionBehavior(), QAbstractItemView::SelectRows);
     }
 
+    // Names for the display role of rows inside the list, nothing else.
+    void stringListModelAnswersOnlyInsideTheList()
+    {
+        StringListModel model({ "ZUVuvero", "ZUVmeso" });
+        QCOMPARE(model.rowCount(), 2);
+        QCOMPARE(model.data(model.index(1, 0), Qt::DisplayRole).toString(), QStringLiteral("ZUVmeso"));
+        QVERIFY(!model.data(model.index(0, 0), Qt::EditRole).isValid());
+        QVERIFY(!model.data(model.index(2, 0), Qt::DisplayRole).isValid());
+        QVERIFY(!model.data(QModelIndex(), Qt::DisplayRole).isValid());
+        QCOMPARE(model.headerData(3, Qt::Horizontal).toString(), QStringLiteral("Column 3"));
+        QCOMPARE(model.headerData(0, Qt::Vertical).toString(), QStringLiteral("Row 0"));
+        QVERIFY(!model.headerData(0, Qt::Horizontal, Qt::ToolTipRole).isValid());
+        QCOMPARE(StringListModel({}).rowCount(), 0);
+    }
+
     void emptySetupListShowsNoPrinter()
     {
         Host host;
