@@ -116,11 +116,14 @@ bool QStatusMessage::slot_ErrorMessage(int nErrorID, QString errObject, QString 
 
     writeUserLogLine(date + message);
     ++s_messageCount;
-    const bool logStillOpen = rollOverIfDue();
-
-    // Shown even when the user log was lost, so the operator misses nothing.
+    // A log lost in its roll-over ends here, unshown: the message's line was
+    // written before the roll-over and is kept in the backup. (A line that
+    // cannot be written stays in the file's buffer, whose size then reads 0,
+    // so no roll-over follows it.)
+    if (!rollOverIfDue())
+        return false;
     showMessage(message, colour);
-    return logStillOpen;
+    return true;
 }
 
 bool QStatusMessage::composeMessage(

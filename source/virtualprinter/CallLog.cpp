@@ -6,18 +6,17 @@ CallLog::~CallLog()
         std::fclose(m_file);
 }
 
-void CallLog::open(const std::string &path)
+bool CallLog::open(const std::string &path)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_file)
         std::fclose(m_file);
     m_file = nullptr;
     m_path = path;
-    if (!path.empty()) {
-        m_file = std::fopen(path.c_str(), "a");
-        if (!m_file)
-            std::fprintf(stderr, "KDVexlor virtual printer: cannot write the call log %s\n", path.c_str());
-    }
+    if (path.empty())
+        return true;
+    m_file = std::fopen(path.c_str(), "a");
+    return m_file != nullptr;
 }
 
 void CallLog::write(const std::string &line)

@@ -16,7 +16,8 @@ public:
     ~CallLog();
 
     // (Re)opens path for appending; an empty path switches the log off.
-    void open(const std::string &path);
+    // False when the file cannot be written.
+    bool open(const std::string &path);
     void write(const std::string &line);
     bool isOpen();
 

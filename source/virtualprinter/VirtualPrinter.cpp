@@ -153,18 +153,25 @@ void VirtualPrinter::powerOn()
         announced = true;
     }
     m_config = SimulatorConfig::fromEnvironment();
-    m_log.open(m_config.callLogPath);
+    std::vector<std::string> unusable;
+    for (const std::string &problem : m_config.problems)
+        unusable.push_back("KDVEXLOR_SIM: " + problem + " ignored");
+    if (!m_log.open(m_config.callLogPath))
+        unusable.push_back("log=" + m_config.callLogPath + ": cannot write the call log there");
     if (m_capture)
         std::fclose(m_capture);
     m_capture = m_config.capturePath.empty() ? nullptr : std::fopen(m_config.capturePath.c_str(), "wb");
     if (!m_config.capturePath.empty() && !m_capture)
-        m_log.write("cannot open the capture file " + m_config.capturePath);
+        unusable.push_back("capture=" + m_config.capturePath + ": cannot write the capture file there");
 
     m_model = ModelSettings();
     const std::string modelPath = m_config.modelIniPath.empty()
         ? ModelSettings::findInstalled(applicationDirectory())
         : m_config.modelIniPath;
     const bool modelRead = !modelPath.empty() && m_model.load(modelPath);
+    if (!m_config.modelIniPath.empty() && !modelRead)
+        unusable.push_back(
+            "model_ini=" + modelPath + ": cannot read the settings file, built-in defaults used");
 
     const char *simText = std::getenv("KDVEXLOR_SIM");
     m_log.write(format("power on: KDVexlor virtual printer (simulated board, no hardware); KDVEXLOR_SIM='%s'",
@@ -172,13 +179,27 @@ void VirtualPrinter::powerOn()
     m_log.write("model settings: " + (modelRead ? modelPath : std::string("built-in defaults")));
     if (!modelPath.empty() && !modelRead)
         m_log.write("cannot read the model settings file " + modelPath);
-    for (const std::string &problem : m_config.problems) {
-        m_log.write("KDVEXLOR_SIM: " + problem + " ignored");
-        std::fprintf(stderr, "KDVexlor virtual printer: KDVEXLOR_SIM: %s ignored\n", problem.c_str());
-    }
+    for (const std::string &line : unusable)
+        m_log.write(line);
+    reportOnStandardError(simText ? simText : "", unusable);
 
     writeMemoryOnPowerOn();
     m_changed.notify_all();
+}
+
+// The configuration is read again at every registration for notifications;
+// the operator needs each unusable value named once, not at every power-on.
+void VirtualPrinter::reportOnStandardError(
+    const std::string &configuration, const std::vector<std::string> &lines)
+{
+    static std::string reported;
+    static bool anyReported = false;
+    if (anyReported && configuration == reported)
+        return;
+    anyReported = true;
+    reported = configuration;
+    for (const std::string &line : lines)
+        std::fprintf(stderr, "KDVexlor virtual printer: %s\n", line.c_str());
 }
 
 void VirtualPrinter::writeMemoryOnPowerOn()

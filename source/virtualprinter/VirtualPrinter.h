@@ -84,6 +84,8 @@ private:
     };
 
     void powerOn();
+    static void reportOnStandardError(
+        const std::string &configuration, const std::vector<std::string> &lines);
     void writeMemoryOnPowerOn();
     Clock::duration scaled(double milliseconds) const;
     bool moveBusy(Clock::time_point now) const;

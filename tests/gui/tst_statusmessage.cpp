@@ -276,6 +276,40 @@ private slots:
         QVERIFY(box.toPlainText().contains(QStringLiteral("still shown")));
     }
 
+    // The roll-over renames the log and opens a new one; here the new one
+    // cannot be opened (the application directory has become a path below a
+    // plain file). The answer is false and the message is not shown; its
+    // line is kept in the rolled log. Later messages are shown, unlogged.
+    void userLogLostInItsRollOver()
+    {
+        struct MainForm
+        {
+            QTextEdit *q_textMessage;
+        };
+        QTextEdit box;
+        MainForm form { &box };
+        m_service = QStatusMessage::getInstance(&form, nullptr);
+        appendBytes(QStatusMessage::kRollOverSize + 1);
+        sendUntilJustBeforeRollOverCheck();
+        const QString logPath = QStatusMessage::userLogPath();
+
+        QFile blocker(m_appDir->filePath(QStringLiteral("not-a-folder")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        qputenv("KDVEXLOR_APPDIR", blocker.fileName().toUtf8() + "/app");
+
+        QVERIFY(!m_service->slot_ErrorMessage(2, QStringLiteral("the checked one"), QString()));
+        QVERIFY(!m_service->isUserLogOpen());
+        QVERIFY(!box.toPlainText().contains(QStringLiteral("the checked one")));
+        QFile kept(logPath);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QVERIFY(kept.seek(kept.size() - 20));
+        QVERIFY(kept.readAll().endsWith("the checked one\n"));
+
+        QVERIFY(m_service->slot_ErrorMessage(0, QStringLiteral("later"), QString()));
+        QVERIFY(box.toPlainText().contains(QStringLiteral("later")));
+    }
+
     void lastReleaseDeletesAndParentDeletionLeavesNoDanglingInstance()
     {
         auto *parent = new QObject;

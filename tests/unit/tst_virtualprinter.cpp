@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QtTest>
 
 #include <array>
@@ -12,6 +13,8 @@
 #include <functional>
 #include <memory>
 #include <thread>
+
+#include <unistd.h>
 
 namespace {
 
@@ -114,6 +117,42 @@ const char kModelIni[] = "[ZR]\n"
                          "fMaxoffsetpos=1.25\n"
                          "DoubeYRatio=0.5\n"
                          "bCorrectoffset=1\n";
+
+// Standard error of the process, taken into a file while the object lives.
+class StandardErrorCapture
+{
+public:
+    StandardErrorCapture()
+    {
+        if (!m_file.open())
+            return;
+        std::fflush(stderr);
+        m_saved = ::dup(STDERR_FILENO);
+        ::dup2(m_file.handle(), STDERR_FILENO);
+    }
+    ~StandardErrorCapture() { restore(); }
+
+    QStringList lines()
+    {
+        restore();
+        m_file.seek(0);
+        return QString::fromLocal8Bit(m_file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+private:
+    void restore()
+    {
+        if (m_saved < 0)
+            return;
+        std::fflush(stderr);
+        ::dup2(m_saved, STDERR_FILENO);
+        ::close(m_saved);
+        m_saved = -1;
+    }
+
+    QTemporaryFile m_file;
+    int m_saved = -1;
+};
 
 } // namespace
 
@@ -585,6 +624,36 @@ private slots:
             if (QTest::currentTestFailed())
                 QFAIL(c.sim);
         }
+    }
+
+    // Every unusable key or value gets one line of its own on standard error,
+    // once, although the library reads its configuration at every power-on.
+    void unusableValuesAreReportedOnceEach()
+    {
+        const QString missing = m_appDir.filePath(QStringLiteral("absent/folder"));
+        const QString sim = QStringLiteral("reported_once=1; speed=fast; model_ini=%1/model.ini; "
+                                           "capture=%1/capture.bin; log=%1/calls.log")
+                                .arg(missing);
+        StandardErrorCapture capture;
+        for (int start = 0; start < 2; ++start) {
+            Session s(sim);
+            QTRY_VERIFY(!s.notes.values(kDriverNotifyConnection).isEmpty());
+        }
+        const QString prefix = QStringLiteral("KDVexlor virtual printer: ");
+        const QStringList expected {
+            prefix + QStringLiteral("KDVEXLOR_SIM: unknown key 'reported_once' ignored"),
+            prefix + QStringLiteral("KDVEXLOR_SIM: bad value 'fast' for 'speed' ignored"),
+            prefix + QStringLiteral("log=%1/calls.log: cannot write the call log there").arg(missing),
+            prefix
+                + QStringLiteral("capture=%1/capture.bin: cannot write the capture file there").arg(missing),
+            prefix
+                + QStringLiteral(
+                    "model_ini=%1/model.ini: cannot read the settings file, built-in defaults used")
+                      .arg(missing),
+        };
+        QStringList reported = capture.lines();
+        reported.removeAll(prefix + QStringLiteral("simulated printer board, no hardware attached"));
+        QCOMPARE(reported, expected);
     }
 
     void sameConfigurationBehavesTheSame()

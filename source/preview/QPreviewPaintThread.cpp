@@ -1,0 +1,498 @@
+#include "QPreviewPaintThread.h"
+
+#include "DiagnosticLog.h"
+#include "GlobalTables.h"
+#include "PrinterSettingStore.h"
+#include "RasterCounting.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <new>
+
+namespace {
+
+constexpr qint64 kMaxPreviewPixels = qint64(1) << 28; // about 800 MB of two RGB images
+
+const std::array<qint8, 251> &dropClassTable()
+{
+    static const std::array<qint8, 251> table = [] {
+        std::array<qint8, 251> t {};
+        t.fill(-1);
+        for (int id : { 0, 1, 2, 54 })
+            t[size_t(id)] = 0;
+        for (int id : { 3, 4, 5, 6, 7, 10, 12, 13 })
+            t[size_t(id)] = 1;
+        t[55] = 2;
+        for (int id : { 100, 102, 103, 104, 105 })
+            t[size_t(id)] = 3;
+        for (int id : { 56, 58, 101, 202, 203, 204, 205, 206, 250 })
+            t[size_t(id)] = 4;
+        t[14] = -6;
+        return t;
+    }();
+    return table;
+}
+
+// Reads up to bytes into data, looping over short reads; returns what arrived.
+qint64 readFully(QFile &file, uchar *data, qint64 bytes)
+{
+    qint64 got = 0;
+    while (got < bytes) {
+        const qint64 n = file.read(reinterpret_cast<char *>(data) + got, bytes - got);
+        if (n <= 0)
+            break;
+        got += n;
+    }
+    return got;
+}
+
+// One preview row's coverage sums per column: C, M, Y, K and White.
+struct Coverage
+{
+    enum Channel { C, M, Y, K, W, ChannelCount };
+    std::vector<quint64> sums[ChannelCount];
+
+    explicit Coverage(qint64 columns)
+    {
+        for (auto &s : sums)
+            s.assign(size_t(columns), 0);
+    }
+    void clear()
+    {
+        for (auto &s : sums)
+            std::fill(s.begin(), s.end(), 0);
+    }
+};
+
+// Per-byte coverage values: T (set bits or sum of 2-bit fields) and the
+// shares of T that the extra planes of 8-plane files add to C, M, Y and K.
+struct CoverageTables
+{
+    quint8 t[256];
+    quint8 t70[256], t90[256], t94[256], t73[256], t50[256];
+
+    explicit CoverageTables(int bitsPerPixel)
+    {
+        const RasterCounting::ByteTables &b = RasterCounting::tables();
+        for (int v = 0; v < 256; ++v) {
+            const int value = bitsPerPixel == 1 ? b.bits[v] : b.sum2[v];
+            t[v] = quint8(value);
+            t70[v] = quint8(int(0.7 * value));
+            t90[v] = quint8(int(0.9 * value));
+            t94[v] = quint8(int(0.94 * value));
+            t73[v] = quint8(int(0.73 * value));
+            t50[v] = quint8(int(0.5 * value));
+        }
+    }
+};
+
+class RowPainter
+{
+public:
+    RowPainter(const PreviewGeometry &g, int planes)
+        : m_g(g)
+        , m_planes(planes)
+        , m_roles(RasterPlanes::roles(planes))
+        , m_rowBytes(RasterHeader::planeRowBytes(g.width, g.bitsPerPixel))
+        , m_tables(g.bitsPerPixel)
+        , m_coverage(g.previewWidth)
+    {
+    }
+
+    // Adds whole raster lines of the current block; first: they begin the block.
+    void addLines(const uchar *data, qint64 lines, bool first)
+    {
+        if (m_g.xStep == 1) {
+            if (first && lines > 0)
+                sampleFirstLine(data);
+            return;
+        }
+        const qint64 lineBytes = m_rowBytes * m_planes;
+        for (qint64 l = 0; l < lines; ++l)
+            sumLine(data + l * lineBytes);
+    }
+
+    void paintRow(QImage &colour, QImage &white, qint64 row)
+    {
+        if (!colour.isNull())
+            paintColour(colour.scanLine(int(row)));
+        if (!white.isNull())
+            paintWhite(white.scanLine(int(row)));
+        m_coverage.clear();
+    }
+
+private:
+    const uchar *planeRow(const uchar *line, int plane) const
+    {
+        return plane >= 0 && plane < m_planes ? line + plane * m_rowBytes : nullptr;
+    }
+
+    void add(const uchar *row, const quint8 *table, Coverage::Channel channel)
+    {
+        if (row)
+            RasterCounting::addColumns(
+                row, m_g.previewWidth, m_g.byteStep, table, m_coverage.sums[channel].data());
+    }
+
+    void sumLine(const uchar *line)
+    {
+        add(planeRow(line, m_roles.cyan), m_tables.t, Coverage::C);
+        add(planeRow(line, m_roles.magenta), m_tables.t, Coverage::M);
+        add(planeRow(line, m_roles.yellow), m_tables.t, Coverage::Y);
+        add(planeRow(line, m_roles.black), m_tables.t, Coverage::K);
+        add(planeRow(line, m_roles.white), m_tables.t, Coverage::W);
+        // Extra planes of 8-plane files, mixed into the four by their hue.
+        add(planeRow(line, m_roles.extra[0]), m_tables.t70, Coverage::M);
+        add(planeRow(line, m_roles.extra[0]), m_tables.t90, Coverage::Y);
+        add(planeRow(line, m_roles.extra[1]), m_tables.t, Coverage::M);
+        add(planeRow(line, m_roles.extra[1]), m_tables.t, Coverage::Y);
+        add(planeRow(line, m_roles.extra[2]), m_tables.t94, Coverage::C);
+        add(planeRow(line, m_roles.extra[2]), m_tables.t73, Coverage::M);
+        add(planeRow(line, m_roles.extra[3]), m_tables.t50, Coverage::K);
+    }
+
+    void sample(const uchar *row, Coverage::Channel channel)
+    {
+        if (!row)
+            return;
+        const int b = m_g.bitsPerPixel, p = m_g.pixelsPerByte, mask = b == 1 ? 1 : 3;
+        quint64 *sums = m_coverage.sums[channel].data();
+        for (qint64 i = 0; i < m_g.previewWidth; ++i) {
+            const int shift = ((p - 1) - int(i % p)) * b;
+            sums[i] = (row[i / p] >> shift) & mask;
+        }
+    }
+
+    void sampleFirstLine(const uchar *line)
+    {
+        sample(planeRow(line, m_roles.cyan), Coverage::C);
+        sample(planeRow(line, m_roles.magenta), Coverage::M);
+        sample(planeRow(line, m_roles.yellow), Coverage::Y);
+        sample(planeRow(line, m_roles.black), Coverage::K);
+        sample(planeRow(line, m_roles.white), Coverage::W);
+    }
+
+    quint64 limited(Coverage::Channel channel, qint64 i) const
+    {
+        return std::min<quint64>(m_coverage.sums[channel][size_t(i)], quint64(m_g.full));
+    }
+
+    int channel(quint64 s, quint64 k) const
+    {
+        const double full = double(m_g.full);
+        return int(double(quint64(m_g.full) - s) * 255.0 / full * double(k) / full);
+    }
+
+    void paintColour(uchar *out)
+    {
+        for (qint64 i = 0; i < m_g.previewWidth; ++i) {
+            const quint64 k = quint64(m_g.full) - limited(Coverage::K, i);
+            *out++ = uchar(channel(limited(Coverage::C, i), k));
+            *out++ = uchar(channel(limited(Coverage::M, i), k));
+            *out++ = uchar(channel(limited(Coverage::Y, i), k));
+        }
+    }
+
+    void paintWhite(uchar *out)
+    {
+        for (qint64 i = 0; i < m_g.previewWidth; ++i) {
+            const uchar grey = uchar(int(double(limited(Coverage::W, i)) * 255.0 / double(m_g.full)));
+            *out++ = grey;
+            *out++ = grey;
+            *out++ = grey;
+        }
+    }
+
+    const PreviewGeometry &m_g;
+    const int m_planes;
+    const RasterPlanes::Roles m_roles;
+    const qint64 m_rowBytes;
+    const CoverageTables m_tables;
+    Coverage m_coverage;
+};
+
+} // namespace
+
+int QPreviewPaintThread::dropSizeClass(int printerId)
+{
+    return printerId >= 0 && printerId <= 250 ? dropClassTable()[size_t(printerId)] : -1;
+}
+
+void QPreviewPaintThread::dropSizes(int printerId, int drops[3])
+{
+    switch (dropSizeClass(printerId)) {
+    case 1:
+    case 4:
+        drops[0] = 7, drops[1] = 14, drops[2] = 21;
+        break;
+    case 3:
+        drops[0] = 5, drops[1] = 7, drops[2] = 12;
+        break;
+    default:
+        drops[0] = drops[1] = drops[2] = -1;
+    }
+}
+
+QPreviewPaintThread::QPreviewPaintThread()
+    : QObject(nullptr)
+{
+    qRegisterMetaType<_PRNFILE_INFO *>("_PRNFILE_INFO*");
+    int err = 0;
+    m_pSettings = PrinterSettingStore::getInstance(&err, 0);
+    if (!m_pSettings)
+        KDV_LOG_ERROR(g_logger, "[UI]Error: the preview worker has no printer settings (%d)", err);
+}
+
+QPreviewPaintThread::~QPreviewPaintThread()
+{
+    if (m_pSettings)
+        m_pSettings->release();
+}
+
+void QPreviewPaintThread::slot_updatePreviewInfo(_PRNFILE_INFO *job)
+{
+    if (!job)
+        return;
+    job->ink = PrnInkCount();
+    try {
+        job->state = handleRequest(job);
+    } catch (const std::bad_alloc &) {
+        KDV_LOG_ERROR(g_logger, "[UI]Error: out of memory while previewing %s",
+            qPrintable(job->file.absoluteFilePath()));
+        job->state = PRN_STATE_PREVIEW_READY;
+    }
+    emit signal_PreviewUpdateResult(job);
+}
+
+qint32 QPreviewPaintThread::handleRequest(_PRNFILE_INFO *job)
+{
+    QFile raster(job->file.absoluteFilePath());
+    qint32 openState = PRN_STATE_LOADING;
+    if (job->file.filePath().isEmpty() || !raster.exists())
+        openState = PRN_STATE_FILE_MISSING;
+    else if (!raster.open(QIODevice::ReadOnly))
+        openState = PRN_STATE_CANNOT_OPEN;
+
+    if (!resolutionSupported(*job))
+        return PRN_STATE_RESOLUTION_ERROR;
+    if (openState != PRN_STATE_LOADING)
+        return openState;
+    dropSizes(g_nPrinterId, m_drops);
+    makePreviewDir(job);
+    if (reuseEarlierPreview(job))
+        return PRN_STATE_PREVIEW_READY;
+    if (aboveSizeLimit(raster.size()))
+        return PRN_STATE_PREVIEW_OFF;
+    return render(raster, job);
+}
+
+bool QPreviewPaintThread::resolutionSupported(const _PRNFILE_INFO &job) const
+{
+    const int count = m_pSettings ? m_pSettings->get_cntofres() : 0;
+    for (int i = 0; i < count; ++i) {
+        if (m_pSettings->get_resolutionXDPI(i) == job.xResolution()
+            && m_pSettings->get_resolutionYDPI(i) == job.yResolution())
+            return true;
+    }
+    return false;
+}
+
+bool QPreviewPaintThread::aboveSizeLimit(qint64 fileSize) const
+{
+    if (!m_pSettings || m_pSettings->get_previewautooff() == 0)
+        return false;
+    const double gib = std::trunc(m_pSettings->get_previewthreshold());
+    if (!(gib < double(qint64(1) << 32))) // NaN or beyond any file: no limit
+        return false;
+    return fileSize > qint64(gib) * (qint64(1) << 30);
+}
+
+bool QPreviewPaintThread::makePreviewDir(_PRNFILE_INFO *job)
+{
+    if (!job)
+        return false;
+    const QString folder = job->file.absolutePath();
+    static const QRegularExpression driveExpression(QStringLiteral("[a-zA-Z ](?=:/)"));
+    static const QRegularExpression restExpression(QStringLiteral("/+.*$"));
+    const QRegularExpressionMatch drive = driveExpression.match(folder);
+    const QRegularExpressionMatch rest = restExpression.match(folder);
+    // Paths without a drive letter (Linux) keep an empty drive part.
+    if (!rest.hasMatch() || (!drive.hasMatch() && !folder.startsWith(QLatin1Char('/'))))
+        return false;
+    const QString previewDir = QDir::cleanPath(
+        QStringLiteral("preview/") + (drive.hasMatch() ? drive.captured() : QString()) + rest.captured());
+    if (!QDir::current().mkpath(previewDir)) {
+        KDV_LOG_ERROR(g_logger, "[UI]Error: cannot make the preview folder %s", qPrintable(previewDir));
+        return false;
+    }
+    job->preview = QFileInfo(previewDir);
+    return true;
+}
+
+bool QPreviewPaintThread::reuseEarlierPreview(_PRNFILE_INFO *job) const
+{
+    if (job->preview.filePath().isEmpty())
+        return false;
+    const QDir folder(job->preview.isDir() ? job->preview.filePath() : job->preview.path());
+    const QString base = job->file.completeBaseName();
+    const QFileInfoList images
+        = folder.entryInfoList({ QStringLiteral("*.bmp"), QStringLiteral("*.png") }, QDir::Files, QDir::Time);
+    for (const QFileInfo &image : images) {
+        if (image.completeBaseName() == base) {
+            job->preview = QFileInfo(folder.filePath(image.fileName()));
+            return true;
+        }
+    }
+    return false;
+}
+
+qint32 QPreviewPaintThread::render(QFile &raster, _PRNFILE_INFO *job)
+{
+    qint32 header[RasterHeader::kWordCount];
+    if (!RasterHeader::read(raster, header))
+        return PRN_STATE_CANNOT_OPEN;
+    const qint64 width = header[RasterHeader::kWordWidth], height = header[RasterHeader::kWordHeight];
+    const qint64 planes = header[RasterHeader::kWordPlanes], bits = header[RasterHeader::kWordBitsPerPixel];
+    const qint64 xDpi = header[RasterHeader::kWordXResolution], yDpi = header[RasterHeader::kWordYResolution];
+    const qint64 rowBytes = RasterHeader::planeRowBytes(width, bits);
+    if (!PreviewGeometry::validate(width, height, xDpi, yDpi, bits) || planes < 1
+        || planes * rowBytes > kMaxLineBytes) {
+        KDV_LOG_ERROR(g_logger,
+            "[UI]Error: the header of %s cannot be previewed (%lld x %lld, %lld planes, "
+            "%lld bits, %lld x %lld dpi)",
+            qPrintable(job->file.absoluteFilePath()), width, height, planes, bits, xDpi, yDpi);
+        return PRN_STATE_CANNOT_OPEN;
+    }
+
+    const PreviewGeometry g = PreviewGeometry::compute(width, height, xDpi, yDpi, int(bits), m_nMaxEdge);
+    m_bLongImage = g.longImage;
+    std::fill(std::begin(m_inkTotals), std::end(m_inkTotals), 0);
+    m_bInkCountOk = true;
+
+    const qint64 lineBytes = planes * rowBytes;
+    const qint64 pieceLines = std::max<qint64>(1, std::min({ g.yStep, kChunkBytes / lineBytes, height }));
+    std::vector<uchar> buffer(size_t(pieceLines * lineBytes));
+
+    const bool drawable = g.previewWidth > 0 && g.previewHeight > 0
+        && g.previewWidth <= kMaxPreviewPixels / g.previewHeight && g.previewWidth <= INT_MAX
+        && g.previewHeight <= INT_MAX;
+    QImage colour, white;
+    if (drawable) {
+        colour = QImage(int(g.previewWidth), int(g.previewHeight), QImage::Format_RGB888);
+        if (planes == 5)
+            white = QImage(colour.size(), QImage::Format_RGB888);
+        // Rows that are never rendered stay white: no ink known there.
+        colour.fill(Qt::white);
+        white.fill(Qt::white);
+    } else {
+        KDV_LOG_ERROR(g_logger, "[UI]Error: no preview image for %s (%lld x %lld)",
+            qPrintable(job->file.absoluteFilePath()), g.previewWidth, g.previewHeight);
+    }
+    RowPainter painter(g, int(planes));
+
+    // Reads count lines in pieces of at most one buffer, counting their ink
+    // and handing them to the painter; false when the file ended early.
+    qint64 linesRead = 0;
+    const auto readLines = [&](qint64 count, bool paint) {
+        for (qint64 done = 0; done < count;) {
+            const qint64 n = std::min(count - done, pieceLines);
+            const qint64 got = readFully(raster, buffer.data(), n * lineBytes);
+            const qint64 whole = got / lineBytes;
+            addInk(buffer.data(), rowBytes, whole, int(planes), int(bits));
+            if (paint)
+                painter.addLines(buffer.data(), whole, done == 0);
+            linesRead += whole;
+            if (got < n * lineBytes)
+                return false;
+            done += n;
+        }
+        return true;
+    };
+
+    bool readFailed = false;
+    // When the Y step is below 1, the formula's rows outnumber the lines:
+    // rendering stops at the end of the body.
+    for (qint64 row = 0; row < g.previewHeight && linesRead + g.yStep <= height; ++row) {
+        if (!readLines(g.yStep, drawable)) {
+            KDV_LOG_ERROR(g_logger, "[UI]Error: failed to read from prn file.");
+            readFailed = true;
+            break;
+        }
+        if (drawable)
+            painter.paintRow(colour, white, row);
+    }
+    // The lines after the last block, each counted once, in pieces of at most one block.
+    if (!readFailed && !readLines(height - linesRead, false)) {
+        KDV_LOG_ERROR(g_logger, "[UI]Error: failed to read last lines from prn file.");
+        readFailed = true;
+    }
+    raster.close();
+
+    std::copy(std::begin(m_inkTotals), std::end(m_inkTotals), std::begin(job->ink.totals));
+    job->ink.counted = true;
+    job->ink.dropSizesDefined = m_drops[0] != -1;
+    job->ink.complete = m_bInkCountOk && !readFailed;
+    if (drawable)
+        savePreviews(job, colour, white);
+    return PRN_STATE_PREVIEW_READY;
+}
+
+bool QPreviewPaintThread::addInk(
+    const uchar *data, qint64 rowBytes, qint64 lines, int planes, int bitsPerPixel)
+{
+    if (lines < 1)
+        return true;
+    if (m_drops[0] == -1) {
+        KDV_LOG_ERROR(g_logger, "[UI]Error: drop size is undefined.");
+        m_bInkCountOk = false;
+        return false;
+    }
+    if (bitsPerPixel != 1 && bitsPerPixel != 2) {
+        KDV_LOG_ERROR(g_logger, "[UI]Error: grey level is invalid, %d", bitsPerPixel);
+        m_bInkCountOk = false;
+        return false;
+    }
+    RasterCounting::addInk(
+        data, rowBytes, lines, planes, bitsPerPixel, m_drops, m_inkTotals, RasterPlanes::kMaxPlanes);
+    return true;
+}
+
+bool QPreviewPaintThread::calcuInkCost(
+    unsigned char *data, int bytesPerLine, int lines, int colours, int *dropSizes, int greyLevel)
+{
+    if (lines < 1)
+        return true;
+    if (!data || !dropSizes || bytesPerLine < 0 || colours < 0)
+        return false;
+    std::copy(dropSizes, dropSizes + 3, m_drops);
+    return addInk(data, bytesPerLine, lines, colours, greyLevel);
+}
+
+void QPreviewPaintThread::savePreviews(_PRNFILE_INFO *job, const QImage &colour, const QImage &white) const
+{
+    if (job->preview.filePath().isEmpty()) {
+        // Without a preview folder nothing is written into the working directory.
+        KDV_LOG_ERROR(
+            g_logger, "[UI]Error: no preview folder for %s", qPrintable(job->file.absoluteFilePath()));
+        return;
+    }
+    const QDir folder(job->preview.isDir() ? job->preview.filePath() : job->preview.path());
+    const QString base = job->file.completeBaseName();
+    const QString colourPath = folder.filePath(base + QStringLiteral(".png"));
+    if (colour.save(colourPath, "PNG"))
+        job->preview = QFileInfo(colourPath);
+    else
+        KDV_LOG_ERROR(g_logger, "[UI]Error: cannot save the preview %s", qPrintable(colourPath));
+    if (!white.isNull()) {
+        const QString whitePath = folder.filePath(base + QStringLiteral("_W.png"));
+        if (!white.save(whitePath, "PNG"))
+            KDV_LOG_ERROR(g_logger, "[UI]Error: cannot save the preview %s", qPrintable(whitePath));
+    }
+}
