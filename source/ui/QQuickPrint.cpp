@@ -88,6 +88,8 @@ int QQuickPrint::Initialize()
 
     if (!m_pMessageBox)
         m_pMessageBox = new VexlorMessage;
+    if (const int panel = initializePrintSettings())
+        return panel;
 
     ui->q_chkAutoDelete->setChecked(autoDeleteSetting() != 0);
 
@@ -200,6 +202,7 @@ void QQuickPrint::release()
 {
     delete m_pMessageBox;
     m_pMessageBox = nullptr;
+    releasePrintSettings();
     if (m_strPrnFolder != m_strLoadedPrnFolder) {
         if (UserSettings::setPrnFolder(m_strPrnFolder))
             m_strLoadedPrnFolder = m_strPrnFolder;
@@ -234,15 +237,6 @@ int QQuickPrint::showMessageBox(QString strTitle, QString strText, int nButtons)
     return m_pMessageBox->exec();
 }
 
-void QQuickPrint::showSelectedDetails()
-{
-    if (!m_pPrintingList || m_nSelectedRow < 0 || m_nSelectedRow >= m_pPrintingList->size()) {
-        m_strShownFilePath.clear();
-        return;
-    }
-    m_strShownFilePath = m_pPrintingList->at(m_nSelectedRow).file.absoluteFilePath();
-}
-
 QString QQuickPrint::translatedErrorText(int nCode)
 {
     return tr("Error code: %1").arg(nCode);
@@ -255,8 +249,6 @@ void QQuickPrint::requestClearAlarm(QString &text, int nAlarmCode)
 }
 
 void QQuickPrint::showInkTanksOffline() { }
-
-void QQuickPrint::refreshOutputInfo() { }
 
 void QQuickPrint::showPreviewState(const QString &path, int state)
 {

@@ -13,6 +13,7 @@ class QAction;
 class QEvent;
 class QHistory;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QPoint;
 class QPreviewPaintThread;
@@ -97,6 +98,39 @@ public slots:
     // ---- end of traps block ----
 
     // ---- Print-settings panel and side windows (QQuickPrintSettings.cpp) ----
+    void slot_ComBoxPassChange(int nIndex);
+    void slot_updateCurrentPass(int nIndex);
+    void slot_StepChange();
+    void slot_CarSpeedChange(int nIndex);
+    void slot_PrintDirectionChange(int nIdenx);
+    void slot_PageHeaderChange();
+    void slot_MarginChange();
+    void slot_IsCentered(bool bChecked);
+    void slot_IsUseFileSetChecked(bool bChecked);
+    void slot_IsReturnToYOrigin(bool bChecked);
+    void slot_AutoDeletePrnFiles_Checked(bool bCheck);
+    void slot_showEstimatedInk();
+    void slot_PrintHistory();
+    void slot_ResetLabelPrnInfo(_PRNFILE_INFO &prnFile);
+    void slot_FreshOutputInfo(bool bFlushProgress);
+
+signals:
+    void signal_CurrentPassChange(int nIndex);
+    // Asks for a job's output figures (16 integers: 6 pass count, 7 speed in
+    // mm/s, 9 productivity in mm²/h); no component answers it yet.
+    void signal_getOutputInfo(_PRNFILE_INFO *pPrnFile, _stuTransParam *pTransParam);
+
+public:
+    void ClearLabelPrnInfo(int nPreviewType, bool bKeepName);
+
+private:
+    // Creates the estimated-ink window and connects the panel's controls;
+    // 8 when the window's table cannot be set up.
+    int initializePrintSettings();
+    void releasePrintSettings();
+    void storeLength(QLineEdit *edit, bool (PrinterSettingStore::*set)(double));
+
+public slots:
     // ---- end of print-settings block ----
 
 private:
