@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr qint64 kMaxPreviewPixels = qint64(1) << 28; // about 800 MB of two RGB images
+constexpr qint64 kMaxPreviewPixels = qint64(1) << 24; // 48 MB an image: a 400 x 40000 banner
 
 const std::array<qint8, 251> &dropClassTable()
 {
@@ -277,7 +277,7 @@ qint32 QPreviewPaintThread::handleRequest(_PRNFILE_INFO *job)
     qint32 openState = PRN_STATE_LOADING;
     if (job->file.filePath().isEmpty() || !raster.exists())
         openState = PRN_STATE_FILE_MISSING;
-    else if (!raster.open(QIODevice::ReadOnly))
+    else if (!QFileInfo(raster).isFile() || !raster.open(QIODevice::ReadOnly)) // never block on a pipe
         openState = PRN_STATE_CANNOT_OPEN;
 
     if (!resolutionSupported(*job))
@@ -378,7 +378,9 @@ qint32 QPreviewPaintThread::render(QFile &raster, _PRNFILE_INFO *job)
 
     const qint64 lineBytes = planes * rowBytes;
     const qint64 pieceLines = std::max<qint64>(1, std::min({ g.yStep, kChunkBytes / lineBytes, height }));
-    std::vector<uchar> buffer(size_t(pieceLines * lineBytes));
+    // A file shorter than its header says gets no buffer larger than itself.
+    const qint64 bodyInFile = std::max<qint64>(0, raster.size() - RasterHeader::kSize);
+    std::vector<uchar> buffer(size_t(std::min(pieceLines * lineBytes, bodyInFile)));
 
     const bool drawable = g.previewWidth > 0 && g.previewHeight > 0
         && g.previewWidth <= kMaxPreviewPixels / g.previewHeight && g.previewWidth <= INT_MAX
@@ -403,7 +405,8 @@ qint32 QPreviewPaintThread::render(QFile &raster, _PRNFILE_INFO *job)
     const auto readLines = [&](qint64 count, bool paint) {
         for (qint64 done = 0; done < count;) {
             const qint64 n = std::min(count - done, pieceLines);
-            const qint64 got = readFully(raster, buffer.data(), n * lineBytes);
+            const qint64 got
+                = readFully(raster, buffer.data(), std::min<qint64>(n * lineBytes, qint64(buffer.size())));
             const qint64 whole = got / lineBytes;
             addInk(buffer.data(), rowBytes, whole, int(planes), int(bits));
             if (paint)
