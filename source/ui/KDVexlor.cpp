@@ -15,6 +15,7 @@
 #include "QPrinterControl_Kenica.h"
 #include "QPrinterParamSetting_Konica.h"
 #include "QPrinterStatus.h"
+#include "QQuickPrint.h"
 #include "QStatusMessage.h"
 #include "RealDo.h"
 #include "Spooler.h"
@@ -142,8 +143,10 @@ int KDVexlor::Initialize()
     m_pHeightSystem->Initialize();
 
     connectRows(18, 30);
+    // The printer's state is shown as the driver reports it: its connection
+    // notification turns the page to "On line", "Idle". Claiming idle here
+    // would show a printer that never connected (or no driver at all) online.
     startDriverNotifications();
-    emit signal_updatePrinterStatus(KD_STATUS_IDLE);
     return status;
 }
 
@@ -173,12 +176,9 @@ void KDVexlor::reportDriverState()
 
 int KDVexlor::createJobPage()
 {
-    // The job page joins here with its own issue: create it with (&ui, this)
-    // into m_pQuickPrint before its connections are made, and return its
-    // Initialize() after them.
-    m_pQuickPrint = nullptr;
+    m_pQuickPrint = new QQuickPrint(&ui, this);
     connectRows(3, 5);
-    return 0;
+    return m_pQuickPrint->Initialize();
 }
 
 int KDVexlor::createMachinePages()

@@ -14,6 +14,7 @@ class MachinePage;
 class PrinterSettingStore;
 class QHeightSystem;
 class QPrinterStatus;
+class QQuickPrint;
 class QStatusMessage;
 class QThread;
 class Spooler;
@@ -53,6 +54,7 @@ public:
     Ui_KDVexlorClass &form() { return ui; }
     QHeightSystem *heightSystem() const { return m_pHeightSystem; }
     HeaderView *jobTableHeader() const { return m_pHeaderView; }
+    QQuickPrint *jobPage() const { return m_pQuickPrint; }
 
 signals:
     void signal_ErrorMessage(int nErrID, QString strObject, QString errLocation);
@@ -117,7 +119,7 @@ private:
     qint32 m_nPrinterModelId = -1;
 
     HeaderView *m_pHeaderView = nullptr;
-    QObject *m_pQuickPrint = nullptr;
+    QQuickPrint *m_pQuickPrint = nullptr;
     QMap<Component, QWidget *> m_machinePages;
     QHeightSystem *m_pHeightSystem = nullptr;
 

@@ -174,16 +174,17 @@ private slots:
         PrinterSettingStore *store = PrinterSettingStore::getInstance(&err, 0);
         QVERIFY(store);
 
-        _JOB_INFO job;
-        job.strFilePath = rasterPath;
-        job.nFilePrint = 1;
         for (const bool filePrint : { true, false }) {
+            // The job page receives the answers and frees the block and the job.
+            auto *job = new _JOB_INFO;
+            job->strFilePath = rasterPath;
+            job->nFilePrint = 1;
             jobPercent.clear();
             calibrationPercent.clear();
             printResponses.clear();
             store->set_RuntimeFlag(filePrint);
             _stuTransParam *request = allocTransParam(TRANSPARAM_POINTER, 1);
-            transParamPointers(request)[0] = &job;
+            transParamPointers(request)[0] = job;
             QVERIFY(QMetaObject::invokeMethod(g_pSpooler, "slot_printProc", Qt::QueuedConnection,
                 Q_ARG(int, SPOOLER_CMD_START), Q_ARG(_stuTransParam *, request)));
             // Start answer, then completion.
@@ -198,15 +199,6 @@ private slots:
                 QCOMPARE(last.at(2).toDouble(), 0.0);
                 QCOMPARE(last.at(3).toInt(), 0);
             }
-            // Without a job page the answers stay with the test.
-            QList<_stuTransParam *> answered;
-            for (const QList<QVariant> &args : qAsConst(printResponses)) {
-                auto *block = qvariant_cast<_stuTransParam *>(args.at(1));
-                if (!answered.contains(block))
-                    answered << block;
-            }
-            for (_stuTransParam *block : qAsConst(answered))
-                freeTransParam(block);
         }
         store->set_RuntimeFlag(false);
         store->release();

@@ -30,6 +30,9 @@ private slots:
     void initializeMakesAModalDialogWithoutTitleButtons()
     {
         QWidget page;
+        page.resize(400, 300);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
         QUpgradeBiosDlg dialog(&page);
         QCOMPARE(dialog.Initialize(), 0);
         QVERIFY(dialog.isModal());
@@ -40,7 +43,11 @@ private slots:
         QVERIFY(!dialog.windowFlags().testFlag(Qt::WindowTitleHint));
         dialog.start();
         QVERIFY(dialog.isVisible());
-        QVERIFY(!page.isVisible());
+        // A window of its own above the shown page, not a child drawn on it.
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(dialog.windowHandle());
+        QVERIFY(dialog.windowHandle() != page.windowHandle());
+        QCOMPARE(dialog.windowHandle()->transientParent(), page.windowHandle());
     }
 
     void barCreepsToNinetyNineAndWaits()

@@ -24,7 +24,8 @@ private slots:
     void write_data();
     void write();
     void failedWriteLeavesFileIntact();
-    void readOnlyFolderLeavesFileIntact();
+    void folderThatTakesNoNewFileLeavesFileIntact_data();
+    void folderThatTakesNoNewFileLeavesFileIntact();
     void concurrentWritesLoseNothing();
 
 private:
@@ -265,25 +266,41 @@ void TestIniFile::failedWriteLeavesFileIntact()
     QVERIFY(readBack(path).endsWith("nKey39=12345\n"));
 }
 
-void TestIniFile::readOnlyFolderLeavesFileIntact()
+// A rewrite needs a new file beside the old one. Where the folder takes none,
+// the write fails and the old file stays whole. Folder permissions do not
+// bind the superuser (CI runs as root); a name with no room left for the
+// temporary file's suffix fails for everyone.
+void TestIniFile::folderThatTakesNoNewFileLeavesFileIntact_data()
 {
-    if (geteuid() == 0)
-        QSKIP("folder permissions do not bind the superuser; the file-size test covers the failure");
+    QTest::addColumn<bool>("readOnlyFolder");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("read-only folder") << true << QStringLiteral("s.ini");
+    QTest::newRow("no room for the temporary name") << false << QString(250, QLatin1Char('s')) + ".ini";
+}
+
+void TestIniFile::folderThatTakesNoNewFileLeavesFileIntact()
+{
+    QFETCH(bool, readOnlyFolder);
+    QFETCH(QString, name);
+    if (readOnlyFolder && geteuid() == 0)
+        QSKIP("folder permissions do not bind the superuser; the other row fails for root too");
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("s.ini"));
+    const QString path = dir.filePath(name);
     {
         QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY2(f.open(QIODevice::WriteOnly), qPrintable(f.errorString()));
         f.write("[S]\nx=1\n");
     }
     IniFile ini(path);
     QVERIFY(ini.load());
-    QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    if (readOnlyFolder)
+        QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     const bool written = ini.setInt(QStringLiteral("S"), QStringLiteral("x"), 2);
     QFile::setPermissions(
         dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QVERIFY(!written);
     QCOMPARE(readBack(path), QByteArray("[S]\nx=1\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { name });
 }
 
 // Writers of one object are serialised over the whole read-modify-write, so

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <set>
@@ -81,6 +82,22 @@ struct CatalogueKey
     QByteArray section;
     QByteArray key;
 };
+
+// Every key of the shipped files in load order, as listed in the test data
+// ("section key" a line), independently of the catalogue.
+std::vector<CatalogueKey> listedKeys()
+{
+    std::vector<CatalogueKey> keys;
+    QFile file(QStringLiteral(KDVEXLOR_TEST_DATA "/settings-keys.txt"));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read the list of settings keys");
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        const QList<QByteArray> words = line.simplified().split(' ');
+        if (words.size() == 2 && !line.startsWith('#'))
+            keys.push_back({ words.at(0), words.at(1) });
+    }
+    return keys;
+}
 
 // Every key the store reads, expanded from the same catalogue the store uses,
 // with the counts of the shipped machine for the variable-length sections.
@@ -207,13 +224,32 @@ void TestPrinterSettingStore::shippedFileCarriesEveryKey()
     QCOMPARE(err, 0);
 
     // Setters find their line with the exact case, so a load alone (which
-    // ignores case) does not prove the file usable: check every line.
+    // ignores case) does not prove the file usable: every key of the list
+    // written out beside the tests has its line in its section, with a
+    // number, and the file has no key line besides.
     const QList<QByteArray> lines = content.split('\n');
-    for (const CatalogueKey &k : catalogueKeys(store->get_layerNum(), store->get_cntofres())) {
-        if (findKeyLine(lines, k.section, k.key) < 0)
+    const std::vector<CatalogueKey> listed = listedKeys();
+    QVERIFY(!listed.empty());
+    for (const CatalogueKey &k : listed) {
+        const int at = findKeyLine(lines, k.section, k.key);
+        if (at < 0)
             QFAIL(qPrintable(QStringLiteral("[%1] %2 missing")
                                  .arg(QString::fromLatin1(k.section), QString::fromLatin1(k.key))));
+        bool number = false;
+        lines.at(at).mid(k.key.size() + 1).trimmed().toDouble(&number);
+        QVERIFY2(number, lines.at(at).constData());
     }
+    const auto isKeyLine = [](const QByteArray &line) {
+        const QByteArray text = line.trimmed();
+        return !text.isEmpty() && !text.startsWith(';') && !text.startsWith('[');
+    };
+    QCOMPARE(size_t(std::count_if(lines.begin(), lines.end(), isKeyLine)), listed.size());
+
+    // The store reads the same keys in the same order.
+    const std::vector<CatalogueKey> read = catalogueKeys(store->get_layerNum(), store->get_cntofres());
+    QCOMPARE(read.size(), listed.size());
+    for (size_t i = 0; i < listed.size(); ++i)
+        QCOMPARE(read[i].section + ' ' + read[i].key, listed[i].section + ' ' + listed[i].key);
 
     // The machine it describes.
     QCOMPARE(store->get_HeadCount(), 6); // what the board's row scan finds: one head per channel

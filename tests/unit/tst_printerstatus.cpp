@@ -4,6 +4,8 @@
 #include <QThread>
 #include <QtTest>
 
+#include <atomic>
+#include <memory>
 #include <vector>
 
 class TestPrinterStatus : public QObject
@@ -43,25 +45,40 @@ private slots:
         QCOMPARE(status->release(), 0);
     }
 
+    // Threads take and drop handles while writing, so the instance is created
+    // and deleted again and again. Each thread holds a second handle inside
+    // its first: while it holds one, every handle it takes is the same
+    // instance and dropping the inner one never brings the count to 0. A
+    // lost count update shows as either, or as an instance that outlives its
+    // last release (its status is then not the fresh 0).
     void handlesFromManyThreads()
     {
-        // Threads take and drop handles while writing, so the instance is
-        // created and deleted again and again; a handle must never be used
-        // after its last release (ASan watches).
+        constexpr int kThreads = 8;
+        std::atomic<int> broken { 0 };
+        std::atomic<int> waiting { kThreads };
         std::vector<std::unique_ptr<QThread>> threads;
-        for (int t = 0; t < 8; ++t) {
-            threads.emplace_back(QThread::create([t] {
-                for (int i = 0; i < 2000; ++i) {
-                    QPrinterStatus *status = QPrinterStatus::getInstance();
-                    status->setStatus(t);
-                    (void)status->getStatus();
-                    status->release();
+        for (int t = 0; t < kThreads; ++t) {
+            threads.emplace_back(QThread::create([t, &broken, &waiting] {
+                // All start at once, so that they really overlap.
+                --waiting;
+                while (waiting.load() > 0)
+                    QThread::yieldCurrentThread();
+                for (int i = 0; i < 20000; ++i) {
+                    QPrinterStatus *outer = QPrinterStatus::getInstance();
+                    outer->setStatus(t + 1);
+                    QPrinterStatus *inner = QPrinterStatus::getInstance();
+                    if (inner != outer || inner->getStatus() < 1)
+                        ++broken;
+                    if (inner->release() < 1)
+                        ++broken;
+                    outer->release();
                 }
             }));
             threads.back()->start();
         }
         for (auto &thread : threads)
             QVERIFY(thread->wait(60000));
+        QCOMPARE(broken.load(), 0);
         QPrinterStatus *fresh = QPrinterStatus::getInstance();
         QCOMPARE(fresh->getStatus(), 0);
         QCOMPARE(fresh->release(), 0);

@@ -1,0 +1,194 @@
+#pragma once
+
+#include "JobInfo.h"
+#include "TransParam.h"
+
+#include <QFileInfo>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class QAction;
+class QEvent;
+class QHistory;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPoint;
+class QPreviewPaintThread;
+class QPrinterStatus;
+class QPrnFileXMLParser;
+class QTableWidget;
+class QThread;
+class QUpgradeBiosDlg;
+class PrinterSettingStore;
+class ShowEstimatedInk;
+class Ui_KDVexlorClass;
+class VexlorMessage;
+struct _PRNFILE_INFO;
+
+// The job page of the main window: the operator's list of raster jobs in the
+// job table (kept in PRNfile.xml), printing them one after another, the
+// printer-state display, the print-settings panel, traps and alarms, and the
+// finished jobs behind the history dialog. Lives on the GUI thread; the
+// Spooler and the preview worker are reached through queued signals.
+class QQuickPrint : public QObject
+{
+    Q_OBJECT
+
+public:
+    QQuickPrint(Ui_KDVexlorClass *ui, QObject *parent);
+    ~QQuickPrint() override;
+
+    int Initialize();
+    void release();
+
+    // Job list
+    void addPrnFile(QList<QFileInfo> &files);
+    void removeJobRow(int nRow);
+    void moveJobRow(QTableWidget *table, int nFrom, int nTo);
+    void fillJobRow(const _PRNFILE_INFO &prnFile, int nRow);
+    void updateTableHeader(bool bUpdateRows);
+    int loadPrnList();
+    int showMessageBox(QString strTitle, QString strText, int nButtons);
+
+    // Print control
+    void StartPrint(int nRow);
+    void finishCurrentJob();
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+signals:
+    void signal_updatePreviewInfo(_PRNFILE_INFO *pPrnFile);
+    void signal_HeaderCheckState(bool bChecked);
+    void signal_ErrorMessage(int nErrID, QString strObject, QString errLocation);
+    void signal_printRequest(int nCmd, _stuTransParam *pTransParam);
+    void signal_ShowMeasureHeightDlg(bool &bPrint);
+    void signal_calibrationResponse(int nStatus);
+    void signal_UpdateTotalPrintedLength(double fPrinted);
+    void signal_peekPrinterStatus(int &nStatus);
+
+public slots:
+    // Job list
+    void slot_AddPrnFiles();
+    void slot_DeletePrnFiles();
+    void slot_customContextMenuRequested(const QPoint &pos);
+    void slot_MovetoTop();
+    void slot_MovetoBottom();
+    void slot_MovetoPrevious();
+    void slot_MovetoNext();
+    void slot_PrnTableRowClicked(int nRow, int nColumn);
+    void slot_PrnTableRowDoubleClicked(int nRow, int nColumn);
+    void slot_HeaderCheckStatusChange(bool bChecked);
+    void slot_FlushFolderItemPixmap(_PRNFILE_INFO *pPrnFile);
+    void slot_ActivateFinishedPrnFile(int nIndex);
+    void slot_DeleteFinishedPrnFile(int nIndex);
+    void slot_ClearFinishedPrnFiles();
+
+    // Print control
+    void slot_StartOrPausePrint();
+    void slot_StopPrint();
+    void slot_SetFileProgressBarValue(QString strFile, double fPrinted, double fRemaining, int nPercent);
+    void slot_printResponse(int nCmd, _stuTransParam *pTransParam);
+    void slot_printCompleting();
+    void updatePrinterStatus(int nStatus);
+
+    // ---- Traps, alarms, error texts and ink tanks (QQuickPrintTraps.cpp) ----
+    // ---- end of traps block ----
+
+    // ---- Print-settings panel and side windows (QQuickPrintSettings.cpp) ----
+    void slot_ComBoxPassChange(int nIndex);
+    void slot_updateCurrentPass(int nIndex);
+    void slot_StepChange();
+    void slot_CarSpeedChange(int nIndex);
+    void slot_PrintDirectionChange(int nIdenx);
+    void slot_PageHeaderChange();
+    void slot_MarginChange();
+    void slot_IsCentered(bool bChecked);
+    void slot_IsUseFileSetChecked(bool bChecked);
+    void slot_IsReturnToYOrigin(bool bChecked);
+    void slot_AutoDeletePrnFiles_Checked(bool bCheck);
+    void slot_showEstimatedInk();
+    void slot_PrintHistory();
+    void slot_ResetLabelPrnInfo(_PRNFILE_INFO &prnFile);
+    void slot_FreshOutputInfo(bool bFlushProgress);
+
+signals:
+    void signal_CurrentPassChange(int nIndex);
+    // Asks for a job's output figures (16 integers: 6 pass count, 7 speed in
+    // mm/s, 9 productivity in mm²/h); no component answers it yet.
+    void signal_getOutputInfo(_PRNFILE_INFO *pPrnFile, _stuTransParam *pTransParam);
+
+public:
+    void ClearLabelPrnInfo(int nPreviewType, bool bKeepName);
+
+private:
+    // Creates the estimated-ink window and connects the panel's controls;
+    // 8 when the window's table cannot be set up.
+    int initializePrintSettings();
+    void releasePrintSettings();
+    void storeLength(QLineEdit *edit, bool (PrinterSettingStore::*set)(double));
+
+public slots:
+    // ---- end of print-settings block ----
+
+private:
+    void initializePanelControls();
+    int autoDeleteSetting() const;
+    void connectJobPage();
+    void setUpJobTable();
+    void moveContextRow(int nTo);
+    void updateHeaderCheckFromRows();
+    void setRowChecked(int nRow, bool bChecked);
+    bool isRowChecked(int nRow) const;
+    void showSelectedDetails();
+    void requestPreview(const _PRNFILE_INFO &job);
+    _PRNFILE_INFO newJob(const QFileInfo &file, bool firstJobs) const;
+    QString currentJobPath() const;
+    void setStartButton(const char *icon, const QString &text, bool enabled);
+    void disableButtonsNow();
+    void showInformation(const QString &text);
+    void endJobOnIdle(int prev);
+    // Bridges to the traps and print-settings parts of the page.
+    QString translatedErrorText(int nCode);
+    void requestClearAlarm(QString &text, int nAlarmCode);
+    void showInkTanksOffline();
+    void refreshOutputInfo();
+    void showPreviewState(const QString &path, int state);
+
+    Ui_KDVexlorClass *ui;
+    VexlorMessage *m_pMessageBox = nullptr;
+    QHistory *m_pHistory = nullptr;
+    PrinterSettingStore *m_pSettingStore = nullptr;
+    QPrinterStatus *m_pPrinterStatus = nullptr;
+    ShowEstimatedInk *m_pEstimatedInk = nullptr;
+    int m_nSystemOfUnit = 0;
+    QPreviewPaintThread *m_pPreviewWorker = nullptr;
+    QThread *m_pPreviewThread = nullptr;
+    QString m_strPrnFolder;
+    QString m_strLoadedPrnFolder;
+    QPrnFileXMLParser *m_pPrnFileParser = nullptr;
+    QList<_PRNFILE_INFO> *m_pPrintingList = nullptr;
+    QList<_PRNFILE_INFO> *m_pFinishedList = nullptr;
+    double m_fPrinted = 0.0;
+    double m_fRemaining = 0.0;
+    int m_nCurrentRow = -1;
+    QString m_strShownFilePath;
+    int m_nSelectedRow = -1;
+    QUpgradeBiosDlg *m_pUpgradeBiosDlg = nullptr;
+    QString m_strChannelName[8];
+    int m_nChannelCount = 0;
+    int m_nInkBarrelStatus[8] = {};
+    QLabel *m_pInkStatusLabel[8] = {};
+    QMenu *m_pContextMenu = nullptr;
+    QAction *m_pMoveToTop = nullptr;
+    QAction *m_pMoveToBottom = nullptr;
+    QAction *m_pMoveToPrevious = nullptr;
+    QAction *m_pMoveToNext = nullptr;
+    QAction *m_pEstimatedInkAction = nullptr;
+    int m_nContextMenuRow = -1;
+    bool m_bFreshOutput = true;
+    // The operator stopped the current job; its print answer ends it.
+    bool m_bStopRequested = false;
+};

@@ -1,0 +1,375 @@
+// The printing half of the job page: start, pause, resume and stop, the
+// progress column, the Spooler's print answers, the printer-state display
+// and closing a job when it ends.
+#include "QQuickPrint.h"
+
+#include "DiagnosticLog.h"
+#include "GlobalTables.h"
+#include "PrinterDriver.h"
+#include "PrinterSettingStore.h"
+#include "PrinterVocabulary.h"
+#include "PrnFileInfo.h"
+#include "QPrinterStatus.h"
+#include "QPrnFileXMLParser.h"
+#include "QStatusMessage.h"
+#include "ui_KDVexlorClass.h"
+
+#include <QDateTime>
+#include <QIcon>
+#include <QMetaMethod>
+#include <QPixmap>
+#include <QTableWidgetItem>
+
+namespace {
+
+constexpr int kProgressColumn = 5;
+
+// Print requests and the answers to them, by request code.
+enum PrintCommand {
+    PrintStart = 1,
+    PrintPause = 2,
+    PrintResume = 3,
+    PrintTerminate = 4,
+    PrintCompleted = 5,
+    PrintStartUnchecked = 6,
+};
+
+// What the calibration page is told about the print road.
+enum CalibrationStatus {
+    CalibrationStarted = 2,
+    CalibrationIdle = 3,
+    CalibrationStopped = 4,
+    CalibrationFailed = 5,
+    CalibrationOffline = 6,
+};
+
+constexpr int kResultStateForbids = 501;
+constexpr int kResultAlarmPending = 4005;
+constexpr int kClearAlarmCode = 1000;
+
+} // namespace
+
+void QQuickPrint::slot_StartOrPausePrint()
+{
+    if (!m_pPrinterStatus)
+        return;
+    switch (m_pPrinterStatus->getStatus()) {
+    case KD_STATUS_IDLE:
+        StartPrint(-1);
+        break;
+    // Nothing else reports a pause made here, so the display follows at once.
+    case KD_STATUS_PRINTING:
+        PrinterDriver::instance().Printer_PauseOrResume();
+        updatePrinterStatus(KD_STATUS_PAUSED);
+        break;
+    case KD_STATUS_PAUSED:
+        PrinterDriver::instance().Printer_PauseOrResume();
+        updatePrinterStatus(KD_STATUS_RESUMED);
+        break;
+    default:
+        break;
+    }
+}
+
+void QQuickPrint::slot_StopPrint()
+{
+    PrinterDriver::instance().Printer_Abort();
+    // The aborted print still answers; that answer closes the job as terminated.
+    m_bStopRequested = m_nCurrentRow >= 0;
+    if (m_pPrinterStatus)
+        m_pPrinterStatus->setStatus(KD_STATUS_IDLE);
+}
+
+void QQuickPrint::slot_SetFileProgressBarValue(
+    QString strFile, double fPrinted, double fRemaining, int nPercent)
+{
+    Q_UNUSED(nPercent)
+    KDV_LOG_TRACE(
+        g_logger, "[UI]%s: Printed: %.2f, remaining: %.2f", qUtf8Printable(strFile), fPrinted, fRemaining);
+    const QString text = QStringLiteral("%1%").arg(QString::number(fPrinted, 'g', -1));
+    if (m_nCurrentRow < 0)
+        return;
+    m_fPrinted = fPrinted;
+    m_fRemaining = fRemaining;
+    if (QTableWidgetItem *item = ui->q_tabWidtPrtFilesList->item(m_nCurrentRow, kProgressColumn))
+        item->setText(text);
+}
+
+void QQuickPrint::slot_printResponse(int nCmd, _stuTransParam *pTransParam)
+{
+    const int result = transParamResult(pTransParam);
+    const bool startAnswer = nCmd == PrintStart || nCmd == PrintStartUnchecked;
+    // The failure of a print the operator stopped is the stop itself.
+    const bool stopped = startAnswer && m_bStopRequested;
+    QString text;
+    if (result != 0 && !stopped) {
+        text = translatedErrorText(result);
+        emit signal_ErrorMessage(QStatusMessage::Error, text, QString());
+    }
+    KDV_LOG_INFO(g_logger, "[UI]Print request: %d, response: %d", nCmd, result);
+
+    switch (nCmd) {
+    case PrintStart:
+    case PrintStartUnchecked:
+        // Both print roads hand over a heap job record; the answer ends the exchange.
+        delete static_cast<_JOB_INFO *>(transParamPointerAt(pTransParam, 0));
+        if (result != 0 && stopped) {
+            updatePrinterStatus(KD_STATUS_IDLE);
+        } else if (result != 0) {
+            // A job that never printed is neither finished nor removed.
+            m_nCurrentRow = -1;
+            updatePrinterStatus(KD_STATUS_IDLE);
+            text = tr("Print start failed.");
+            emit signal_ErrorMessage(QStatusMessage::Error, text, QString());
+            emit signal_calibrationResponse(CalibrationFailed);
+        }
+        break;
+    case PrintPause:
+        updatePrinterStatus(KD_STATUS_PAUSED);
+        break;
+    case PrintResume:
+        updatePrinterStatus(result == 0 ? KD_STATUS_RESUMED : KD_STATUS_PAUSED);
+        break;
+    case PrintTerminate:
+        if (result == kResultStateForbids) {
+            updatePrinterStatus(KD_STATUS_PAUSED);
+        } else {
+            updatePrinterStatus(KD_STATUS_IDLE);
+            emit signal_calibrationResponse(CalibrationStopped);
+        }
+        break;
+    case PrintCompleted:
+        updatePrinterStatus(KD_STATUS_IDLE);
+        emit signal_calibrationResponse(CalibrationIdle);
+        break;
+    default:
+        break;
+    }
+    freeTransParam(pTransParam);
+
+    if (result == kResultAlarmPending)
+        requestClearAlarm(text, kClearAlarmCode);
+}
+
+void QQuickPrint::slot_printCompleting()
+{
+    updatePrinterStatus(KD_STATUS_EXCEPTION);
+}
+
+void QQuickPrint::setStartButton(const char *icon, const QString &text, bool enabled)
+{
+    ui->q_btnStartPrint->setIcon(QIcon(QLatin1String(icon)));
+    ui->q_btnStartPrint->setText(text);
+    ui->q_btnStartPrint->setEnabled(enabled);
+}
+
+void QQuickPrint::disableButtonsNow()
+{
+    ui->q_btnStartPrint->setEnabled(false);
+    ui->q_btnStopPrint->setEnabled(false);
+    ui->q_btnStartPrint->repaint();
+    ui->q_btnStopPrint->repaint();
+}
+
+void QQuickPrint::showInformation(const QString &text)
+{
+    emit signal_ErrorMessage(QStatusMessage::Information, text, QString());
+}
+
+void QQuickPrint::updatePrinterStatus(int nStatus)
+{
+    if (!m_pPrinterStatus)
+        return;
+    const int prev = m_pPrinterStatus->getStatus();
+    // A completion that arrives after the print has already gone idle.
+    if (prev == KD_STATUS_IDLE && nStatus == KD_STATUS_EXCEPTION)
+        return;
+    m_pPrinterStatus->setStatus(nStatus);
+
+    switch (nStatus) {
+    case KD_STATUS_OFFLINE:
+        ui->q_lbStatusPixmap->setPixmap(QPixmap(QStringLiteral(":/background/Offline.png")));
+        ui->q_lbPrinterStatus->setText(tr("Connecting..."));
+        ui->q_lbStatusOnOff->setText(tr("Off line"));
+        ui->q_btnStartPrint->setEnabled(false);
+        ui->q_btnStopPrint->setEnabled(false);
+        showInkTanksOffline();
+        break;
+    case KD_STATUS_IDLE:
+        ui->q_lbStatusPixmap->setPixmap(QPixmap(QStringLiteral(":/background/Online.png")));
+        ui->q_lbPrinterStatus->setText(tr("Idle"));
+        ui->q_lbStatusOnOff->setText(tr("On line"));
+        setStartButton(":/icon/print.png", tr("  Print"), true);
+        ui->q_btnStopPrint->setEnabled(false);
+        endJobOnIdle(prev);
+        break;
+    case KD_STATUS_PRINTING:
+        ui->q_btnStopPrint->setEnabled(true);
+        ui->q_lbPrinterStatus->setText(tr("Printing..."));
+        setStartButton(":/icon/pause.png", tr("  Pause"), true);
+        m_fPrinted = 0.0;
+        m_fRemaining = 0.0;
+        showInformation(tr("Start to print: %1").arg(currentJobPath()));
+        break;
+    case KD_STATUS_PAUSED:
+        if (prev == KD_STATUS_IDLE) {
+            m_pPrinterStatus->setStatus(KD_STATUS_IDLE);
+            break;
+        }
+        setStartButton(":/icon/print.png", tr("  Resume"), true);
+        ui->q_btnStopPrint->setEnabled(true);
+        ui->q_lbPrinterStatus->setText(tr("Paused"));
+        showInformation(tr("Printing is paused."));
+        break;
+    case KD_STATUS_RESUMED:
+        m_pPrinterStatus->setStatus(KD_STATUS_PRINTING);
+        ui->q_btnStopPrint->setEnabled(true);
+        ui->q_lbPrinterStatus->setText(tr("Printing..."));
+        setStartButton(":/icon/pause.png", tr("  Pause"), true);
+        showInformation(tr("Printing is Resumed."));
+        break;
+    case KD_STATUS_TERMINATING:
+        disableButtonsNow();
+        ui->q_lbPrinterStatus->setText(tr("Terminating..."));
+        break;
+    case KD_STATUS_EXCEPTION:
+        disableButtonsNow();
+        ui->q_lbPrinterStatus->setText(tr("Completing..."));
+        break;
+    case KD_STATUS_CALIBRATION_PRINT:
+        m_fPrinted = 0.0;
+        m_fRemaining = 0.0;
+        ui->q_btnStopPrint->setEnabled(true);
+        ui->q_lbPrinterStatus->setText(tr("Calibrating..."));
+        ui->q_btnStartPrint->setEnabled(false);
+        break;
+    case KD_STATUS_MACHINE_PAUSED:
+        ui->q_btnStartPrint->setEnabled(false);
+        ui->q_btnStopPrint->setEnabled(true);
+        ui->q_lbPrinterStatus->setText(tr("Paused"));
+        showInformation(tr("Printing is paused."));
+        break;
+    default:
+        break;
+    }
+}
+
+void QQuickPrint::endJobOnIdle(int prev)
+{
+    if (m_nCurrentRow < 0) {
+        if (prev == KD_STATUS_TERMINATING)
+            emit signal_ErrorMessage(QStatusMessage::Information, tr("Printing was terminated."),
+                QStringLiteral("updatePrinterStatus"));
+        else if (prev == KD_STATUS_EXCEPTION)
+            emit signal_ErrorMessage(QStatusMessage::Information, tr("Printing was completed."),
+                QStringLiteral("updatePrinterStatus"));
+        return;
+    }
+    finishCurrentJob();
+    const int finishedRow = m_nCurrentRow;
+    m_nCurrentRow = -1;
+    if (prev == KD_STATUS_EXCEPTION)
+        StartPrint(finishedRow);
+}
+
+void QQuickPrint::StartPrint(int nRow)
+{
+    if (m_pSettingStore)
+        m_pSettingStore->set_RuntimeFlag(true);
+    if (!m_pPrintingList)
+        return;
+    const int count = m_pPrintingList->size();
+    for (int row = nRow + 1; row < count; ++row) {
+        if (!isRowChecked(row))
+            continue;
+        if (QTableWidgetItem *item = ui->q_tabWidtPrtFilesList->item(row, kProgressColumn))
+            item->setText(QString());
+    }
+    int next = -1;
+    for (int row = qMax(nRow + 1, 0); row < count && next < 0; ++row) {
+        // Asked again now: the file may have gone since it was added.
+        if (isRowChecked(row) && QFileInfo::exists(m_pPrintingList->at(row).file.absoluteFilePath()))
+            next = row;
+    }
+    if (next < 0)
+        return;
+
+    bool confirmed = false;
+    emit signal_ShowMeasureHeightDlg(confirmed);
+    if (!confirmed)
+        return;
+
+    m_nCurrentRow = next;
+    m_bStopRequested = false;
+    const _PRNFILE_INFO &job = m_pPrintingList->at(next);
+    auto *jobInfo = new _JOB_INFO;
+    jobInfo->strFilePath = job.file.absoluteFilePath();
+    jobInfo->fMargin = job.Margin;
+    jobInfo->fYOrigin = m_pSettingStore ? m_pSettingStore->get_fYOrigin() : 0.0;
+    jobInfo->nPrintMode = job.PrintMode;
+    jobInfo->nYCycleTimes = job.YCycleTimes;
+    jobInfo->fYCycleLength = job.YCycleByCopy ? 0.0 : job.YCycleLength;
+    jobInfo->fYCycleSpace = job.YCycleSpace;
+    jobInfo->nFilePrint = 1;
+
+    KDV_LOG_INFO(g_logger, "[UI]Start to print %s", qUtf8Printable(jobInfo->strFilePath));
+    updatePrinterStatus(KD_STATUS_PRINTING);
+    emit signal_calibrationResponse(CalibrationStarted);
+
+    _stuTransParam *block = allocTransParam(TRANSPARAM_POINTER, 1);
+    transParamPointers(block)[0] = jobInfo;
+    if (!isSignalConnected(QMetaMethod::fromSignal(&QQuickPrint::signal_printRequest))) {
+        // Nobody would free the request; nothing can print it either.
+        delete jobInfo;
+        freeTransParam(block);
+        return;
+    }
+    emit signal_printRequest(PrintStart, block);
+}
+
+void QQuickPrint::finishCurrentJob()
+{
+    if (!m_pPrintingList || m_nCurrentRow < 0 || m_nCurrentRow >= m_pPrintingList->size())
+        return;
+    const int row = m_nCurrentRow;
+    _PRNFILE_INFO job = m_pPrintingList->takeAt(row);
+    job.TotalPrinted += m_fPrinted;
+    job.LatestPrinted = m_fPrinted;
+    m_pPrintingList->insert(row, job);
+    m_pPrnFileParser->updatePrnFile(&job, row);
+
+    _PRNFILE_INFO finished = job;
+    const QDateTime now = QDateTime::currentDateTime();
+    finished.PrintDate = now.toString(QStringLiteral("yyyy-MM-dd "));
+    finished.PrintTime = now.toString(QStringLiteral("hh:mm:ss"));
+    m_pFinishedList->append(finished);
+    m_pPrnFileParser->addPrnFile(&finished, QPrnFileXMLParser::FinishedList);
+
+    const QString printed = QString::number(m_fPrinted, 'f', 2);
+    const bool terminated = m_bStopRequested
+        || (m_pPrinterStatus && m_pPrinterStatus->getPreviousStatus() == KD_STATUS_TERMINATING);
+    m_bStopRequested = false;
+    if (terminated)
+        emit signal_ErrorMessage(QStatusMessage::Information,
+            tr("Printing was terminated(printed: %1m).").arg(printed), QStringLiteral("updatePrinterStatus"));
+    else if (m_fRemaining < 0.001 && m_fPrinted > 0.001)
+        emit signal_ErrorMessage(QStatusMessage::Information,
+            tr("Printing was completed(printed: %1m).").arg(printed), QStringLiteral("updatePrinterStatus"));
+
+    if (autoDeleteSetting() == 0) {
+        setRowChecked(row, false);
+        emit signal_HeaderCheckState(false);
+    } else {
+        removeJobRow(row);
+    }
+    emit signal_UpdateTotalPrintedLength(m_fPrinted);
+    m_fPrinted = 0.0;
+    m_fRemaining = 0.0;
+}
+
+QString QQuickPrint::currentJobPath() const
+{
+    if (!m_pPrintingList || m_nCurrentRow < 0 || m_nCurrentRow >= m_pPrintingList->size())
+        return QString();
+    return m_pPrintingList->at(m_nCurrentRow).file.absoluteFilePath();
+}

@@ -1,0 +1,213 @@
+#include "FileDialogs.h"
+#include "KDVexlor.h"
+#include "PrinterSettingStore.h"
+#include "PrinterVocabulary.h"
+#include "QHeightSystem.h"
+#include "QPrinterStatus.h"
+#include "QQuickPrint.h"
+#include "RasterFileWriter.h"
+#include "RealDo.h"
+#include "VexlorMessage.h"
+#include "support/TestAppDir.h"
+
+#include <QDomDocument>
+#include <QFile>
+#include <QPushButton>
+#include <QSettings>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+// The job page in the whole program: the real main window, Spooler, device
+// layer and virtual printer on their threads, in a fresh application
+// directory, driven as an operator drives it. File dialogs, questions and
+// the height dialog are answered through their seams or by pressing the
+// dialog's own buttons.
+class TestJobPage : public QObject
+{
+    Q_OBJECT
+
+    static constexpr int kTimeout = 20000;
+
+    // Presses a button of the height dialog whenever it is shown, as the
+    // operator confirming (or refusing) the media height before each job.
+    class HeightAnswerer
+    {
+    public:
+        HeightAnswerer(KDVexlor &window, bool print)
+        {
+            const QString name = print ? QStringLiteral("Btn_StartPrint") : QStringLiteral("Btn_CancelPrint");
+            QHeightSystem *dialog = window.heightSystem();
+            QObject::connect(&m_timer, &QTimer::timeout, dialog, [this, dialog, name] {
+                if (!dialog->isVisible())
+                    return;
+                ++m_answered;
+                QTest::mouseClick(dialog->findChild<QPushButton *>(name), Qt::LeftButton);
+            });
+            m_timer.start(5);
+        }
+        int answered() const { return m_answered; }
+
+    private:
+        QTimer m_timer;
+        int m_answered = 0;
+    };
+
+    struct Program
+    {
+        explicit Program(TestAppDir &dir)
+            : appDir(dir)
+            , window(new KDVexlor)
+        {
+        }
+        QQuickPrint *page() const { return window->jobPage(); }
+        Ui_KDVexlorClass &form() const { return window->form(); }
+        QTableWidget *table() const { return window->form().q_tabWidtPrtFilesList; }
+        QString log() const { return window->form().q_textMessage->toPlainText(); }
+        int status() const
+        {
+            QPrinterStatus *holder = QPrinterStatus::getInstance();
+            const int value = holder->getStatus();
+            holder->release();
+            return value;
+        }
+
+        TestAppDir &appDir;
+        std::unique_ptr<KDVexlor> window;
+    };
+
+    static QString makeRaster(const TestAppDir &dir, const QString &name, qint64 minBytes = 64 * 1024)
+    {
+        RasterFormat format;
+        format.height = RasterFileWriter::heightForSize(format, minBytes);
+        const QString path = dir.filePath(name);
+        return RasterFileWriter::write(path, format) ? path : QString();
+    }
+
+    static void addFiles(Program &program, const QStringList &paths)
+    {
+        FileDialogs::setNextOpenFileNames(paths);
+        QTest::mouseClick(program.form().q_btnAddFile, Qt::LeftButton);
+    }
+
+    static void setChecked(Program &program, int row, bool checked)
+    {
+        program.table()->item(row, 0)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+    }
+
+    static bool isChecked(Program &program, int row)
+    {
+        return program.table()->item(row, 0)->checkState() == Qt::Checked;
+    }
+
+    static QString rowName(Program &program, int row)
+    {
+        QTableWidgetItem *item = program.table()->item(row, 1);
+        return item ? item->text() : QString();
+    }
+
+    // The FilePathName attributes of one list of PRNfile.xml.
+    static QStringList listedPaths(const TestAppDir &dir, const QString &list)
+    {
+        QFile file(dir.filePath(QStringLiteral("PRNfile.xml")));
+        if (!file.open(QIODevice::ReadOnly))
+            return { QStringLiteral("<no file>") };
+        QDomDocument document;
+        if (!document.setContent(&file))
+            return { QStringLiteral("<unparsable>") };
+        QStringList paths;
+        const QDomElement element = document.documentElement().firstChildElement(list);
+        for (QDomElement job = element.firstChildElement(QStringLiteral("Job")); !job.isNull();
+             job = job.nextSiblingElement(QStringLiteral("Job")))
+            paths << job.attribute(QStringLiteral("FilePathName"));
+        return paths;
+    }
+
+    static void waitOnline(Program &program)
+    {
+        QTRY_COMPARE_WITH_TIMEOUT(
+            program.form().q_lbStatusOnOff->text(), QStringLiteral("On line"), kTimeout);
+        QCOMPARE(program.form().q_lbPrinterStatus->text(), QStringLiteral("Idle"));
+    }
+
+    QTemporaryDir m_userSettings;
+
+private slots:
+    void initTestCase()
+    {
+        // The remembered raster folder must not reach the user's own settings.
+        QVERIFY(m_userSettings.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_userSettings.path());
+        qputenv("KDVEXLOR_DRIVER", KDV_VIRTUAL_PRINTER);
+        qputenv("KDVEXLOR_SIM", "speed=1000");
+        RealDoTimings fast;
+        fast.connectionPollMs = 50;
+        fast.monitorMs = 20;
+        fast.boardStatusMs = 20;
+        RealDo::setTimings(fast);
+    }
+
+    void init()
+    {
+        VexlorMessage::clearNextAnswers();
+        FileDialogs::clearNextAnswers();
+    }
+
+    void printsTheCheckedJobsOneAfterAnother_data()
+    {
+        QTest::addColumn<bool>("autoDelete");
+        QTest::newRow("rows kept") << false;
+        QTest::newRow("rows deleted") << true;
+    }
+
+    void printsTheCheckedJobsOneAfterAnother()
+    {
+        QFETCH(bool, autoDelete);
+        TestAppDir appDir;
+        QVERIFY(appDir.isValid());
+        QVERIFY(appDir.setSetting(QStringLiteral("ZR"), QStringLiteral("autodeleteprn"),
+            autoDelete ? QStringLiteral("1") : QStringLiteral("0")));
+        const QStringList paths { makeRaster(appDir, QStringLiteral("first.prn")),
+            makeRaster(appDir, QStringLiteral("second.prn")),
+            makeRaster(appDir, QStringLiteral("third.prn")) };
+        Program program(appDir);
+        waitOnline(program);
+
+        addFiles(program, paths);
+        QCOMPARE(rowName(program, 2), QStringLiteral("third"));
+        QCOMPARE(listedPaths(appDir, QStringLiteral("PrintingList")), paths);
+        setChecked(program, 0, true);
+        setChecked(program, 2, true);
+
+        HeightAnswerer height(*program.window, true);
+        QTest::mouseClick(program.form().q_btnStartPrint, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            program.log().contains(QStringLiteral("Start to print: ") + paths.at(2)), kTimeout);
+        QTRY_COMPARE_WITH_TIMEOUT(listedPaths(appDir, QStringLiteral("FinishedList")).size(), 2, kTimeout);
+        QTRY_COMPARE_WITH_TIMEOUT(program.form().q_lbPrinterStatus->text(), QStringLiteral("Idle"), kTimeout);
+
+        QCOMPARE(height.answered(), 2);
+        QCOMPARE(
+            listedPaths(appDir, QStringLiteral("FinishedList")), (QStringList { paths.at(0), paths.at(2) }));
+        QCOMPARE(program.log().count(QStringLiteral("Printing was completed(printed: 100.00m).")), 2);
+        QVERIFY(!program.log().contains(QStringLiteral("failed")));
+        if (autoDelete) {
+            QCOMPARE(listedPaths(appDir, QStringLiteral("PrintingList")), QStringList { paths.at(1) });
+            QCOMPARE(rowName(program, 0), QStringLiteral("second"));
+            QCOMPARE(rowName(program, 1), QString());
+        } else {
+            QCOMPARE(listedPaths(appDir, QStringLiteral("PrintingList")), paths);
+            QVERIFY(!isChecked(program, 0) && !isChecked(program, 1) && !isChecked(program, 2));
+            QCOMPARE(program.table()->item(0, 5)->text(), QStringLiteral("100%"));
+        }
+        QVERIFY(program.form().q_btnStartPrint->isEnabled());
+        QVERIFY(!program.form().q_btnStopPrint->isEnabled());
+    }
+};
+
+QTEST_MAIN(TestJobPage)
+#include "tst_jobpage.moc"

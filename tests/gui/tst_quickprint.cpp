@@ -1,0 +1,569 @@
+#include "FileDialogs.h"
+#include "PrinterSettingStore.h"
+#include "PrinterVocabulary.h"
+#include "QPrinterStatus.h"
+#include "QQuickPrint.h"
+#include "RasterFileWriter.h"
+#include "VexlorMessage.h"
+#include "support/TestAppDir.h"
+#include "ui_KDVexlorClass.h"
+
+#include <QApplication>
+#include <QDomDocument>
+#include <QDropEvent>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMimeData>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+// The job page on its own, on the main form, in a fresh application
+// directory and without a Spooler: the job list, the table, the moves and
+// the printer-state display, driven through the widgets and the page's slots.
+class TestQuickPrint : public QObject
+{
+    Q_OBJECT
+
+    struct Page
+    {
+        Page()
+        {
+            ui.setupUi(&window);
+            page = std::make_unique<QQuickPrint>(&ui, &window);
+            status = page->Initialize();
+            // The height question is the main window's; here it is always yes.
+            QObject::connect(page.get(), &QQuickPrint::signal_ShowMeasureHeightDlg, page.get(),
+                [](bool &print) { print = true; });
+        }
+        QTableWidget *table() { return ui.q_tabWidtPrtFilesList; }
+        QString name(int row)
+        {
+            QTableWidgetItem *item = table()->item(row, 1);
+            return item ? item->text() : QString();
+        }
+        QStringList names()
+        {
+            QStringList list;
+            for (int row = 0; table()->item(row, 1); ++row)
+                list << name(row);
+            return list;
+        }
+        void check(int row, bool checked = true)
+        {
+            table()->item(row, 0)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+        }
+        // The row whose progress column shows a progress report: the current job.
+        int currentRow()
+        {
+            page->slot_SetFileProgressBarValue(QString(), 42.5, 0.0, 0);
+            for (int row = 0; row < table()->rowCount(); ++row) {
+                QTableWidgetItem *item = table()->item(row, 5);
+                if (item && item->text() == QStringLiteral("42.5%")) {
+                    item->setText(QString());
+                    return row;
+                }
+            }
+            return -1;
+        }
+
+        TestAppDir appDir;
+        QMainWindow window;
+        Ui_KDVexlorClass ui;
+        std::unique_ptr<QQuickPrint> page;
+        int status = -1;
+    };
+
+    static QString raster(const Page &page, const QString &relative)
+    {
+        const QString path = page.appDir.filePath(relative);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        RasterFormat format;
+        format.height = 8;
+        return RasterFileWriter::write(path, format) ? path : QString();
+    }
+
+    static void add(Page &page, const QStringList &paths)
+    {
+        QList<QFileInfo> files;
+        for (const QString &path : paths)
+            files << QFileInfo(path);
+        page.page->addPrnFile(files);
+    }
+
+    static QList<QDomElement> jobs(const Page &page, const QString &list)
+    {
+        QFile file(page.appDir.filePath(QStringLiteral("PRNfile.xml")));
+        QDomDocument document;
+        if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file))
+            return {};
+        QList<QDomElement> result;
+        const QDomElement element = document.documentElement().firstChildElement(list);
+        for (QDomElement job = element.firstChildElement(QStringLiteral("Job")); !job.isNull();
+             job = job.nextSiblingElement(QStringLiteral("Job")))
+            result << job;
+        return result;
+    }
+
+    static int printerStatus()
+    {
+        QPrinterStatus *holder = QPrinterStatus::getInstance();
+        const int value = holder->getStatus();
+        holder->release();
+        return value;
+    }
+
+    // Opens the row's context menu and picks one of its actions.
+    static void contextMove(Page &page, int row, const QString &action)
+    {
+        QTimer::singleShot(0, [action] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction *item : menu->actions()) {
+                if (item->text() == action) {
+                    menu->close();
+                    item->trigger();
+                    return;
+                }
+            }
+            menu->close();
+        });
+        const QRect cell = page.table()->visualItemRect(page.table()->item(row, 1));
+        page.page->slot_customContextMenuRequested(cell.center());
+    }
+
+    QTemporaryDir m_userSettings;
+
+private slots:
+    void initTestCase()
+    {
+        // The remembered raster folder must not reach the user's own settings.
+        QVERIFY(m_userSettings.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_userSettings.path());
+    }
+
+    void init()
+    {
+        VexlorMessage::clearNextAnswers();
+        FileDialogs::clearNextAnswers();
+    }
+
+    void initializeBuildsTheTableAndPanel()
+    {
+        Page page;
+        QCOMPARE(page.status, 0);
+        QTableWidget *table = page.table();
+        QVERIFY(table->rowCount() >= 50);
+        QCOMPARE(table->columnWidth(0), 20);
+        QCOMPARE(table->columnWidth(1), 260);
+        QCOMPARE(table->columnWidth(4), 60);
+        QCOMPARE(table->selectionBehavior(), QAbstractItemView::SelectRows);
+        QCOMPARE(table->selectionMode(), QAbstractItemView::SingleSelection);
+        QCOMPARE(table->horizontalHeaderItem(2)->text(), QStringLiteral("Dimensions(m)"));
+        QCOMPARE(page.ui.q_comBoxPass->count(), 108);
+        QCOMPARE(page.ui.q_comBoxPass->itemText(107), QStringLiteral("108pass"));
+        QVERIFY(page.ui.q_editStep->isHidden());
+        QVERIFY(page.ui.q_editPagerHeader->text().endsWith(QStringLiteral("mm")));
+        QVERIFY(QFileInfo::exists(page.appDir.filePath(QStringLiteral("PRNfile.xml"))));
+    }
+
+    void duplicatesAreRefusedByBaseName_data()
+    {
+        QTest::addColumn<QStringList>("listed");
+        QTest::addColumn<QStringList>("chosen");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<int>("refusals");
+        QTest::newRow("same name in another folder")
+            << QStringList { "a.prn" } << QStringList { "other/a.prn", "b.prn" } << QStringList { "a", "b" }
+            << 1;
+        QTest::newRow("same name with the other extension")
+            << QStringList { "a.prn" } << QStringList { "a.prt" } << QStringList { "a" } << 1;
+        QTest::newRow("two of one name in one selection")
+            << QStringList {} << QStringList { "a.prn", "a.prt" } << QStringList { "a", "a" } << 0;
+        QTest::newRow("a name that only starts alike")
+            << QStringList { "a.prn" } << QStringList { "a.v2.prn" } << QStringList { "a", "a.v2" } << 0;
+    }
+
+    void duplicatesAreRefusedByBaseName()
+    {
+        QFETCH(QStringList, listed);
+        QFETCH(QStringList, chosen);
+        QFETCH(QStringList, expected);
+        QFETCH(int, refusals);
+        Page page;
+        QStringList listedPaths, chosenPaths;
+        for (const QString &name : listed)
+            listedPaths << raster(page, name);
+        for (const QString &name : chosen)
+            chosenPaths << raster(page, name);
+        add(page, listedPaths);
+        for (int i = 0; i < refusals; ++i)
+            VexlorMessage::setNextAnswer(VexlorMessage::Yes);
+        add(page, chosenPaths);
+        QCOMPARE(VexlorMessage::pendingAnswerCount(), 0);
+        QCOMPARE(page.names(), expected);
+        QCOMPARE(jobs(page, QStringLiteral("PrintingList")).size(), expected.size());
+        if (refusals > 0) {
+            QCOMPARE(VexlorMessage::lastTitle(), QStringLiteral("Vexlor"));
+            QCOMPARE(
+                VexlorMessage::lastText(), QStringLiteral("A file with same name is already opened:\n\na"));
+        }
+    }
+
+    void newJobsTakeDefaultsOrTheFirstJobsSettings()
+    {
+        Page page;
+        add(page, { raster(page, QStringLiteral("a.prn")), raster(page, QStringLiteral("b.prn")) });
+        int err = 0;
+        PrinterSettingStore *store = PrinterSettingStore::getInstance(&err, 0);
+        QVERIFY(store);
+        const double margin = store->get_fXOrigin();
+        const int pass = store->get_nPass();
+        store->release();
+
+        QList<QDomElement> listed = jobs(page, QStringLiteral("PrintingList"));
+        QCOMPARE(listed.size(), 2);
+        for (const QDomElement &job : listed) {
+            QCOMPARE(job.attribute(QStringLiteral("YCycleByCopy")), QStringLiteral("1"));
+            QCOMPARE(job.attribute(QStringLiteral("YCycleLength")).toDouble(), 100.0);
+            QCOMPARE(job.attribute(QStringLiteral("YCycleTimes")), QStringLiteral("1"));
+            QCOMPARE(job.attribute(QStringLiteral("XCycleTimes")), QStringLiteral("1"));
+            QCOMPARE(job.attribute(QStringLiteral("Margin")).toDouble(), margin);
+            QCOMPARE(job.attribute(QStringLiteral("PrintMode")).toInt(), pass);
+            QCOMPARE(job.attribute(QStringLiteral("RIPSoft")), QStringLiteral("0"));
+        }
+    }
+
+    void laterJobsCopyTheFirstJobsSettings()
+    {
+        TestAppDir appDir;
+        QVERIFY(appDir.isValid());
+        RasterFormat format;
+        format.height = 8;
+        const QString first = appDir.filePath(QStringLiteral("first.prn"));
+        QVERIFY(RasterFileWriter::write(first, format));
+        QFile xml(appDir.filePath(QStringLiteral("PRNfile.xml")));
+        QVERIFY(xml.open(QIODevice::WriteOnly));
+        xml.write(QStringLiteral(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PrnList>\n"
+            "<PrintingList Count=\"1\"><Job RIPSoft=\"0\" FilePathName=\"%1\" YCycleByCopy=\"0\" "
+            "YCycleLength=\"2.5\" YCycleTimes=\"3\" YCycleSpace=\"0.5\" XCycleByCopy=\"0\" "
+            "XCycleLength=\"1.5\" XCycleTimes=\"2\" XCycleSpace=\"0.25\" Margin=\"0.75\" "
+            "PrintMode=\"6\" TotalPrinted=\"9\"/></PrintingList>\n"
+            "<FinishedList Count=\"0\"/>\n</PrnList>\n")
+                      .arg(first)
+                      .toUtf8());
+        xml.close();
+
+        QMainWindow window;
+        Ui_KDVexlorClass ui;
+        ui.setupUi(&window);
+        QQuickPrint page(&ui, &window);
+        QCOMPARE(page.Initialize(), 0);
+        QCOMPARE(ui.q_tabWidtPrtFilesList->item(0, 1)->text(), QStringLiteral("first"));
+        QList<QFileInfo> files { QFileInfo(appDir.filePath(QStringLiteral("missing.prn"))) };
+        page.addPrnFile(files);
+
+        QFile saved(appDir.filePath(QStringLiteral("PRNfile.xml")));
+        QDomDocument document;
+        QVERIFY(saved.open(QIODevice::ReadOnly) && document.setContent(&saved));
+        const QDomElement added = document.documentElement()
+                                      .firstChildElement(QStringLiteral("PrintingList"))
+                                      .firstChildElement(QStringLiteral("Job"))
+                                      .nextSiblingElement(QStringLiteral("Job"));
+        const QList<QPair<QString, QString>> expected { { "YCycleByCopy", "0" }, { "YCycleLength", "2.5" },
+            { "YCycleTimes", "3" }, { "YCycleSpace", "0.5" }, { "XCycleByCopy", "0" },
+            { "XCycleLength", "1.5" }, { "XCycleTimes", "2" }, { "XCycleSpace", "0.25" },
+            { "Margin", "0.75" }, { "PrintMode", "6" }, { "TotalPrinted", "0" }, { "RIPSoft", "-1" } };
+        for (const auto &attribute : expected)
+            QCOMPARE(added.attribute(attribute.first), attribute.second);
+    }
+
+    void unreadableFilesAreListedWithoutFigures()
+    {
+        Page page;
+        const QString shortFile = page.appDir.filePath(QStringLiteral("short.prn"));
+        QFile file(shortFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(40, '\1'));
+        file.close();
+        add(page,
+            { raster(page, QStringLiteral("good.prn")), page.appDir.filePath(QStringLiteral("gone.prn")),
+                shortFile });
+
+        QCOMPARE(page.names(), (QStringList { "good", "gone", "short" }));
+        QCOMPARE(page.table()->item(0, 3)->text(), QStringLiteral("720*600"));
+        QCOMPARE(page.table()->item(0, 4)->text(), QStringLiteral("4"));
+        // 1024 pixels at 720 dpi, 8 lines at 600 dpi.
+        QCOMPARE(page.table()->item(0, 2)->text(), QStringLiteral("0.04*0.00"));
+        for (int row : { 1, 2 }) {
+            for (int column = 2; column <= 5; ++column)
+                QVERIFY(
+                    !page.table()->item(row, column) || page.table()->item(row, column)->text().isEmpty());
+        }
+        const QList<QDomElement> listed = jobs(page, QStringLiteral("PrintingList"));
+        QCOMPARE(listed.at(1).attribute(QStringLiteral("RIPSoft")), QStringLiteral("-1"));
+        QCOMPARE(listed.at(2).attribute(QStringLiteral("RIPSoft")), QStringLiteral("0"));
+    }
+
+    void deletingAsksOnceAndIsRefusedWhilePrinting()
+    {
+        Page page;
+        add(page,
+            { raster(page, QStringLiteral("a.prn")), raster(page, QStringLiteral("b.prn")),
+                raster(page, QStringLiteral("c.prn")) });
+        page.check(0);
+        page.check(2);
+
+        VexlorMessage::setNextAnswer(VexlorMessage::No);
+        page.page->slot_DeletePrnFiles();
+        QCOMPARE(page.names(), (QStringList { "a", "b", "c" }));
+        QCOMPARE(VexlorMessage::lastText(), QStringLiteral("Are you sure to delete the selected files?"));
+
+        VexlorMessage::setNextAnswer(VexlorMessage::Closed);
+        page.page->slot_DeletePrnFiles();
+        QCOMPARE(page.names(), (QStringList { "a", "b", "c" }));
+
+        // Printing: the first checked job is current.
+        page.page->updatePrinterStatus(KD_STATUS_IDLE);
+        page.page->StartPrint(-1);
+        QCOMPARE(page.currentRow(), 0);
+        VexlorMessage::setNextAnswer(VexlorMessage::Yes);
+        page.page->slot_DeletePrnFiles();
+        QCOMPARE(VexlorMessage::lastTitle(), QStringLiteral("XQVexlor"));
+        QCOMPARE(VexlorMessage::lastText(), QStringLiteral("Files can not be deleted when printing."));
+        QCOMPARE(page.names(), (QStringList { "a", "b", "c" }));
+    }
+
+    void deletingRemovesEveryCheckedRow()
+    {
+        Page page;
+        QSignalSpy header(page.page.get(), &QQuickPrint::signal_HeaderCheckState);
+        add(page,
+            { raster(page, QStringLiteral("a.prn")), raster(page, QStringLiteral("b.prn")),
+                raster(page, QStringLiteral("c.prn")) });
+        page.check(0);
+        page.check(1);
+        VexlorMessage::setNextAnswer(VexlorMessage::Yes);
+        page.page->slot_DeletePrnFiles();
+        QCOMPARE(VexlorMessage::pendingAnswerCount(), 0);
+        QCOMPARE(page.names(), QStringList { "c" });
+        QCOMPARE(jobs(page, QStringLiteral("PrintingList")).size(), 1);
+        QVERIFY(page.table()->rowCount() >= 50);
+
+        header.clear();
+        page.check(0);
+        VexlorMessage::setNextAnswer(VexlorMessage::Yes);
+        page.page->slot_DeletePrnFiles();
+        QCOMPARE(page.names(), QStringList());
+        QCOMPARE(header.size(), 1);
+        QCOMPARE(header.at(0).at(0).toBool(), false);
+    }
+
+    void movesKeepTheCurrentRowOnThePrintingJob_data()
+    {
+        QTest::addColumn<int>("printing");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("printing job to top") << 2 << 2 << "Move to top" << QStringList { "c", "a", "b", "d" };
+        QTest::newRow("printing job to bottom")
+            << 1 << 1 << "Move to bottom" << QStringList { "a", "c", "d", "b" };
+        QTest::newRow("other job across it, down")
+            << 2 << 0 << "Move to bottom" << QStringList { "b", "c", "d", "a" };
+        QTest::newRow("other job across it, up")
+            << 1 << 3 << "Move to top" << QStringList { "d", "a", "b", "c" };
+        QTest::newRow("other job onto its row")
+            << 1 << 2 << "Move to previous" << QStringList { "a", "c", "b", "d" };
+        QTest::newRow("other job below it") << 0 << 2 << "Move to next" << QStringList { "a", "b", "d", "c" };
+        QTest::newRow("first row up: nothing")
+            << 0 << 0 << "Move to previous" << QStringList { "a", "b", "c", "d" };
+        QTest::newRow("last row down: nothing")
+            << 0 << 3 << "Move to next" << QStringList { "a", "b", "c", "d" };
+    }
+
+    void movesKeepTheCurrentRowOnThePrintingJob()
+    {
+        QFETCH(int, printing);
+        QFETCH(int, row);
+        QFETCH(QString, action);
+        QFETCH(QStringList, order);
+        Page page;
+        const QStringList names { "a", "b", "c", "d" };
+        QStringList paths;
+        for (const QString &name : names)
+            paths << raster(page, name + QStringLiteral(".prn"));
+        add(page, paths);
+        page.check(printing);
+        page.page->updatePrinterStatus(KD_STATUS_IDLE);
+        page.page->StartPrint(-1);
+        const QString printingName = names.at(printing);
+
+        contextMove(page, row, action);
+        QCOMPARE(page.names(), order);
+        QCOMPARE(page.name(page.currentRow()), printingName);
+        QList<QDomElement> listed = jobs(page, QStringLiteral("PrintingList"));
+        QStringList saved;
+        for (const QDomElement &job : listed)
+            saved << QFileInfo(job.attribute(QStringLiteral("FilePathName"))).completeBaseName();
+        QCOMPARE(saved, order);
+    }
+
+    void dropsMoveOntoARowAndIgnoreEmptySpace()
+    {
+        Page page;
+        add(page,
+            { raster(page, QStringLiteral("a.prn")), raster(page, QStringLiteral("b.prn")),
+                raster(page, QStringLiteral("c.prn")) });
+        page.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page.window));
+        QTableWidget *table = page.table();
+
+        auto drop = [&](int sourceRow, const QPoint &at) {
+            QMimeData *mime = table->model()->mimeData({ table->model()->index(sourceRow, 1) });
+            QDropEvent event(at, Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
+            // The page's filter sits on the viewport, before the table's own
+            // drop handling, which would otherwise insert the dragged cells.
+            const bool consumed = page.page->eventFilter(table->viewport(), &event);
+            delete mime;
+            return consumed;
+        };
+        const QPoint emptySpace = table->visualItemRect(table->item(2, 1)).center() + QPoint(0, 200);
+        QVERIFY(!table->itemAt(emptySpace));
+        QVERIFY(drop(0, emptySpace));
+        QCOMPARE(page.names(), (QStringList { "a", "b", "c" }));
+        QVERIFY(!page.table()->item(3, 1));
+
+        QVERIFY(drop(0, table->visualItemRect(table->item(2, 1)).center()));
+        QCOMPARE(page.names(), (QStringList { "b", "c", "a" }));
+        QCOMPARE(table->currentRow(), 2);
+
+        // Data that is not a table row is not the page's.
+        QMimeData text;
+        text.setText(QStringLiteral("a"));
+        QDropEvent foreign(table->visualItemRect(table->item(0, 1)).center(), Qt::CopyAction, &text,
+            Qt::LeftButton, Qt::NoModifier);
+        QVERIFY(!page.page->eventFilter(table->viewport(), &foreign));
+    }
+
+    void rowClicksFollowTheCheckBoxes()
+    {
+        Page page;
+        QSignalSpy header(page.page.get(), &QQuickPrint::signal_HeaderCheckState);
+        add(page, { raster(page, QStringLiteral("a.prn")), raster(page, QStringLiteral("b.prn")) });
+        header.clear();
+        page.page->slot_PrnTableRowDoubleClicked(0, 1);
+        QVERIFY(page.table()->item(0, 0)->checkState() == Qt::Checked);
+        QCOMPARE(header.last().at(0).toBool(), false);
+        page.page->slot_PrnTableRowDoubleClicked(1, 1);
+        QCOMPARE(header.last().at(0).toBool(), true);
+        page.page->slot_PrnTableRowDoubleClicked(1, 1);
+        QVERIFY(page.table()->item(1, 0)->checkState() == Qt::Unchecked);
+        QCOMPARE(header.last().at(0).toBool(), false);
+
+        page.page->slot_HeaderCheckStatusChange(true);
+        QVERIFY(page.table()->item(0, 0)->checkState() == Qt::Checked);
+        QVERIFY(page.table()->item(1, 0)->checkState() == Qt::Checked);
+        page.page->slot_HeaderCheckStatusChange(false);
+        QVERIFY(page.table()->item(1, 0)->checkState() == Qt::Unchecked);
+    }
+
+    void statusDisplayFollowsTheStatusTable_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("startText");
+        QTest::newRow("offline") << 3 << 1 << 1 << "Connecting..."
+                                 << "";
+        QTest::newRow("idle") << 5 << 3 << 3 << "Idle"
+                              << "  Print";
+        QTest::newRow("printing") << 3 << 5 << 5 << "Printing..."
+                                  << "  Pause";
+        QTest::newRow("paused") << 5 << 6 << 6 << "Paused"
+                                << "  Resume";
+        QTest::newRow("paused while idle") << 3 << 6 << 3 << "Idle"
+                                           << "  Print";
+        QTest::newRow("resumed stored as printing") << 6 << 7 << 5 << "Printing..."
+                                                    << "  Pause";
+        QTest::newRow("terminating") << 5 << 8 << 8 << "Terminating..."
+                                     << "";
+        QTest::newRow("completing") << 5 << 9 << 9 << "Completing..."
+                                    << "";
+        QTest::newRow("completing while idle ignored") << 3 << 9 << 3 << "Idle"
+                                                       << "  Print";
+        QTest::newRow("calibrating") << 3 << 10 << 10 << "Calibrating..."
+                                     << "";
+        QTest::newRow("machine pause") << 5 << 11 << 11 << "Paused"
+                                       << "";
+    }
+
+    void statusDisplayFollowsTheStatusTable()
+    {
+        QFETCH(int, before);
+        QFETCH(int, status);
+        QFETCH(int, stored);
+        QFETCH(QString, text);
+        QFETCH(QString, startText);
+        Page page;
+        page.page->updatePrinterStatus(before);
+        page.page->updatePrinterStatus(status);
+        QCOMPARE(printerStatus(), stored);
+        QCOMPARE(page.ui.q_lbPrinterStatus->text(), text);
+        if (!startText.isEmpty()) {
+            QCOMPARE(page.ui.q_btnStartPrint->text(), startText);
+            QVERIFY(page.ui.q_btnStartPrint->isEnabled());
+        }
+        if (stored == KD_STATUS_OFFLINE || stored == KD_STATUS_IDLE)
+            QCOMPARE(page.ui.q_lbStatusOnOff->text(),
+                stored == KD_STATUS_IDLE ? QStringLiteral("On line") : QStringLiteral("Off line"));
+    }
+
+    void startSkipsUncheckedAndVanishedJobs()
+    {
+        Page page;
+        const QString a = raster(page, QStringLiteral("a.prn"));
+        const QString b = raster(page, QStringLiteral("b.prn"));
+        const QString c = raster(page, QStringLiteral("c.prn"));
+        add(page, { a, b, c });
+        page.check(1);
+        page.check(2);
+        QVERIFY(QFile::remove(b));
+        page.page->updatePrinterStatus(KD_STATUS_IDLE);
+        page.page->slot_StartOrPausePrint();
+        QCOMPARE(page.currentRow(), 2);
+        QCOMPARE(printerStatus(), int(KD_STATUS_PRINTING));
+        QCOMPARE(page.ui.q_lbPrinterStatus->text(), QStringLiteral("Printing..."));
+    }
+
+    void aRefusedStartLeavesTheJobListed()
+    {
+        Page page;
+        add(page, { raster(page, QStringLiteral("a.prn")) });
+        page.check(0);
+        page.page->updatePrinterStatus(KD_STATUS_IDLE);
+        page.page->StartPrint(-1);
+        QSignalSpy errors(page.page.get(), &QQuickPrint::signal_ErrorMessage);
+        _stuTransParam *answer = allocTransParam(TRANSPARAM_POINTER, 1);
+        transParamPointers(answer)[0] = new _JOB_INFO;
+        answer->nResult = KD_RESULT_FILE_SIZE;
+        page.page->slot_printResponse(1, answer);
+
+        QCOMPARE(printerStatus(), int(KD_STATUS_IDLE));
+        QCOMPARE(page.ui.q_lbPrinterStatus->text(), QStringLiteral("Idle"));
+        QCOMPARE(errors.last().at(1).toString(), QStringLiteral("Print start failed."));
+        QCOMPARE(page.currentRow(), -1);
+        QVERIFY(jobs(page, QStringLiteral("FinishedList")).isEmpty());
+        QVERIFY(page.table()->item(0, 0)->checkState() == Qt::Checked);
+    }
+};
+
+QTEST_MAIN(TestQuickPrint)
+#include "tst_quickprint.moc"
