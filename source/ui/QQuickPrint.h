@@ -127,6 +127,7 @@ private:
     // Creates the estimated-ink window and connects the panel's controls;
     // 8 when the window's table cannot be set up.
     int initializePrintSettings();
+    void connectPrintSettings();
     void releasePrintSettings();
     void storeLength(QLineEdit *edit, bool (PrinterSettingStore::*set)(double));
 
