@@ -316,8 +316,25 @@ bool QPrnFileXMLParser::writeDocument(const QString &path, QString *error) const
     return AtomicFile::write(path, bytes, error);
 }
 
+void QPrnFileXMLParser::beginDeferredSaves()
+{
+    ++m_nDeferredSaves;
+}
+
+bool QPrnFileXMLParser::endDeferredSaves()
+{
+    if (m_nDeferredSaves == 0 || --m_nDeferredSaves > 0 || !m_bSavePending)
+        return true;
+    m_bSavePending = false;
+    return saveXMLFile();
+}
+
 bool QPrnFileXMLParser::saveXMLFile()
 {
+    if (m_nDeferredSaves > 0) {
+        m_bSavePending = true;
+        return true;
+    }
     const QString path = m_strFilePath.isEmpty() ? AppDir::filePath(kFileName) : m_strFilePath;
     QString error = tr("the job-list file was not loaded");
     if (!m_strFilePath.isEmpty() && writeDocument(path, &error)) {

@@ -151,6 +151,7 @@ private:
     void disableButtonsNow();
     void showInformation(const QString &text);
     void endJobOnIdle(int prev);
+    void endFailedPrint();
     // Bridges to the traps and print-settings parts of the page.
     QString translatedErrorText(int nCode);
     void requestClearAlarm(QString &text, int nAlarmCode);

@@ -114,11 +114,11 @@ void QQuickPrint::slot_printResponse(int nCmd, _stuTransParam *pTransParam)
         // Both print roads hand over a heap job record; the answer ends the exchange.
         delete static_cast<_JOB_INFO *>(transParamPointerAt(pTransParam, 0));
         if (result != 0 && stopped) {
-            updatePrinterStatus(KD_STATUS_IDLE);
+            endFailedPrint();
         } else if (result != 0) {
             // A job that never printed is neither finished nor removed.
             m_nCurrentRow = -1;
-            updatePrinterStatus(KD_STATUS_IDLE);
+            endFailedPrint();
             text = tr("Print start failed.");
             emit signal_ErrorMessage(QStatusMessage::Error, text, QString());
             emit signal_calibrationResponse(CalibrationFailed);
@@ -149,6 +149,18 @@ void QQuickPrint::slot_printResponse(int nCmd, _stuTransParam *pTransParam)
 
     if (result == kResultAlarmPending)
         requestClearAlarm(text, kClearAlarmCode);
+}
+
+void QQuickPrint::endFailedPrint()
+{
+    // A print that failed because the printer went away leaves it offline:
+    // the display must not claim an idle printer that is not there.
+    if (m_pPrinterStatus && m_pPrinterStatus->getStatus() == KD_STATUS_OFFLINE) {
+        finishCurrentJob();
+        m_nCurrentRow = -1;
+        return;
+    }
+    updatePrinterStatus(KD_STATUS_IDLE);
 }
 
 void QQuickPrint::slot_printCompleting()

@@ -41,6 +41,23 @@ QString sizeText(const _PRNFILE_INFO &job, int systemOfUnit)
         .arg(length(job.height(), job.yResolution()), 0, 'f', 2);
 }
 
+// One operator action, one save of the job-list file.
+class DeferredSaves
+{
+public:
+    explicit DeferredSaves(QPrnFileXMLParser *parser)
+        : m_parser(parser)
+    {
+        m_parser->beginDeferredSaves();
+    }
+    ~DeferredSaves() { m_parser->endDeferredSaves(); }
+    DeferredSaves(const DeferredSaves &) = delete;
+    DeferredSaves &operator=(const DeferredSaves &) = delete;
+
+private:
+    QPrnFileXMLParser *m_parser;
+};
+
 bool hasReadableHeader(const _PRNFILE_INFO &job)
 {
     return job.state != PRN_STATE_FILE_MISSING && job.state != PRN_STATE_CANNOT_OPEN;
@@ -149,6 +166,7 @@ void QQuickPrint::addPrnFile(QList<QFileInfo> &files)
     if (table->rowCount() < n + files.size())
         table->setRowCount(n + files.size());
 
+    DeferredSaves oneSave(m_pPrnFileParser);
     for (int k = 0; k < files.size(); ++k) {
         _PRNFILE_INFO job = newJob(files.at(k), n == 0);
         m_pPrnFileParser->addPrnFile(&job, QPrnFileXMLParser::PrintingList);
@@ -229,6 +247,7 @@ void QQuickPrint::slot_DeletePrnFiles()
         return;
     }
     bool asked = false;
+    DeferredSaves oneSave(m_pPrnFileParser);
     for (int row = 0; row < m_pPrintingList->size();) {
         if (!isRowChecked(row)) {
             ++row;
@@ -255,6 +274,7 @@ void QQuickPrint::moveJobRow(QTableWidget *table, int nFrom, int nTo)
         || nTo >= m_pPrintingList->size())
         return;
 
+    DeferredSaves oneSave(m_pPrnFileParser);
     m_pPrintingList->move(nFrom, nTo);
     const int towardsFrom = nFrom < nTo ? -1 : 1;
     if (m_nCurrentRow == nFrom)
@@ -460,6 +480,7 @@ void QQuickPrint::slot_ClearFinishedPrnFiles()
 {
     if (!m_pFinishedList)
         return;
+    DeferredSaves oneSave(m_pPrnFileParser);
     while (!m_pFinishedList->isEmpty()) {
         m_pFinishedList->removeFirst();
         m_pPrnFileParser->removePrnFile(0, QPrnFileXMLParser::FinishedList);
