@@ -161,6 +161,13 @@ private slots:
                 QStringLiteral("/ini/%1/").arg(p.strPrinterName));
         }
 
+        // Without its driver the printer is shown as not set up.
+        host.page->slot_FreshPrinterCharact(false);
+        QCOMPARE(host.label("q_lbPrinterCharact"),
+            QStringLiteral("DO NOT found Printer driver!\n\nPlease setup correct driver first."));
+        QCOMPARE(imageOf(host.child<QLabel>("q_lbSetupResult")), resourceImage(":/icon/error.png"));
+        QCOMPARE(host.label("q_lbPrinterName"), QStringLiteral("ZUVuvero"));
+
         QTableWidget *table = host.alarms();
         QCOMPARE(table->columnWidth(0), 80);
         QCOMPARE(table->columnWidth(2), 120);
@@ -168,6 +175,21 @@ private slots:
         QVERIFY(table->horizontalHeader()->stretchLastSection());
         QCOMPARE(table->editTriggers(), QAbstractItemView::NoEditTriggers);
         QCOMPARE(table->selectionBehavior(), QAbstractItemView::SelectRows);
+    }
+
+    // Names for the display role of rows inside the list, nothing else.
+    void stringListModelAnswersOnlyInsideTheList()
+    {
+        StringListModel model({ "ZUVuvero", "ZUVmeso" });
+        QCOMPARE(model.rowCount(), 2);
+        QCOMPARE(model.data(model.index(1, 0), Qt::DisplayRole).toString(), QStringLiteral("ZUVmeso"));
+        QVERIFY(!model.data(model.index(0, 0), Qt::EditRole).isValid());
+        QVERIFY(!model.data(model.index(2, 0), Qt::DisplayRole).isValid());
+        QVERIFY(!model.data(QModelIndex(), Qt::DisplayRole).isValid());
+        QCOMPARE(model.headerData(3, Qt::Horizontal).toString(), QStringLiteral("Column 3"));
+        QCOMPARE(model.headerData(0, Qt::Vertical).toString(), QStringLiteral("Row 0"));
+        QVERIFY(!model.headerData(0, Qt::Horizontal, Qt::ToolTipRole).isValid());
+        QCOMPARE(StringListModel({}).rowCount(), 0);
     }
 
     void emptySetupListShowsNoPrinter()
