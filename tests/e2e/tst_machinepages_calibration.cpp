@@ -1,9 +1,12 @@
+#include "JobInfo.h"
 #include "KDVexlor.h"
 #include "PrinterDriver.h"
 #include "QHeightSystem.h"
 #include "QPrinterControl_Kenica.h"
 #include "QPrinterParamSetting_Konica.h"
 #include "RealDo.h"
+#include "Spooler.h"
+#include "TransParam.h"
 #include "support/TestAppDir.h"
 
 #include <QRegularExpression>
@@ -60,6 +63,14 @@ class TestMachinePagesCalibration : public QObject
         program->control = program->window->findChild<QPrinterControl_Kenica *>();
         if (!program->calibration || !program->control)
             return nullptr;
+        if (!hasJobPage(*program->window)) {
+            // The job page ends every print exchange; without it the test does.
+            QObject::connect(g_pSpooler, &Spooler::signal_printResponse, program->window.get(),
+                [](int, _stuTransParam *block) {
+                    delete static_cast<_JOB_INFO *>(transParamPointerAt(block, 0));
+                    freeTransParam(block);
+                });
+        }
         return program;
     }
 
