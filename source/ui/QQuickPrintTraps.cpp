@@ -262,18 +262,22 @@ void QQuickPrint::slot_trap(int eTrapId, _stuTransParam *pTransParam)
         break;
     case TrapInkTanks: {
         // A report without the tank word leaves no tank marked empty.
-        const qint32 mask = intAt(block.get(), 1, ~qint32(0));
+        const quint32 mask = quint32(intAt(block.get(), 1, -1));
         for (int i = 0; i < kInkChannels; ++i)
-            m_nInkBarrelStatus[i] = (mask >> i) & 1;
+            m_nInkBarrelStatus[i] = int((mask >> i) & 1u);
         slot_InkBarrelOnlineStatus();
         break;
     }
     case TrapPeripherals:
         emit signal_ShowPeripheralsInfo(QStringLiteral("%1").arg(doubleAt(block.get(), 0, 0.0), 0, 'f', 2));
         break;
+    case TrapPrintErrorFirst:
+    case TrapPrintErrorFirst + 1:
+    case TrapPrintErrorFirst + 2:
+    case TrapPrintErrorLast:
+        reportPrintError(text, code);
+        break;
     default:
-        if (eTrapId >= TrapPrintErrorFirst && eTrapId <= TrapPrintErrorLast)
-            reportPrintError(text, code);
         break;
     }
 }
