@@ -649,6 +649,25 @@ private slots:
         if (result != 0)
             QCOMPARE(errors.at(0).at(0).toInt(), 2);
     }
+
+    void anAlarmOnAPrintAnswerAsksToClearIt()
+    {
+        Page page;
+        for (int status : { int(KD_STATUS_IDLE), int(KD_STATUS_PRINTING) })
+            page.page->updatePrinterStatus(status);
+        QSignalSpy cleared(page.page.get(), &QQuickPrint::signal_clearAlarm);
+        VexlorMessage::setNextAnswer(VexlorMessage::Yes);
+        _stuTransParam *answer = allocTransParam(TRANSPARAM_POINTER, 1);
+        transParamPointers(answer)[0] = new _JOB_INFO;
+        answer->nResult = 4005;
+        page.page->slot_printResponse(1, answer);
+        QCOMPARE(VexlorMessage::pendingAnswerCount(), 0);
+        QVERIFY2(VexlorMessage::lastText().startsWith(QStringLiteral("Print start failed.\n\n")),
+            qPrintable(VexlorMessage::lastText()));
+        QCOMPARE(cleared.size(), 1);
+        QCOMPARE(cleared.at(0).at(0).toInt(), 1000);
+        QCOMPARE(printerStatus(), int(KD_STATUS_IDLE));
+    }
 };
 
 QTEST_MAIN(TestQuickPrint)
