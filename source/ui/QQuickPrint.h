@@ -95,6 +95,34 @@ public slots:
     void updatePrinterStatus(int nStatus);
 
     // ---- Traps, alarms, error texts and ink tanks (QQuickPrintTraps.cpp) ----
+    // A printer event forwarded by the Spooler; frees the block.
+    void slot_trap(int eTrapId, _stuTransParam *pTransParam);
+    // The operator's text for a print-road, calibration or device result.
+    void slot_translateErrorCode(int nCauseType, QString &strErrorMsg);
+    // Shows the alarm and waits for the operator to clear it on the machine.
+    void slot_requestForClearAlarm(QString &strMsgshow, int nAlarmCode);
+    void slot_InkBarrelOnlineStatus();
+    void slot_InkBarrelOfflineStatus();
+    // The first eight names of the array become the ink channels.
+    void slot_CurColorChannel(QString *pChannelNames);
+
+public:
+    void translateAlarmCode(int nCode, QString &strText);
+    // The names of the ink channels the printer is set up with, in channel
+    // order: colour, white and varnish channels, at most eight. Channels
+    // without an ink-tank picture (white, varnish) get an empty name.
+    static QStringList inkChannelNames(const PrinterSettingStore &store);
+
+signals:
+    void signal_NegPressureChanged(int nIndex, double fPressure);
+    void signal_ShowPeripheralsInfo(QString strPeripheralsInfo);
+    void signal_clearAlarm(int nAlarmCode);
+
+private:
+    void showInkTanks(bool bOnline);
+    void reportPrintError(QString &text, int code);
+
+public slots:
     // ---- end of traps block ----
 
     // ---- Print-settings panel and side windows (QQuickPrintSettings.cpp) ----

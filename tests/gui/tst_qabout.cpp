@@ -379,6 +379,9 @@ private slots:
         QVERIFY(lines.at(3).startsWith("3\t"));
         QVERIFY(lines.at(3).endsWith("\t\tthird"));
         QCOMPARE(rowTexts(host.alarms(), 2).at(0), QStringLiteral("3"));
+        // A host that initialises again sees each alarm once.
+        QCOMPARE(host.page->Initialize(), 0);
+        QCOMPARE(host.alarms()->rowCount(), 3);
     }
 
     void clearLeavesOnlyTheHeader()
