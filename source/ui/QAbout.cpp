@@ -320,6 +320,7 @@ void QAbout::loadAlarmLog()
 {
     closeAlarmLog();
     m_nAlarmCount = 0;
+    ui.q_tabWidgetAlarmList->setRowCount(0); // the table shows the file, nothing older
     const QString path = AppDir::filePath(kAlarmLogName);
     m_alarmFile.setFileName(path);
     const bool existed = QFileInfo::exists(path);
@@ -386,7 +387,6 @@ void QAbout::slot_ClearErrLogs()
             emit signal_ErrorMessage(kFileError, path, QString());
         }
     }
-    ui.q_tabWidgetAlarmList->setRowCount(0);
     loadAlarmLog();
 }
 

@@ -218,6 +218,10 @@ void QQuickPrint::release()
     }
     delete m_pUpgradeBiosDlg;
     m_pUpgradeBiosDlg = nullptr;
+    delete m_pPrintingList;
+    m_pPrintingList = nullptr;
+    delete m_pFinishedList;
+    m_pFinishedList = nullptr;
     if (m_pPrinterStatus) {
         m_pPrinterStatus->release();
         m_pPrinterStatus = nullptr;

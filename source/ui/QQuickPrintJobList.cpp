@@ -77,15 +77,10 @@ int QQuickPrint::loadPrnList()
     m_pPrnFileParser = new QPrnFileXMLParser(this);
     connect(
         m_pPrnFileParser, &QPrnFileXMLParser::signal_ErrorMessage, this, &QQuickPrint::signal_ErrorMessage);
+    // The parser names the file and what is wrong with it to the operator.
     const int code = m_pPrnFileParser->Init();
-    if (code != 0) {
-        const int messageId = code == QPrnFileXMLParser::ContentError ? QStatusMessage::FileContentError
-                                                                      : QStatusMessage::FileOpenError;
-        emit signal_ErrorMessage(messageId,
-            QDir::toNativeSeparators(QDir::current().filePath(QStringLiteral("PRNfile.xml"))),
-            QStringLiteral("loadPrnList"));
+    if (code != 0)
         return code;
-    }
     m_pPrnFileParser->readPrnLists(m_pPrintingList, m_pFinishedList);
 
     QTableWidget *table = ui->q_tabWidtPrtFilesList;

@@ -379,6 +379,9 @@ private slots:
         QVERIFY(lines.at(3).startsWith("3\t"));
         QVERIFY(lines.at(3).endsWith("\t\tthird"));
         QCOMPARE(rowTexts(host.alarms(), 2).at(0), QStringLiteral("3"));
+        // A host that initialises again sees each alarm once.
+        QCOMPARE(host.page->Initialize(), 0);
+        QCOMPARE(host.alarms()->rowCount(), 3);
     }
 
     void clearLeavesOnlyTheHeader()
@@ -515,26 +518,34 @@ private slots:
         QVERIFY(LocalFileOpener::recordedUrls().isEmpty());
     }
 
-    // A folder of the chosen name, and on the text route a file that is
-    // already there: the failure text, and nothing written or replaced.
+    // A folder of the chosen name, on the text route a file that is already
+    // there, and a folder nobody may write into (not even root): the
+    // failure text, and nothing written or replaced.
     void exportFailures_data()
     {
         QTest::addColumn<bool>("textRoute");
-        QTest::newRow("workbook onto a folder") << false;
-        QTest::newRow("text onto an existing file") << true;
+        QTest::addColumn<QString>("folder"); // empty: a fresh temporary folder
+        QTest::newRow("workbook onto a folder") << false << QString();
+        QTest::newRow("text onto an existing file") << true << QString();
+#ifdef Q_OS_LINUX
+        QTest::newRow("workbook into a read-only folder") << false << QStringLiteral("/proc");
+        QTest::newRow("text into a read-only folder") << true << QStringLiteral("/proc");
+#endif
     }
     void exportFailures()
     {
         QFETCH(bool, textRoute);
+        QFETCH(QString, folder);
         Host host;
         QCOMPARE(host.start(), 0);
         alarm(host.page, textRoute ? QString(33000, QLatin1Char('x')) : QStringLiteral("short"));
         QTemporaryDir out;
         QVERIFY(QDir(out.path()).mkdir("taken.xlsx"));
         QVERIFY(writeFile(out.filePath("taken.txt"), "keep me"));
-        FileDialogs::setNextSaveFileName(out.filePath("taken.xlsx"));
+        const QDir target(folder.isEmpty() ? out.path() : folder);
+        FileDialogs::setNextSaveFileName(target.filePath("taken.xlsx"));
         if (textRoute) {
-            FileDialogs::setNextSaveFileName(out.filePath("taken.txt"));
+            FileDialogs::setNextSaveFileName(target.filePath("taken.txt"));
             VexlorMessage::setNextAnswer(VexlorMessage::Yes); // "Export Tips"
         }
         VexlorMessage::setNextAnswer(VexlorMessage::Yes);
@@ -544,6 +555,8 @@ private slots:
         QCOMPARE(readAll(out.filePath("taken.txt")), QByteArray("keep me"));
         QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
             (QStringList { "taken.txt", "taken.xlsx" }));
+        if (!folder.isEmpty())
+            QCOMPARE(target.entryList({ "taken*" }), QStringList());
         QVERIFY(LocalFileOpener::recordedUrls().isEmpty());
     }
 
@@ -582,19 +595,31 @@ private slots:
         QCOMPARE(readAll(out.filePath("log/loguser.txt")), QByteArray("user"));
     }
 
-    // "log" is a file of the operator's: it stays, and the export fails.
-    void logExportOntoAFileFails()
+    // "log" is a file of the operator's, or the folder takes nothing: the
+    // export fails and the file stays.
+    void logExportFailures_data()
     {
+        QTest::addColumn<QString>("folder"); // empty: a fresh temporary folder with a file "log"
+        QTest::newRow("log is a file") << QString();
+#ifdef Q_OS_LINUX
+        QTest::newRow("read-only folder") << QStringLiteral("/proc");
+#endif
+    }
+    void logExportFailures()
+    {
+        QFETCH(QString, folder);
         Host host;
         QCOMPARE(host.start(), 0);
         QVERIFY(writeFile(host.file("loguser.txt"), "user"));
         QTemporaryDir out;
         QVERIFY(writeFile(out.filePath("log"), "a file"));
-        FileDialogs::setNextExistingDirectory(out.path());
+        FileDialogs::setNextExistingDirectory(folder.isEmpty() ? out.path() : folder);
         VexlorMessage::setNextAnswer(VexlorMessage::Yes);
         host.page->slot_LogExport();
         QCOMPARE(VexlorMessage::lastText(), QStringLiteral("Export log failed"));
         QCOMPARE(readAll(out.filePath("log")), QByteArray("a file"));
+        if (!folder.isEmpty())
+            QVERIFY(!QFileInfo::exists(QDir(folder).filePath("log")));
     }
 };
 
