@@ -99,7 +99,9 @@ void QQuickPrint::requestPreview(const _PRNFILE_INFO &job)
     // worker nobody would free it.
     if (!isSignalConnected(QMetaMethod::fromSignal(&QQuickPrint::signal_updatePreviewInfo)))
         return;
-    emit signal_updatePreviewInfo(new _PRNFILE_INFO(job));
+    auto *request = new _PRNFILE_INFO(job);
+    m_previewsInFlight.insert(request);
+    emit signal_updatePreviewInfo(request);
 }
 
 void QQuickPrint::fillJobRow(const _PRNFILE_INFO &prnFile, int nRow)
@@ -435,6 +437,7 @@ void QQuickPrint::slot_FlushFolderItemPixmap(_PRNFILE_INFO *pPrnFile)
 {
     if (!pPrnFile)
         return;
+    m_previewsInFlight.remove(pPrnFile);
     const QString path = pPrnFile->file.absoluteFilePath();
     if (m_pPrintingList) {
         for (_PRNFILE_INFO &job : *m_pPrintingList) {
