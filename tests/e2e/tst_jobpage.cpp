@@ -403,6 +403,39 @@ private slots:
             QCOMPARE(isChecked(program, 1), expected);
         }
     }
+
+    void printerFaultsEndInAUsableIdlePage_data()
+    {
+        QTest::addColumn<QByteArray>("sim");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("short send") << QByteArray("speed=1000;short_send=100000")
+                                    << "Failed to read the file.";
+        QTest::newRow("open failure")
+            << QByteArray("speed=1000;open_fail=1") << "Failed to initialize print task.";
+    }
+
+    void printerFaultsEndInAUsableIdlePage()
+    {
+        QFETCH(QByteArray, sim);
+        QFETCH(QString, text);
+        qputenv("KDVEXLOR_SIM", sim);
+        TestAppDir appDir;
+        QVERIFY(appDir.isValid());
+        Program program(appDir);
+        waitOnline(program);
+        addFiles(program, { makeRaster(appDir, QStringLiteral("a.prn"), 1 << 20) });
+        setChecked(program, 0, true);
+        HeightAnswerer height(*program.window, true);
+        QTest::mouseClick(program.form().q_btnStartPrint, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(program.log().contains(QStringLiteral("Print start failed.")), kTimeout);
+        QVERIFY2(program.log().contains(text), qPrintable(program.log()));
+        QCOMPARE(program.form().q_lbPrinterStatus->text(), QStringLiteral("Idle"));
+        QVERIFY(program.form().q_btnStartPrint->isEnabled());
+        QVERIFY(!program.form().q_btnStopPrint->isEnabled());
+        QVERIFY(isChecked(program, 0));
+        QVERIFY(listedPaths(appDir, QStringLiteral("FinishedList")).isEmpty());
+        qputenv("KDVEXLOR_SIM", "speed=1000");
+    }
 };
 
 QTEST_MAIN(TestJobPage)
