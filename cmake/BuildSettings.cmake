@@ -17,9 +17,9 @@ if(KDVEXLOR_SANITIZE)
   set(_kdv_san -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_compile_options(kdvexlor_build_settings INTERFACE ${_kdv_san})
   target_link_options(kdvexlor_build_settings INTERFACE ${_kdv_san})
-  # GCC's flow analysis reads the sanitizers' instrumentation badly: it reports
-  # uninitialised lambda captures and writes past a QByteArray's header that
-  # the normal build (same sources, same warnings) does not see.
+  # GCC's flow warnings see through the sanitizers' instrumentation poorly and
+  # report uninitialised values and buffer overruns that the plain build, which
+  # keeps these warnings as errors, does not have.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(kdvexlor_build_settings INTERFACE -Wno-maybe-uninitialized -Wno-stringop-overflow)
   endif()

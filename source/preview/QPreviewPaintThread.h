@@ -69,7 +69,8 @@ private:
     bool reuseEarlierPreview(_PRNFILE_INFO *job) const;
     bool aboveSizeLimit(qint64 fileSize) const;
     qint32 render(QFile &raster, _PRNFILE_INFO *job);
-    bool addInk(const uchar *data, qint64 rowBytes, qint64 lines, int planes, int bitsPerPixel);
+    // Whether a block's ink is added; logs when the drop sizes are undefined.
+    bool inkBlockAccepted(qint64 lines);
     void savePreviews(_PRNFILE_INFO *job, const QImage &colour, const QImage &white) const;
 
     int m_nMaxEdge = 400;

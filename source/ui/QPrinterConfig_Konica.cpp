@@ -295,8 +295,8 @@ void QPrinterConfig_Konica::storeTruncated(const QDoubleSpinBox *box, IntGetter 
     if (!m_pSettingStore)
         return;
     const int value = static_cast<int>(std::trunc(box->value()));
-    MachinePageRules::storeIfChanged(
-        (m_pSettingStore->*get)(), value, [this, set](int v) { (m_pSettingStore->*set)(v); });
+    if ((m_pSettingStore->*get)() != value)
+        (m_pSettingStore->*set)(value);
 }
 
 void QPrinterConfig_Konica::storeAsShown(const QDoubleSpinBox *box, DoubleGetter get, DoubleSetter set)

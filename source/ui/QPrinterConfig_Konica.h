@@ -33,6 +33,12 @@ public:
     // The form, for tests and the main window's checks.
     const Ui_tab_printConfig_Konica &form() const { return ui; }
 
+    // Shows the edited spot layer (white or varnish) and how it is made,
+    // after choosing which layer that is from the heads the printer has.
+    void UpdateColorList();
+    // Rebuilds the ink-layer table with one row per layer.
+    void InitInkLayerTable(int layers);
+
 signals:
     void signal_maintainRequest(int nCommandID, _stuTransParam *pParam);
     void signal_ErrorMessage(int nErrID, QString strObject, QString errLocation);
@@ -153,8 +159,6 @@ private:
     void reportPrinterFault(const QString &text);
 
     // Spot layers and service colours.
-    void UpdateColorList();
-    void InitInkLayerTable(int layers);
     int editedSpotMask() const;
     void storeSpotMask(int mask);
     void clearSpotChoice();

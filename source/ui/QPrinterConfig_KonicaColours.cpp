@@ -130,8 +130,8 @@ void QPrinterConfig_Konica::UpdateColorList()
     int layer = m_pSettingStore->get_UIWhiteOrVarnish();
     if (!white || !varnish) {
         layer = white ? kLayerWhite : (varnish ? kLayerVarnish : kLayerNone);
-        MachinePageRules::storeIfChanged(m_pSettingStore->get_UIWhiteOrVarnish(), layer,
-            [this](int value) { m_pSettingStore->set_UIWhiteOrVarnish(value); });
+        if (m_pSettingStore->get_UIWhiteOrVarnish() != layer)
+            m_pSettingStore->set_UIWhiteOrVarnish(layer);
     }
     if (white || varnish) {
         ui.q_rdbWhite->setVisible(white);

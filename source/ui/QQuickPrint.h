@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +14,7 @@ class QAction;
 class QEvent;
 class QHistory;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QPoint;
 class QPreviewPaintThread;
@@ -94,9 +96,71 @@ public slots:
     void updatePrinterStatus(int nStatus);
 
     // ---- Traps, alarms, error texts and ink tanks (QQuickPrintTraps.cpp) ----
+    // A printer event forwarded by the Spooler; frees the block.
+    void slot_trap(int eTrapId, _stuTransParam *pTransParam);
+    // The operator's text for a print-road, calibration or device result.
+    void slot_translateErrorCode(int nCauseType, QString &strErrorMsg);
+    // Shows the alarm and waits for the operator to clear it on the machine.
+    void slot_requestForClearAlarm(QString &strMsgshow, int nAlarmCode);
+    void slot_InkBarrelOnlineStatus();
+    void slot_InkBarrelOfflineStatus();
+    // The first eight names of the array become the ink channels.
+    void slot_CurColorChannel(QString *pChannelNames);
+
+public:
+    void translateAlarmCode(int nCode, QString &strText);
+    // The names of the ink channels the printer is set up with, in channel
+    // order: colour, white and varnish channels, at most eight. Channels
+    // without an ink-tank picture (white, varnish) get an empty name.
+    static QStringList inkChannelNames(const PrinterSettingStore &store);
+
+signals:
+    void signal_NegPressureChanged(int nIndex, double fPressure);
+    void signal_ShowPeripheralsInfo(QString strPeripheralsInfo);
+    void signal_clearAlarm(int nAlarmCode);
+
+private:
+    void showInkTanks(bool bOnline);
+    void reportPrintError(QString &text, int code);
+
+public slots:
     // ---- end of traps block ----
 
     // ---- Print-settings panel and side windows (QQuickPrintSettings.cpp) ----
+    void slot_ComBoxPassChange(int nIndex);
+    void slot_updateCurrentPass(int nIndex);
+    void slot_StepChange();
+    void slot_CarSpeedChange(int nIndex);
+    void slot_PrintDirectionChange(int nIdenx);
+    void slot_PageHeaderChange();
+    void slot_MarginChange();
+    void slot_IsCentered(bool bChecked);
+    void slot_IsUseFileSetChecked(bool bChecked);
+    void slot_IsReturnToYOrigin(bool bChecked);
+    void slot_AutoDeletePrnFiles_Checked(bool bCheck);
+    void slot_showEstimatedInk();
+    void slot_PrintHistory();
+    void slot_ResetLabelPrnInfo(_PRNFILE_INFO &prnFile);
+    void slot_FreshOutputInfo(bool bFlushProgress);
+
+signals:
+    void signal_CurrentPassChange(int nIndex);
+    // Asks for a job's output figures (16 integers: 6 pass count, 7 speed in
+    // mm/s, 9 productivity in mm²/h); no component answers it yet.
+    void signal_getOutputInfo(_PRNFILE_INFO *pPrnFile, _stuTransParam *pTransParam);
+
+public:
+    void ClearLabelPrnInfo(int nPreviewType, bool bKeepName);
+
+private:
+    // Creates the estimated-ink window and connects the panel's controls;
+    // 8 when the window's table cannot be set up.
+    int initializePrintSettings();
+    void connectPrintSettings();
+    void releasePrintSettings();
+    void storeLength(QLineEdit *edit, bool (PrinterSettingStore::*set)(double));
+
+public slots:
     // ---- end of print-settings block ----
 
 private:
@@ -110,16 +174,17 @@ private:
     bool isRowChecked(int nRow) const;
     void showSelectedDetails();
     void requestPreview(const _PRNFILE_INFO &job);
+    void startPreviewWorker();
+    void stopPreviewWorker();
     _PRNFILE_INFO newJob(const QFileInfo &file, bool firstJobs) const;
     QString currentJobPath() const;
     void setStartButton(const char *icon, const QString &text, bool enabled);
     void disableButtonsNow();
     void showInformation(const QString &text);
     void endJobOnIdle(int prev);
+    void endFailedPrint();
     // Bridges to the traps and print-settings parts of the page.
     QString translatedErrorText(int nCode);
-    void requestClearAlarm(QString &text, int nAlarmCode);
-    void showInkTanksOffline();
     void refreshOutputInfo();
     void showPreviewState(const QString &path, int state);
 
@@ -157,4 +222,6 @@ private:
     bool m_bFreshOutput = true;
     // The operator stopped the current job; its print answer ends it.
     bool m_bStopRequested = false;
+    // Records handed to the preview worker whose answer has not come back.
+    QSet<_PRNFILE_INFO *> m_previewsInFlight;
 };

@@ -1,0 +1,203 @@
+// The job page's panel in the whole program. Jobs printed through the
+// Spooler, the device layer and the virtual printer become the history
+// dialog's rows, newest first; activating puts them back in the job list,
+// exporting writes the table as a workbook, and clearing empties the
+// job-list file's finished list. The pass count is one setting shared with
+// the calibration page. Questions and dialogs are answered through their seams.
+#include "../gui/support/XlsxSheet.h"
+#include "FileDialogs.h"
+#include "KDVexlor.h"
+#include "LocalFileOpener.h"
+#include "QHeightSystem.h"
+#include "QHistory.h"
+#include "RasterFileWriter.h"
+#include "RealDo.h"
+#include "VexlorMessage.h"
+#include "support/TestAppDir.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QDomDocument>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+class tst_QuickPrintPanel : public QObject
+{
+    Q_OBJECT
+
+    static constexpr int kTimeout = 20000;
+
+    static QStringList finishedPaths(const TestAppDir &dir)
+    {
+        QFile file(dir.filePath(QStringLiteral("PRNfile.xml")));
+        QDomDocument document;
+        if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file))
+            return { QStringLiteral("<unreadable>") };
+        QStringList paths;
+        const QDomElement list = document.documentElement().firstChildElement(QStringLiteral("FinishedList"));
+        for (QDomElement job = list.firstChildElement(QStringLiteral("Job")); !job.isNull();
+             job = job.nextSiblingElement(QStringLiteral("Job")))
+            paths << job.attribute(QStringLiteral("FilePathName"));
+        return paths;
+    }
+
+    // Runs the history dialog from its button; `act` works in it while it is
+    // shown, then the dialog is closed.
+    static void inHistory(KDVexlor &window, const std::function<void(QHistory &, QTableWidget &)> &act)
+    {
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QHistory *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            act(*dialog, *dialog->findChild<QTableWidget *>(QStringLiteral("q_tbWgtHistoryList")));
+            ran = true;
+            dialog->reject();
+        });
+        QTest::mouseClick(window.form().q_btnPrintHistory, Qt::LeftButton);
+        QVERIFY(ran);
+    }
+
+    static QString cell(QTableWidget &table, int row, int column)
+    {
+        auto *label = qobject_cast<QLabel *>(table.cellWidget(row, column));
+        return label ? label->text() : QString();
+    }
+
+    QTemporaryDir m_userSettings;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_userSettings.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_userSettings.path());
+        qputenv("KDVEXLOR_DRIVER", KDV_VIRTUAL_PRINTER);
+        qputenv("KDVEXLOR_SIM", "speed=1000");
+        RealDoTimings fast;
+        fast.connectionPollMs = 50;
+        fast.monitorMs = 20;
+        fast.boardStatusMs = 20;
+        RealDo::setTimings(fast);
+        LocalFileOpener::setRecording(true);
+    }
+
+    void printedJobsInTheHistory()
+    {
+        TestAppDir appDir;
+        QVERIFY(appDir.isValid());
+        QStringList paths;
+        for (const char *name : { "first.prn", "second.prn" }) {
+            RasterFormat format;
+            format.height = RasterFileWriter::heightForSize(format, 64 * 1024);
+            paths << appDir.filePath(QLatin1String(name));
+            QVERIFY(RasterFileWriter::write(paths.last(), format));
+        }
+        KDVexlor window;
+        Ui_KDVexlorClass &form = window.form();
+        QTRY_COMPARE_WITH_TIMEOUT(form.q_lbStatusOnOff->text(), QStringLiteral("On line"), kTimeout);
+        FileDialogs::setNextOpenFileNames(paths);
+        QTest::mouseClick(form.q_btnAddFile, Qt::LeftButton);
+        for (int row = 0; row < 2; ++row)
+            form.q_tabWidtPrtFilesList->item(row, 0)->setCheckState(Qt::Checked);
+
+        // The operator confirms the media height before each job.
+        QTimer heightAnswers;
+        connect(&heightAnswers, &QTimer::timeout, window.heightSystem(), [&window] {
+            if (window.heightSystem()->isVisible())
+                QTest::mouseClick(
+                    window.heightSystem()->findChild<QPushButton *>(QStringLiteral("Btn_StartPrint")),
+                    Qt::LeftButton);
+        });
+        heightAnswers.start(5);
+        QTest::mouseClick(form.q_btnStartPrint, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(finishedPaths(appDir), paths, kTimeout);
+        QTRY_COMPARE_WITH_TIMEOUT(form.q_lbPrinterStatus->text(), QStringLiteral("Idle"), kTimeout);
+        heightAnswers.stop();
+
+        // "first" leaves the job list; "second" stays listed.
+        form.q_tabWidtPrtFilesList->item(0, 0)->setCheckState(Qt::Checked);
+        VexlorMessage::setNextAnswer(VexlorMessage::Yes);
+        QTest::mouseClick(form.q_btnDeleteFile, Qt::LeftButton);
+        QCOMPARE(form.q_tabWidtPrtFilesList->item(0, 1)->text(), QStringLiteral("second"));
+
+        QTemporaryDir out;
+        const QString workbook = out.filePath(QStringLiteral("history.xlsx"));
+        QStringList shown;
+        QString refusal;
+        inHistory(window, [&](QHistory &dialog, QTableWidget &table) {
+            for (int r = 0; r < table.rowCount(); ++r)
+                shown << cell(table, r, 1) + QLatin1Char('|') + cell(table, r, 2) + QLatin1Char('|')
+                        + cell(table, r, 4);
+            FileDialogs::setNextSaveFileName(workbook);
+            VexlorMessage::setNextAnswer(VexlorMessage::No);
+            dialog.findChild<QPushButton *>(QStringLiteral("q_btnExport"))->click();
+
+            table.item(0, 0)->setCheckState(Qt::Checked);
+            table.item(1, 0)->setCheckState(Qt::Checked);
+            VexlorMessage::setNextAnswer(VexlorMessage::Yes);
+            dialog.findChild<QPushButton *>(QStringLiteral("q_btnActivate"))->click();
+            refusal = VexlorMessage::lastText();
+        });
+
+        // Newest first, printed today, the whole length of each.
+        const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd "));
+        QCOMPARE(shown.size(), 2);
+        QVERIFY2(shown.at(0).startsWith(paths.at(1) + QLatin1Char('|') + today), qPrintable(shown.at(0)));
+        QVERIFY2(shown.at(1).startsWith(paths.at(0) + QLatin1Char('|') + today), qPrintable(shown.at(1)));
+        QCOMPARE(refusal, QStringLiteral("A file with same name is already opened:\n\nsecond"));
+        QCOMPARE(VexlorMessage::pendingAnswerCount(), 0);
+        QCOMPARE(form.q_tabWidtPrtFilesList->item(1, 1)->text(), QStringLiteral("first"));
+        QCOMPARE(finishedPaths(appDir), paths);
+
+        XlsxSheet sheet;
+        QVERIFY2(sheet.load(workbook), qPrintable(sheet.error()));
+        QCOMPARE(sheet.text(QStringLiteral("A1")), QStringLiteral("No."));
+        QCOMPARE(sheet.text(QStringLiteral("B2")), paths.at(1));
+        QCOMPARE(sheet.text(QStringLiteral("B3")), paths.at(0));
+        QCOMPARE(sheet.text(QStringLiteral("C3")), today);
+        QCOMPARE(sheet.rowCount(), 3);
+
+        int rowsAfterClear = -1;
+        inHistory(window, [&](QHistory &dialog, QTableWidget &table) {
+            dialog.findChild<QPushButton *>(QStringLiteral("q_btnClear"))->click();
+            rowsAfterClear = table.rowCount();
+        });
+        QCOMPARE(rowsAfterClear, 2);
+        QCOMPARE(finishedPaths(appDir), QStringList());
+        int rowsReopened = -1;
+        inHistory(window, [&](QHistory &, QTableWidget &table) { rowsReopened = table.rowCount(); });
+        QCOMPARE(rowsReopened, 0);
+    }
+
+    // Either page's pass box moves the other's; the stored pass follows.
+    void passIsSharedWithTheCalibrationPage()
+    {
+        TestAppDir appDir;
+        QVERIFY(appDir.isValid());
+        KDVexlor window;
+        auto *calibrationPass = window.findChild<QComboBox *>(QStringLiteral("q_comboCurrentPass"));
+        QVERIFY(calibrationPass);
+        QComboBox *jobPass = window.form().q_comBoxPass;
+
+        jobPass->setCurrentIndex(9);
+        QCOMPARE(calibrationPass->currentIndex(), 9);
+        QCOMPARE(appDir.setting(QStringLiteral("SFrequencySetting"), QStringLiteral("nPass")),
+            QStringLiteral("10"));
+        calibrationPass->setCurrentIndex(2);
+        QCOMPARE(jobPass->currentIndex(), 2);
+        QCOMPARE(appDir.setting(QStringLiteral("SFrequencySetting"), QStringLiteral("nPass")),
+            QStringLiteral("3"));
+    }
+};
+
+QTEST_MAIN(tst_QuickPrintPanel)
+#include "tst_quickprintpanel.moc"

@@ -1,0 +1,405 @@
+// The job page's print-settings panel, job details and side windows, on the
+// main form in a fresh application directory without the printer core's
+// threads: what each control stores in the settings file, what a bad entry
+// leaves alone, and the estimated-ink and history windows it opens.
+#include "PrinterSettingStore.h"
+#include "PrnFileInfo.h"
+#include "QFolderView.h"
+#include "QHistory.h"
+#include "QPrnFileXMLParser.h"
+#include "QQuickPrint.h"
+#include "RasterFileWriter.h"
+#include "ShowEstimatedInk.h"
+#include "VexlorMessage.h"
+#include "support/TestAppDir.h"
+#include "ui_KDVexlorClass.h"
+
+#include <QApplication>
+#include <QDomDocument>
+#include <QLabel>
+#include <QMainWindow>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+class tst_QuickPrintSettings : public QObject
+{
+    Q_OBJECT
+
+    struct Page
+    {
+        explicit Page(const QList<_PRNFILE_INFO> &finished = {})
+        {
+            QPrnFileXMLParser jobFile;
+            jobFile.Init();
+            for (_PRNFILE_INFO job : finished)
+                jobFile.addPrnFile(&job, QPrnFileXMLParser::FinishedList);
+            ui.setupUi(&window);
+            page = std::make_unique<QQuickPrint>(&ui, &window);
+            status = page->Initialize();
+        }
+        QString setting(const char *section, const char *key) const
+        {
+            return appDir.setting(QLatin1String(section), QLatin1String(key));
+        }
+        void add(const QStringList &paths)
+        {
+            QList<QFileInfo> files;
+            for (const QString &path : paths)
+                files << QFileInfo(path);
+            page->addPrnFile(files);
+        }
+        void check(int row) { ui.q_tabWidtPrtFilesList->item(row, 0)->setCheckState(Qt::Checked); }
+        QString raster(const QString &name, int height = 1000, int yDpi = 360)
+        {
+            RasterFormat format;
+            format.height = height;
+            format.xDpi = 360;
+            format.yDpi = yDpi;
+            format.width = 64;
+            const QString path = appDir.filePath(name);
+            return RasterFileWriter::write(path, format) ? path : QString();
+        }
+        ShowEstimatedInk *inkWindow() const
+        {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *ink = qobject_cast<ShowEstimatedInk *>(w))
+                    return ink;
+            return nullptr;
+        }
+
+        TestAppDir appDir;
+        QMainWindow window;
+        Ui_KDVexlorClass ui;
+        std::unique_ptr<QQuickPrint> page;
+        int status = -1;
+    };
+
+    // Types into a line edit as an operator does and leaves it.
+    static void type(QLineEdit *edit, const QString &text)
+    {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+
+    static QStringList repeated(const QString &text)
+    {
+        QStringList list;
+        for (int i = 0; i < ShowEstimatedInk::kChannels; ++i)
+            list << text;
+        return list;
+    }
+
+    QTemporaryDir m_userSettings;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_userSettings.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_userSettings.path());
+    }
+
+    // Typed in millimetres, stored in inches, shown again with two decimals;
+    // a text that is no number leaves the edit and the file alone.
+    void lengthEdits_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown"); // empty: the typed text stays
+        QTest::addColumn<double>("inches"); // NaN: the file keeps its bytes
+        const double kept = qQNaN();
+        for (const char *edit : { "q_editMargin_Konica", "q_editPagerHeader" }) {
+            const QString key
+                = QLatin1String(edit) == QLatin1String("q_editMargin_Konica") ? "fXOrigin" : "fYOrigin";
+            const auto row = [&](const char *name) {
+                return &QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(key, QLatin1String(name))));
+            };
+            *row("25mm") << edit << key << "25mm"
+                         << "25.00mm" << 25 / 25.4;
+            *row("without unit") << edit << key << "12.7"
+                                 << "12.70mm" << 0.5;
+            *row("text after the unit") << edit << key << "10mm wide"
+                                        << "10.00mm" << 10 / 25.4;
+            *row("negative") << edit << key << "-5mm"
+                             << "-5.00mm" << -5 / 25.4;
+            *row("large") << edit << key << "2540000mm"
+                          << "2540000.00mm" << 100000.0;
+            *row("letters") << edit << key << "abc" << QString() << kept;
+            *row("empty") << edit << key << "" << QString() << kept;
+            *row("unit only") << edit << key << "mm" << QString() << kept;
+            *row("beyond double") << edit << key << "1e999mm" << QString() << kept;
+        }
+    }
+    void lengthEdits()
+    {
+        QFETCH(QString, edit);
+        QFETCH(QString, key);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(double, inches);
+        Page page;
+        QCOMPARE(page.status, 0);
+        page.window.show();
+        auto *line = page.window.findChild<QLineEdit *>(edit);
+        const QString section = key == QLatin1String("fXOrigin") ? "SFrequencySetting" : "SBaseSetting";
+        const QByteArray before = page.appDir.settingsBytes();
+        type(line, typed);
+        if (qIsNaN(inches)) {
+            QCOMPARE(page.appDir.settingsBytes(), before);
+            QCOMPARE(line->text(), typed);
+            return;
+        }
+        QCOMPARE(line->text(), shown);
+        bool ok = false;
+        // What the next start reads back.
+        QCOMPARE(page.appDir.setting(section, key).toDouble(&ok), QString::number(inches, 'f', 4).toDouble());
+        QVERIFY(ok);
+    }
+
+    void centringTogglesTheMarginEdit()
+    {
+        Page page;
+        page.window.show();
+        QTest::mouseClick(page.ui.q_chkCentered, Qt::LeftButton);
+        QVERIFY(!page.ui.q_editMargin_Konica->isEnabled());
+        QCOMPARE(page.setting("ZR", "IsCenteredPrint"), QStringLiteral("1"));
+        QTest::mouseClick(page.ui.q_chkCentered, Qt::LeftButton);
+        QVERIFY(page.ui.q_editMargin_Konica->isEnabled());
+        QCOMPARE(page.setting("ZR", "IsCenteredPrint"), QStringLiteral("0"));
+    }
+
+    // Check boxes store on every click: use-file settings inverted, return to
+    // the Y origin as 1 or 2, automatic deletion as 1 or 0.
+    void checkBoxes_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("whenChecked");
+        QTest::addColumn<QString>("whenUnchecked");
+        QTest::newRow("use file settings") << "q_chkIsUseFileSet"
+                                           << "SFrequencySetting"
+                                           << "bUsePrinterSetting"
+                                           << "0"
+                                           << "1";
+        QTest::newRow("return to Y origin") << "q_chkIsReturnToYOrigin"
+                                            << "SJobSetting"
+                                            << "Yorg"
+                                            << "1"
+                                            << "2";
+        QTest::newRow("automatic deletion") << "q_chkAutoDelete"
+                                            << "ZR"
+                                            << "autodeleteprn"
+                                            << "1"
+                                            << "0";
+    }
+    void checkBoxes()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, whenChecked);
+        QFETCH(QString, whenUnchecked);
+        Page page;
+        page.window.show();
+        auto *check = page.window.findChild<QCheckBox *>(box);
+        for (int click = 0; click < 2; ++click) {
+            QTest::mouseClick(check, Qt::LeftButton);
+            QCOMPARE(page.appDir.setting(section, key), check->isChecked() ? whenChecked : whenUnchecked);
+        }
+    }
+
+    // Speed and direction store only a change within their range.
+    void comboBoxes()
+    {
+        Page page;
+        const QString speed = page.setting("SFrequencySetting", "nSpeed");
+        QCOMPARE(page.ui.q_comBoxCarSpeed->currentIndex(), speed.toInt());
+        QByteArray before = page.appDir.settingsBytes();
+        page.page->slot_CarSpeedChange(speed.toInt());
+        page.page->slot_CarSpeedChange(3);
+        page.page->slot_CarSpeedChange(-1);
+        page.page->slot_PrintDirectionChange(4);
+        page.page->slot_PrintDirectionChange(page.ui.q_comBoxPrintDirection->currentIndex());
+        QCOMPARE(page.appDir.settingsBytes(), before);
+
+        const int otherSpeed = (speed.toInt() + 1) % 3;
+        page.ui.q_comBoxCarSpeed->setCurrentIndex(otherSpeed);
+        QCOMPARE(page.setting("SFrequencySetting", "nSpeed"), QString::number(otherSpeed));
+        page.ui.q_comBoxPrintDirection->setCurrentIndex(3);
+        QCOMPARE(page.setting("SFrequencySetting", "nBidirection"), QStringLiteral("3"));
+        before = page.appDir.settingsBytes();
+        page.ui.q_comBoxCarSpeed->setCurrentIndex(otherSpeed);
+        QCOMPARE(page.appDir.settingsBytes(), before);
+    }
+
+    // The pass box stores the pass count and shows that pass's step; the
+    // calibration page's pass moves the box; a step that is no whole number
+    // gives the stored step back.
+    void passAndStep()
+    {
+        Page page;
+        page.window.show();
+        QSignalSpy passes(page.page.get(), &QQuickPrint::signal_CurrentPassChange);
+        page.ui.q_comBoxPass->setCurrentIndex(5);
+        QCOMPARE(page.setting("SFrequencySetting", "nPass"), QStringLiteral("6"));
+        QCOMPARE(page.ui.q_editStep->text(), page.setting("SCalibrationSetting", "nPassStepArray5"));
+        QCOMPARE(passes.size(), 1);
+        QCOMPARE(passes.at(0).at(0).toInt(), 5);
+
+        page.page->slot_updateCurrentPass(2);
+        QCOMPARE(page.ui.q_comBoxPass->currentIndex(), 2);
+        QCOMPARE(page.setting("SFrequencySetting", "nPass"), QStringLiteral("3"));
+        page.page->slot_updateCurrentPass(108);
+        page.page->slot_updateCurrentPass(-1);
+        QCOMPARE(page.ui.q_comBoxPass->currentIndex(), 2);
+
+        page.ui.q_editStep->show();
+        const QString stored = page.setting("SCalibrationSetting", "nPassStepArray2");
+        const QByteArray before = page.appDir.settingsBytes();
+        for (const QString &bad :
+            { QStringLiteral("abc"), QString(), QStringLiteral("12.5"), QStringLiteral("99999999999") }) {
+            type(page.ui.q_editStep, bad);
+            QCOMPARE(page.ui.q_editStep->text(), stored);
+        }
+        QCOMPARE(page.appDir.settingsBytes(), before);
+        passes.clear();
+        type(page.ui.q_editStep, QStringLiteral("0123"));
+        QCOMPARE(page.ui.q_editStep->text(), QStringLiteral("123"));
+        QCOMPARE(page.setting("SCalibrationSetting", "nPassStepArray2"), QStringLiteral("123"));
+        QCOMPARE(passes.size(), 1);
+        QCOMPARE(passes.at(0).at(0).toInt(), 2);
+    }
+
+    // With no checked row the window opens empty with every total 0.00. A
+    // checked job without a complete ink count (none is made here; the
+    // shipped printer's drop sizes are unknown anyway) makes the estimate
+    // not available, rather than a 0.00 that reads as "no ink".
+    void estimatedInk()
+    {
+        Page page;
+        QCOMPARE(page.status, 0);
+        ShowEstimatedInk *window = page.inkWindow();
+        QVERIFY(window);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Edtimated Ink"));
+        QVERIFY(window->autoFillBackground());
+        QCOMPARE(window->palette().color(QPalette::Window), QColor(44, 44, 44));
+        auto *table = window->findChild<QTableWidget *>(QStringLiteral("q_tabWidtFilesList"));
+        const auto totals = [window] {
+            QStringList texts;
+            for (int i = 0; i < ShowEstimatedInk::kChannels; ++i)
+                texts
+                    << window->findChild<QLabel *>(QStringLiteral("q_lbestimatedInkCost_%1").arg(i))->text();
+            return texts;
+        };
+
+        page.add({ page.raster(QStringLiteral("a.prn")), page.raster(QStringLiteral("b.prn")) });
+        page.page->slot_showEstimatedInk();
+        QVERIFY(window->isVisible());
+        QCOMPARE(table->rowCount(), 0);
+        QCOMPARE(totals(), repeated(QStringLiteral("0.00")));
+
+        page.check(1);
+        page.page->slot_showEstimatedInk();
+        QCOMPARE(table->rowCount(), 1);
+        QCOMPARE(table->item(0, 0)->text(), QStringLiteral("b"));
+        QCOMPARE(table->item(0, 1)->text(), QStringLiteral("0.07")); // 1000 lines at 360 dpi, one copy
+        QCOMPARE(totals(), repeated(QStringLiteral("Not available")));
+    }
+
+    // The details show the selected job; a job whose file is gone keeps its
+    // name and shows the missing-file tile.
+    void jobDetails()
+    {
+        Page page;
+        const QString path = page.raster(QStringLiteral("gone.prn"));
+        page.add({ path });
+        QCOMPARE(page.ui.q_lbPrnInfo->text(), path);
+        QVERIFY(QFile::remove(path));
+        _PRNFILE_INFO job;
+        job.file = QFileInfo(path);
+        job.state = PRN_STATE_PREVIEW_READY;
+        page.page->slot_ResetLabelPrnInfo(job);
+        QCOMPARE(page.ui.q_lbPrnInfo->text(), path);
+        QCOMPARE(page.ui.q_FolderView->folderItem()->fileState(), int(PRN_STATE_FILE_MISSING));
+        QVERIFY(page.ui.q_FolderView->folderItem()->imagePath().isEmpty());
+
+        page.page->ClearLabelPrnInfo(PRN_STATE_NO_FILE, false);
+        QVERIFY(page.ui.q_lbPrnInfo->text().isEmpty());
+        QCOMPARE(page.ui.q_FolderView->folderItem()->fileState(), int(PRN_STATE_NO_FILE));
+    }
+
+    // The history button opens the finished jobs newest first; activating
+    // one puts it back in the job list (refused while its name is listed),
+    // and clearing empties the finished list of the job-list file.
+    void historyDialog()
+    {
+        QList<_PRNFILE_INFO> finished;
+        for (const char *name : { "older", "newer" }) {
+            _PRNFILE_INFO job;
+            job.file = QFileInfo(QStringLiteral("/jobs/%1.prn").arg(QLatin1String(name)));
+            job.state = PRN_STATE_FILE_MISSING;
+            job.RIPSoft = -1;
+            job.PrintDate = QStringLiteral("2026-12-12 ");
+            job.PrintTime = QStringLiteral("10:00:00");
+            job.LatestPrinted = 1.5;
+            finished << job;
+        }
+        Page page(finished);
+        QCOMPARE(page.status, 0);
+        page.add({ QStringLiteral("/jobs/newer.prn") });
+        page.window.show();
+
+        QStringList shown;
+        QStringList afterwards;
+        int refusals = -1;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QHistory *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            auto *table = dialog->findChild<QTableWidget *>(QStringLiteral("q_tbWgtHistoryList"));
+            for (int r = 0; r < table->rowCount(); ++r)
+                shown << qobject_cast<QLabel *>(table->cellWidget(r, 1))->text();
+            table->item(0, 0)->setCheckState(Qt::Checked);
+            table->item(1, 0)->setCheckState(Qt::Checked);
+            VexlorMessage::setNextAnswer(VexlorMessage::Yes);
+            dialog->findChild<QPushButton *>(QStringLiteral("q_btnActivate"))->click();
+            refusals = 1 - VexlorMessage::pendingAnswerCount();
+            dialog->findChild<QPushButton *>(QStringLiteral("q_btnClear"))->click();
+            afterwards << QString::number(table->rowCount());
+            dialog->reject();
+        });
+        QTest::mouseClick(page.ui.q_btnPrintHistory, Qt::LeftButton);
+
+        QCOMPARE(shown, (QStringList { "/jobs/newer.prn", "/jobs/older.prn" }));
+        QCOMPARE(refusals, 1);
+        QCOMPARE(
+            VexlorMessage::lastText(), QStringLiteral("A file with same name is already opened:\n\nnewer"));
+        QCOMPARE(afterwards, QStringList { "2" });
+        QCOMPARE(page.ui.q_tabWidtPrtFilesList->item(1, 1)->text(), QStringLiteral("older"));
+
+        QFile file(page.appDir.filePath(QStringLiteral("PRNfile.xml")));
+        QDomDocument document;
+        QVERIFY(file.open(QIODevice::ReadOnly) && document.setContent(&file));
+        const QDomElement list = document.documentElement().firstChildElement(QStringLiteral("FinishedList"));
+        QCOMPARE(list.attribute(QStringLiteral("Count")), QStringLiteral("0"));
+        QVERIFY(list.firstChildElement(QStringLiteral("Job")).isNull());
+        QCOMPARE(document.documentElement()
+                     .firstChildElement(QStringLiteral("PrintingList"))
+                     .elementsByTagName(QStringLiteral("Job"))
+                     .size(),
+            2);
+    }
+};
+
+QTEST_MAIN(tst_QuickPrintSettings)
+#include "tst_quickprintsettings.moc"
