@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -173,6 +174,8 @@ private:
     bool isRowChecked(int nRow) const;
     void showSelectedDetails();
     void requestPreview(const _PRNFILE_INFO &job);
+    void startPreviewWorker();
+    void stopPreviewWorker();
     _PRNFILE_INFO newJob(const QFileInfo &file, bool firstJobs) const;
     QString currentJobPath() const;
     void setStartButton(const char *icon, const QString &text, bool enabled);
@@ -182,8 +185,6 @@ private:
     void endFailedPrint();
     // Bridges to the traps and print-settings parts of the page.
     QString translatedErrorText(int nCode);
-    void requestClearAlarm(QString &text, int nAlarmCode);
-    void showInkTanksOffline();
     void refreshOutputInfo();
     void showPreviewState(const QString &path, int state);
 
@@ -221,4 +222,6 @@ private:
     bool m_bFreshOutput = true;
     // The operator stopped the current job; its print answer ends it.
     bool m_bStopRequested = false;
+    // Records handed to the preview worker whose answer has not come back.
+    QSet<_PRNFILE_INFO *> m_previewsInFlight;
 };

@@ -148,7 +148,7 @@ void QQuickPrint::slot_printResponse(int nCmd, _stuTransParam *pTransParam)
     freeTransParam(pTransParam);
 
     if (result == kResultAlarmPending)
-        requestClearAlarm(text, kClearAlarmCode);
+        slot_requestForClearAlarm(text, kClearAlarmCode);
 }
 
 void QQuickPrint::endFailedPrint()
@@ -205,7 +205,7 @@ void QQuickPrint::updatePrinterStatus(int nStatus)
         ui->q_lbStatusOnOff->setText(tr("Off line"));
         ui->q_btnStartPrint->setEnabled(false);
         ui->q_btnStopPrint->setEnabled(false);
-        showInkTanksOffline();
+        slot_InkBarrelOfflineStatus();
         break;
     case KD_STATUS_IDLE:
         ui->q_lbStatusPixmap->setPixmap(QPixmap(QStringLiteral(":/background/Online.png")));

@@ -77,15 +77,10 @@ int QQuickPrint::loadPrnList()
     m_pPrnFileParser = new QPrnFileXMLParser(this);
     connect(
         m_pPrnFileParser, &QPrnFileXMLParser::signal_ErrorMessage, this, &QQuickPrint::signal_ErrorMessage);
+    // The parser names the file and what is wrong with it to the operator.
     const int code = m_pPrnFileParser->Init();
-    if (code != 0) {
-        const int messageId = code == QPrnFileXMLParser::ContentError ? QStatusMessage::FileContentError
-                                                                      : QStatusMessage::FileOpenError;
-        emit signal_ErrorMessage(messageId,
-            QDir::toNativeSeparators(QDir::current().filePath(QStringLiteral("PRNfile.xml"))),
-            QStringLiteral("loadPrnList"));
+    if (code != 0)
         return code;
-    }
     m_pPrnFileParser->readPrnLists(m_pPrintingList, m_pFinishedList);
 
     QTableWidget *table = ui->q_tabWidtPrtFilesList;
@@ -104,7 +99,9 @@ void QQuickPrint::requestPreview(const _PRNFILE_INFO &job)
     // worker nobody would free it.
     if (!isSignalConnected(QMetaMethod::fromSignal(&QQuickPrint::signal_updatePreviewInfo)))
         return;
-    emit signal_updatePreviewInfo(new _PRNFILE_INFO(job));
+    auto *request = new _PRNFILE_INFO(job);
+    m_previewsInFlight.insert(request);
+    emit signal_updatePreviewInfo(request);
 }
 
 void QQuickPrint::fillJobRow(const _PRNFILE_INFO &prnFile, int nRow)
@@ -440,6 +437,7 @@ void QQuickPrint::slot_FlushFolderItemPixmap(_PRNFILE_INFO *pPrnFile)
 {
     if (!pPrnFile)
         return;
+    m_previewsInFlight.remove(pPrnFile);
     const QString path = pPrnFile->file.absoluteFilePath();
     if (m_pPrintingList) {
         for (_PRNFILE_INFO &job : *m_pPrintingList) {
