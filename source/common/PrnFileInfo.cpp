@@ -13,7 +13,8 @@ qint32 readPrnFileHeader(_PRNFILE_INFO &job, bool *opened)
     QFile raster(path);
     if (job.file.filePath().isEmpty() || !raster.exists())
         return PRN_STATE_FILE_MISSING;
-    if (!raster.open(QIODevice::ReadOnly))
+    // A pipe or device named as a raster file would block the reader.
+    if (!QFileInfo(path).isFile() || !raster.open(QIODevice::ReadOnly))
         return PRN_STATE_CANNOT_OPEN;
     if (opened)
         *opened = true;

@@ -18,6 +18,8 @@ const QString kRoot = QStringLiteral("PrnList");
 const QString kListNames[2] = { QStringLiteral("PrintingList"), QStringLiteral("FinishedList") };
 const QString kJob = QStringLiteral("Job");
 const QString kCount = QStringLiteral("Count");
+const QString kDeclarationTarget = QStringLiteral("xml");
+const QString kDeclaration = QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"");
 constexpr int kIndent = 4;
 
 // Operator message ids (the status message service's).
@@ -120,8 +122,7 @@ int QPrnFileXMLParser::moveDamagedFileAside(const QString &path)
 bool QPrnFileXMLParser::createXMLFile(const QString &path)
 {
     QDomDocument document;
-    document.appendChild(document.createProcessingInstruction(
-        QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
+    document.appendChild(document.createProcessingInstruction(kDeclarationTarget, kDeclaration));
     QDomElement root = document.createElement(kRoot);
     document.appendChild(root);
     for (const QString &name : kListNames) {
@@ -148,6 +149,13 @@ int QPrnFileXMLParser::loadXMLFile(const QString &path)
     if (!document.setContent(&file, false))
         return ContentError;
     file.close();
+    // Whatever encoding the file declared, it is written back as UTF-8: a
+    // declaration naming an unknown encoding would make the saved file unreadable.
+    const QDomNode first = document.firstChild();
+    if (first.isProcessingInstruction() && first.toProcessingInstruction().target() == kDeclarationTarget)
+        document.removeChild(first);
+    document.insertBefore(
+        document.createProcessingInstruction(kDeclarationTarget, kDeclaration), document.firstChild());
     m_document = document;
     m_strFilePath = path;
     return Ok;
@@ -308,8 +316,25 @@ bool QPrnFileXMLParser::writeDocument(const QString &path, QString *error) const
     return AtomicFile::write(path, bytes, error);
 }
 
+void QPrnFileXMLParser::beginDeferredSaves()
+{
+    ++m_nDeferredSaves;
+}
+
+bool QPrnFileXMLParser::endDeferredSaves()
+{
+    if (m_nDeferredSaves == 0 || --m_nDeferredSaves > 0 || !m_bSavePending)
+        return true;
+    m_bSavePending = false;
+    return saveXMLFile();
+}
+
 bool QPrnFileXMLParser::saveXMLFile()
 {
+    if (m_nDeferredSaves > 0) {
+        m_bSavePending = true;
+        return true;
+    }
     const QString path = m_strFilePath.isEmpty() ? AppDir::filePath(kFileName) : m_strFilePath;
     QString error = tr("the job-list file was not loaded");
     if (!m_strFilePath.isEmpty() && writeDocument(path, &error)) {

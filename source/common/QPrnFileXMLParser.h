@@ -53,6 +53,12 @@ public:
     int removePrnFile(int index, int list);
     // Writes the document to the loaded file; false when that failed.
     bool saveXMLFile();
+    // Holds the saves of the changes that follow back until the matching
+    // endDeferredSaves(), which writes the file once if anything changed: one
+    // operator action that changes many jobs costs one save, and the file
+    // ends up holding exactly what the single saves would have left.
+    void beginDeferredSaves();
+    bool endDeferredSaves();
 
     int printingCount() const { return m_nPrintingCount; }
     int finishedCount() const { return m_nFinishedCount; }
@@ -77,4 +83,6 @@ private:
     QDomDocument m_document;
     QString m_strDamagedPath;
     bool m_bSaveFailureReported = false;
+    int m_nDeferredSaves = 0;
+    bool m_bSavePending = false;
 };

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr qint64 kMaxPreviewPixels = qint64(1) << 28; // about 800 MB of two RGB images
+constexpr qint64 kMaxPreviewPixels = qint64(1) << 24; // 48 MB an image: a 400 x 40000 banner
 
 const std::array<qint8, 251> &dropClassTable()
 {
@@ -53,117 +53,128 @@ qint64 readFully(QFile &file, uchar *data, qint64 bytes)
     return got;
 }
 
-// One preview row's coverage sums per column: C, M, Y, K and White.
-struct Coverage
+// Share of a byte's coverage value T (0 to 12) that an extra plane of an
+// 8-plane file adds to a channel: trunc(factor * T).
+struct ShareTable
 {
-    enum Channel { C, M, Y, K, W, ChannelCount };
-    std::vector<quint64> sums[ChannelCount];
-
-    explicit Coverage(qint64 columns)
+    quint8 share[16] = {};
+    explicit ShareTable(double factor)
     {
-        for (auto &s : sums)
-            s.assign(size_t(columns), 0);
-    }
-    void clear()
-    {
-        for (auto &s : sums)
-            std::fill(s.begin(), s.end(), 0);
+        for (int t = 0; t < 16; ++t)
+            share[t] = quint8(int(factor * t));
     }
 };
 
-// Per-byte coverage values: T (set bits or sum of 2-bit fields) and the
-// shares of T that the extra planes of 8-plane files add to C, M, Y and K.
-struct CoverageTables
-{
-    quint8 t[256];
-    quint8 t70[256], t90[256], t94[256], t73[256], t50[256];
-
-    explicit CoverageTables(int bitsPerPixel)
-    {
-        const RasterCounting::ByteTables &b = RasterCounting::tables();
-        for (int v = 0; v < 256; ++v) {
-            const int value = bitsPerPixel == 1 ? b.bits[v] : b.sum2[v];
-            t[v] = quint8(value);
-            t70[v] = quint8(int(0.7 * value));
-            t90[v] = quint8(int(0.9 * value));
-            t94[v] = quint8(int(0.94 * value));
-            t73[v] = quint8(int(0.73 * value));
-            t50[v] = quint8(int(0.5 * value));
-        }
-    }
-};
-
-class RowPainter
+// Renders preview rows from the raster lines of their blocks and counts the
+// pixels of every line by grey level, one pass over each plane row.
+class LineProcessor
 {
 public:
-    RowPainter(const PreviewGeometry &g, int planes)
+    enum Channel { C, M, Y, K, W, ChannelCount };
+
+    LineProcessor(const PreviewGeometry &g, int planes, bool draw)
         : m_g(g)
         , m_planes(planes)
-        , m_roles(RasterPlanes::roles(planes))
         , m_rowBytes(RasterHeader::planeRowBytes(g.width, g.bitsPerPixel))
-        , m_tables(g.bitsPerPixel)
-        , m_coverage(g.previewWidth)
+        , m_coverBytes(draw && g.xStep > 1 ? g.previewWidth * g.byteStep : 0)
+        , m_draw(draw)
     {
+        for (auto &s : m_sums)
+            s.assign(size_t(draw ? g.previewWidth : 0), 0);
+        const RasterPlanes::Roles r = RasterPlanes::roles(planes);
+        m_targets.resize(size_t(std::min(planes, RasterPlanes::kMaxPlanes)));
+        // Sums only for the channels that some plane of the file feeds.
+        const auto to = [&](int plane, Channel channel, const quint8 *share) {
+            if (plane < 0 || plane >= int(m_targets.size()) || m_coverBytes == 0)
+                return;
+            if (m_acc[channel].empty())
+                m_acc[channel].assign(size_t(m_coverBytes), 0);
+            m_targets[size_t(plane)].push_back({ m_acc[channel].data(), share });
+        };
+        to(r.cyan, C, nullptr);
+        to(r.magenta, M, nullptr);
+        to(r.yellow, Y, nullptr);
+        to(r.black, K, nullptr);
+        to(r.white, W, nullptr);
+        // Extra planes of 8-plane files, mixed into the four by their hue.
+        to(r.extra[0], M, m_share70.share);
+        to(r.extra[0], Y, m_share90.share);
+        to(r.extra[1], M, nullptr);
+        to(r.extra[1], Y, nullptr);
+        to(r.extra[2], C, m_share94.share);
+        to(r.extra[2], M, m_share73.share);
+        to(r.extra[3], K, m_share50.share);
+        m_roles = r;
     }
 
-    // Adds whole raster lines of the current block; first: they begin the block.
-    void addLines(const uchar *data, qint64 lines, bool first)
+    // Counts whole raster lines and, when paint, adds them to the current
+    // preview row; firstOfBlock: data begins a block.
+    void addLines(const uchar *data, qint64 lines, bool paint, bool firstOfBlock)
     {
-        if (m_g.xStep == 1) {
-            if (first && lines > 0)
-                sampleFirstLine(data);
-            return;
-        }
         const qint64 lineBytes = m_rowBytes * m_planes;
-        for (qint64 l = 0; l < lines; ++l)
-            sumLine(data + l * lineBytes);
+        for (qint64 l = 0; l < lines; ++l) {
+            const uchar *line = data + l * lineBytes;
+            if (paint && m_draw && m_g.xStep == 1 && firstOfBlock && l == 0)
+                sampleFirstLine(line);
+            const qint64 cover = paint ? m_coverBytes : 0;
+            for (size_t c = 0; c < m_targets.size(); ++c) {
+                const auto &targets = m_targets[c];
+                RasterCounting::countAndCover(line + qint64(c) * m_rowBytes, m_rowBytes, m_g.bitsPerPixel,
+                    m_counts[c], cover, targets.data(), cover ? int(targets.size()) : 0);
+            }
+            // A 16-bit sum gains at most 4 x 12 a line.
+            if (cover && ++m_linesInAcc == 1024)
+                flush();
+        }
+    }
+
+    // Pixel counts since the last call, per plane.
+    RasterCounting::RowCounts takeCounts(int plane)
+    {
+        const RasterCounting::RowCounts n = m_counts[plane];
+        m_counts[plane] = {};
+        return n;
     }
 
     void paintRow(QImage &colour, QImage &white, qint64 row)
     {
+        flush();
         if (!colour.isNull())
             paintColour(colour.scanLine(int(row)));
         if (!white.isNull())
             paintWhite(white.scanLine(int(row)));
-        m_coverage.clear();
+        for (auto &s : m_sums)
+            std::fill(s.begin(), s.end(), 0);
     }
 
 private:
-    const uchar *planeRow(const uchar *line, int plane) const
+    void flush()
     {
-        return plane >= 0 && plane < m_planes ? line + plane * m_rowBytes : nullptr;
-    }
-
-    void add(const uchar *row, const quint8 *table, Coverage::Channel channel)
-    {
-        if (row)
-            RasterCounting::addColumns(
-                row, m_g.previewWidth, m_g.byteStep, table, m_coverage.sums[channel].data());
-    }
-
-    void sumLine(const uchar *line)
-    {
-        add(planeRow(line, m_roles.cyan), m_tables.t, Coverage::C);
-        add(planeRow(line, m_roles.magenta), m_tables.t, Coverage::M);
-        add(planeRow(line, m_roles.yellow), m_tables.t, Coverage::Y);
-        add(planeRow(line, m_roles.black), m_tables.t, Coverage::K);
-        add(planeRow(line, m_roles.white), m_tables.t, Coverage::W);
-        // Extra planes of 8-plane files, mixed into the four by their hue.
-        add(planeRow(line, m_roles.extra[0]), m_tables.t70, Coverage::M);
-        add(planeRow(line, m_roles.extra[0]), m_tables.t90, Coverage::Y);
-        add(planeRow(line, m_roles.extra[1]), m_tables.t, Coverage::M);
-        add(planeRow(line, m_roles.extra[1]), m_tables.t, Coverage::Y);
-        add(planeRow(line, m_roles.extra[2]), m_tables.t94, Coverage::C);
-        add(planeRow(line, m_roles.extra[2]), m_tables.t73, Coverage::M);
-        add(planeRow(line, m_roles.extra[3]), m_tables.t50, Coverage::K);
-    }
-
-    void sample(const uchar *row, Coverage::Channel channel)
-    {
-        if (!row)
+        if (m_coverBytes == 0)
             return;
+        for (int ch = 0; ch < ChannelCount; ++ch) {
+            if (m_acc[ch].empty())
+                continue;
+            quint16 *acc = m_acc[ch].data();
+            quint64 *sums = m_sums[ch].data();
+            for (qint64 i = 0; i < m_g.previewWidth; ++i) {
+                quint64 s = 0;
+                for (qint64 k = i * m_g.byteStep; k < (i + 1) * m_g.byteStep; ++k)
+                    s += acc[k];
+                sums[i] += s;
+            }
+            std::fill(m_acc[ch].begin(), m_acc[ch].end(), 0);
+        }
+        m_linesInAcc = 0;
+    }
+
+    void sample(const uchar *line, int plane, Channel channel)
+    {
+        if (plane < 0 || plane >= m_planes)
+            return;
+        const uchar *row = line + plane * m_rowBytes;
         const int b = m_g.bitsPerPixel, p = m_g.pixelsPerByte, mask = b == 1 ? 1 : 3;
-        quint64 *sums = m_coverage.sums[channel].data();
+        quint64 *sums = m_sums[channel].data();
         for (qint64 i = 0; i < m_g.previewWidth; ++i) {
             const int shift = ((p - 1) - int(i % p)) * b;
             sums[i] = (row[i / p] >> shift) & mask;
@@ -172,16 +183,16 @@ private:
 
     void sampleFirstLine(const uchar *line)
     {
-        sample(planeRow(line, m_roles.cyan), Coverage::C);
-        sample(planeRow(line, m_roles.magenta), Coverage::M);
-        sample(planeRow(line, m_roles.yellow), Coverage::Y);
-        sample(planeRow(line, m_roles.black), Coverage::K);
-        sample(planeRow(line, m_roles.white), Coverage::W);
+        sample(line, m_roles.cyan, C);
+        sample(line, m_roles.magenta, M);
+        sample(line, m_roles.yellow, Y);
+        sample(line, m_roles.black, K);
+        sample(line, m_roles.white, W);
     }
 
-    quint64 limited(Coverage::Channel channel, qint64 i) const
+    quint64 limited(Channel channel, qint64 i) const
     {
-        return std::min<quint64>(m_coverage.sums[channel][size_t(i)], quint64(m_g.full));
+        return std::min<quint64>(m_sums[channel][size_t(i)], quint64(m_g.full));
     }
 
     int channel(quint64 s, quint64 k) const
@@ -193,17 +204,17 @@ private:
     void paintColour(uchar *out)
     {
         for (qint64 i = 0; i < m_g.previewWidth; ++i) {
-            const quint64 k = quint64(m_g.full) - limited(Coverage::K, i);
-            *out++ = uchar(channel(limited(Coverage::C, i), k));
-            *out++ = uchar(channel(limited(Coverage::M, i), k));
-            *out++ = uchar(channel(limited(Coverage::Y, i), k));
+            const quint64 k = quint64(m_g.full) - limited(K, i);
+            *out++ = uchar(channel(limited(C, i), k));
+            *out++ = uchar(channel(limited(M, i), k));
+            *out++ = uchar(channel(limited(Y, i), k));
         }
     }
 
     void paintWhite(uchar *out)
     {
         for (qint64 i = 0; i < m_g.previewWidth; ++i) {
-            const uchar grey = uchar(int(double(limited(Coverage::W, i)) * 255.0 / double(m_g.full)));
+            const uchar grey = uchar(int(double(limited(W, i)) * 255.0 / double(m_g.full)));
             *out++ = grey;
             *out++ = grey;
             *out++ = grey;
@@ -212,10 +223,17 @@ private:
 
     const PreviewGeometry &m_g;
     const int m_planes;
-    const RasterPlanes::Roles m_roles;
     const qint64 m_rowBytes;
-    const CoverageTables m_tables;
-    Coverage m_coverage;
+    const qint64 m_coverBytes; // bytes of a plane row that preview pixels cover
+    const bool m_draw;
+    RasterPlanes::Roles m_roles;
+    const ShareTable m_share70 { 0.7 }, m_share90 { 0.9 }, m_share94 { 0.94 }, m_share73 { 0.73 },
+        m_share50 { 0.5 };
+    std::vector<quint16> m_acc[ChannelCount]; // per byte position, emptied into m_sums
+    std::vector<quint64> m_sums[ChannelCount]; // per preview column
+    std::vector<std::vector<RasterCounting::CoverageTarget>> m_targets; // per plane
+    RasterCounting::RowCounts m_counts[RasterPlanes::kMaxPlanes];
+    int m_linesInAcc = 0;
 };
 
 } // namespace
@@ -277,7 +295,7 @@ qint32 QPreviewPaintThread::handleRequest(_PRNFILE_INFO *job)
     qint32 openState = PRN_STATE_LOADING;
     if (job->file.filePath().isEmpty() || !raster.exists())
         openState = PRN_STATE_FILE_MISSING;
-    else if (!raster.open(QIODevice::ReadOnly))
+    else if (!QFileInfo(raster).isFile() || !raster.open(QIODevice::ReadOnly)) // never block on a pipe
         openState = PRN_STATE_CANNOT_OPEN;
 
     if (!resolutionSupported(*job))
@@ -378,7 +396,9 @@ qint32 QPreviewPaintThread::render(QFile &raster, _PRNFILE_INFO *job)
 
     const qint64 lineBytes = planes * rowBytes;
     const qint64 pieceLines = std::max<qint64>(1, std::min({ g.yStep, kChunkBytes / lineBytes, height }));
-    std::vector<uchar> buffer(size_t(pieceLines * lineBytes));
+    // A file shorter than its header says gets no buffer larger than itself.
+    const qint64 bodyInFile = std::max<qint64>(0, raster.size() - RasterHeader::kSize);
+    std::vector<uchar> buffer(size_t(std::min(pieceLines * lineBytes, bodyInFile)));
 
     const bool drawable = g.previewWidth > 0 && g.previewHeight > 0
         && g.previewWidth <= kMaxPreviewPixels / g.previewHeight && g.previewWidth <= INT_MAX
@@ -395,19 +415,24 @@ qint32 QPreviewPaintThread::render(QFile &raster, _PRNFILE_INFO *job)
         KDV_LOG_ERROR(g_logger, "[UI]Error: no preview image for %s (%lld x %lld)",
             qPrintable(job->file.absoluteFilePath()), g.previewWidth, g.previewHeight);
     }
-    RowPainter painter(g, int(planes));
+    LineProcessor lines(g, int(planes), drawable);
 
     // Reads count lines in pieces of at most one buffer, counting their ink
-    // and handing them to the painter; false when the file ended early.
+    // and, when paint, rendering them; false when the file ended early.
     qint64 linesRead = 0;
     const auto readLines = [&](qint64 count, bool paint) {
         for (qint64 done = 0; done < count;) {
             const qint64 n = std::min(count - done, pieceLines);
-            const qint64 got = readFully(raster, buffer.data(), n * lineBytes);
+            const qint64 got
+                = readFully(raster, buffer.data(), std::min<qint64>(n * lineBytes, qint64(buffer.size())));
             const qint64 whole = got / lineBytes;
-            addInk(buffer.data(), rowBytes, whole, int(planes), int(bits));
-            if (paint)
-                painter.addLines(buffer.data(), whole, done == 0);
+            lines.addLines(buffer.data(), whole, paint, done == 0);
+            const bool inkOk = inkBlockAccepted(whole);
+            for (int c = 0; c < std::min<int>(int(planes), RasterPlanes::kMaxPlanes); ++c) {
+                const RasterCounting::RowCounts counted = lines.takeCounts(c);
+                if (inkOk)
+                    m_inkTotals[c] += RasterCounting::inkDrops(counted, m_drops);
+            }
             linesRead += whole;
             if (got < n * lineBytes)
                 return false;
@@ -420,13 +445,13 @@ qint32 QPreviewPaintThread::render(QFile &raster, _PRNFILE_INFO *job)
     // When the Y step is below 1, the formula's rows outnumber the lines:
     // rendering stops at the end of the body.
     for (qint64 row = 0; row < g.previewHeight && linesRead + g.yStep <= height; ++row) {
-        if (!readLines(g.yStep, drawable)) {
+        if (!readLines(g.yStep, true)) {
             KDV_LOG_ERROR(g_logger, "[UI]Error: failed to read from prn file.");
             readFailed = true;
             break;
         }
         if (drawable)
-            painter.paintRow(colour, white, row);
+            lines.paintRow(colour, white, row);
     }
     // The lines after the last block, each counted once, in pieces of at most one block.
     if (!readFailed && !readLines(height - linesRead, false)) {
@@ -444,8 +469,7 @@ qint32 QPreviewPaintThread::render(QFile &raster, _PRNFILE_INFO *job)
     return PRN_STATE_PREVIEW_READY;
 }
 
-bool QPreviewPaintThread::addInk(
-    const uchar *data, qint64 rowBytes, qint64 lines, int planes, int bitsPerPixel)
+bool QPreviewPaintThread::inkBlockAccepted(qint64 lines)
 {
     if (lines < 1)
         return true;
@@ -454,13 +478,6 @@ bool QPreviewPaintThread::addInk(
         m_bInkCountOk = false;
         return false;
     }
-    if (bitsPerPixel != 1 && bitsPerPixel != 2) {
-        KDV_LOG_ERROR(g_logger, "[UI]Error: grey level is invalid, %d", bitsPerPixel);
-        m_bInkCountOk = false;
-        return false;
-    }
-    RasterCounting::addInk(
-        data, rowBytes, lines, planes, bitsPerPixel, m_drops, m_inkTotals, RasterPlanes::kMaxPlanes);
     return true;
 }
 
@@ -472,7 +489,21 @@ bool QPreviewPaintThread::calcuInkCost(
     if (!data || !dropSizes || bytesPerLine < 0 || colours < 0)
         return false;
     std::copy(dropSizes, dropSizes + 3, m_drops);
-    return addInk(data, bytesPerLine, lines, colours, greyLevel);
+    if (!inkBlockAccepted(lines))
+        return false;
+    if (greyLevel != 1 && greyLevel != 2) {
+        KDV_LOG_ERROR(g_logger, "[UI]Error: grey level is invalid, %d", greyLevel);
+        m_bInkCountOk = false;
+        return false;
+    }
+    for (qint64 line = 0; line < lines; ++line)
+        for (int c = 0; c < std::min(colours, RasterPlanes::kMaxPlanes); ++c) {
+            RasterCounting::RowCounts n;
+            RasterCounting::countAndCover(data + (line * colours + c) * qint64(bytesPerLine), bytesPerLine,
+                greyLevel, n, 0, nullptr, 0);
+            m_inkTotals[c] += RasterCounting::inkDrops(n, m_drops);
+        }
+    return true;
 }
 
 void QPreviewPaintThread::savePreviews(_PRNFILE_INFO *job, const QImage &colour, const QImage &white) const

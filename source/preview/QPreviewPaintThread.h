@@ -54,8 +54,9 @@ public:
 
     // Largest buffer a render reads into; larger blocks are read in pieces.
     static constexpr qint64 kChunkBytes = 16 << 20;
-    // Raster lines longer than this are refused as an unusable header.
-    static constexpr qint64 kMaxLineBytes = 64 << 20;
+    // Raster lines longer than this (some 2 km of print) are refused as an
+    // unusable header.
+    static constexpr qint64 kMaxLineBytes = 16 << 20;
 
 public slots:
     void slot_updatePreviewInfo(_PRNFILE_INFO *job);
@@ -69,7 +70,8 @@ private:
     bool reuseEarlierPreview(_PRNFILE_INFO *job) const;
     bool aboveSizeLimit(qint64 fileSize) const;
     qint32 render(QFile &raster, _PRNFILE_INFO *job);
-    bool addInk(const uchar *data, qint64 rowBytes, qint64 lines, int planes, int bitsPerPixel);
+    // Whether a block's ink is added; logs when the drop sizes are undefined.
+    bool inkBlockAccepted(qint64 lines);
     void savePreviews(_PRNFILE_INFO *job, const QImage &colour, const QImage &white) const;
 
     int m_nMaxEdge = 400;

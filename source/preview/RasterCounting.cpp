@@ -1,6 +1,6 @@
 #include "RasterCounting.h"
 
-#include <cstring>
+#include <immintrin.h>
 
 namespace RasterCounting {
 
@@ -27,80 +27,124 @@ namespace {
         return t;
     }
 
-    constexpr quint64 kLowBits = 0x5555555555555555ull;
-
-    // Counts of one plane row: set bits, or fields equal to 1, 2 and 3.
-    struct RowCounts
-    {
-        quint64 ones = 0, twos = 0, threes = 0;
-    };
-
-    template <bool HasPopcnt> inline int pop(quint64 v)
-    {
-        return __builtin_popcountll(v);
-    }
-
-    template <bool HasPopcnt> RowCounts countRow(const uchar *row, qint64 bytes, int bitsPerPixel)
+    inline void addByte(
+        uchar v, qint64 i, int bits, RowCounts &c, qint64 coverBytes, const CoverageTarget *targets, int n)
     {
         const ByteTables &t = tables();
-        RowCounts c;
+        int value;
+        if (bits == 1) {
+            c.ones += t.bits[v];
+            value = t.bits[v];
+        } else {
+            c.ones += t.ones[v];
+            c.twos += t.twos[v];
+            c.threes += t.threes[v];
+            value = t.sum2[v];
+        }
+        if (i < coverBytes)
+            for (int k = 0; k < n; ++k)
+                targets[k].acc[i]
+                    = quint16(targets[k].acc[i] + (targets[k].share ? targets[k].share[value] : value));
+    }
+
+    // Set bits of each byte, by nibble look-up.
+    __attribute__((target("avx2"))) inline __m256i popcount8(__m256i v)
+    {
+        const __m256i lut = _mm256_setr_epi8(
+            0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4, 0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4);
+        const __m256i low = _mm256_set1_epi8(0x0F);
+        return _mm256_add_epi8(_mm256_shuffle_epi8(lut, _mm256_and_si256(v, low)),
+            _mm256_shuffle_epi8(lut, _mm256_and_si256(_mm256_srli_epi16(v, 4), low)));
+    }
+
+    __attribute__((target("avx2"))) inline quint64 horizontalSum(__m256i v)
+    {
+        return quint64(_mm256_extract_epi64(v, 0)) + quint64(_mm256_extract_epi64(v, 1))
+            + quint64(_mm256_extract_epi64(v, 2)) + quint64(_mm256_extract_epi64(v, 3));
+    }
+
+    __attribute__((target("avx2"))) inline void addCoverage(
+        __m256i value, qint64 i, const CoverageTarget *targets, int n)
+    {
+        for (int k = 0; k < n; ++k) {
+            __m256i mapped = value;
+            if (targets[k].share)
+                mapped = _mm256_shuffle_epi8(_mm256_broadcastsi128_si256(_mm_loadu_si128(
+                                                 reinterpret_cast<const __m128i *>(targets[k].share))),
+                    value);
+            quint16 *acc = targets[k].acc + i;
+            const __m256i lo = _mm256_cvtepu8_epi16(_mm256_castsi256_si128(mapped));
+            const __m256i hi = _mm256_cvtepu8_epi16(_mm256_extracti128_si256(mapped, 1));
+            _mm256_storeu_si256(reinterpret_cast<__m256i *>(acc),
+                _mm256_add_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(acc)), lo));
+            _mm256_storeu_si256(reinterpret_cast<__m256i *>(acc + 16),
+                _mm256_add_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(acc + 16)), hi));
+        }
+    }
+
+    __attribute__((target("avx2"))) void countAndCoverAvx2(const uchar *row, qint64 bytes, int bits,
+        RowCounts &c, qint64 coverBytes, const CoverageTarget *targets, int n)
+    {
+        const __m256i zero = _mm256_setzero_si256();
+        const __m256i evenBits = _mm256_set1_epi8(0x55);
+        __m256i sumA = zero, sumB = zero, sumC = zero; // 64-bit lanes
+        __m256i byteA = zero, byteB = zero, byteC = zero; // per-byte counts, emptied before they overflow
+        int pending = 0;
         qint64 i = 0;
-        if (bitsPerPixel == 1) {
-            for (; i + 8 <= bytes; i += 8) {
-                quint64 v;
-                std::memcpy(&v, row + i, 8);
-                c.ones += quint64(pop<HasPopcnt>(v));
+        for (; i + 32 <= bytes; i += 32) {
+            const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(row + i));
+            __m256i value;
+            if (bits == 1) {
+                value = popcount8(v);
+                byteA = _mm256_add_epi8(byteA, value);
+            } else {
+                const __m256i lo = _mm256_and_si256(v, evenBits);
+                const __m256i hi = _mm256_and_si256(_mm256_srli_epi16(v, 1), evenBits);
+                const __m256i low = popcount8(lo), high = popcount8(hi);
+                byteA = _mm256_add_epi8(byteA, low);
+                byteB = _mm256_add_epi8(byteB, high);
+                byteC = _mm256_add_epi8(byteC, popcount8(_mm256_and_si256(lo, hi)));
+                value = _mm256_add_epi8(low, _mm256_add_epi8(high, high));
             }
-            for (; i < bytes; ++i)
-                c.ones += t.bits[row[i]];
-            return c;
-        }
-        quint64 low = 0, high = 0, both = 0;
-        for (; i + 8 <= bytes; i += 8) {
-            quint64 v;
-            std::memcpy(&v, row + i, 8);
-            const quint64 lo = v & kLowBits, hi = (v >> 1) & kLowBits;
-            low += quint64(pop<HasPopcnt>(lo));
-            high += quint64(pop<HasPopcnt>(hi));
-            both += quint64(pop<HasPopcnt>(lo & hi));
-        }
-        c.ones = low - both;
-        c.twos = high - both;
-        c.threes = both;
-        for (; i < bytes; ++i) {
-            c.ones += t.ones[row[i]];
-            c.twos += t.twos[row[i]];
-            c.threes += t.threes[row[i]];
-        }
-        return c;
-    }
-
-    template <bool HasPopcnt>
-    void addInkWith(const uchar *data, qint64 rowBytes, qint64 lines, int planes, int bitsPerPixel,
-        const int drops[3], quint64 *totals, int totalCount)
-    {
-        const int counted = planes < totalCount ? planes : totalCount;
-        for (qint64 line = 0; line < lines; ++line) {
-            const uchar *lineData = data + line * planes * rowBytes;
-            for (int c = 0; c < counted; ++c) {
-                const RowCounts n = countRow<HasPopcnt>(lineData + c * rowBytes, rowBytes, bitsPerPixel);
-                // The same sum as adding each byte's 32-bit products one by one.
-                totals[c] += n.ones * quint64(quint32(drops[0])) + n.twos * quint64(quint32(drops[1]))
-                    + n.threes * quint64(quint32(drops[2]));
+            if (i + 32 <= coverBytes)
+                addCoverage(value, i, targets, n);
+            else
+                for (qint64 k = i; k < coverBytes && k < i + 32; ++k)
+                    for (int t = 0; t < n; ++t) {
+                        const int b = row[k];
+                        const int tv = bits == 1 ? tables().bits[b] : tables().sum2[b];
+                        targets[t].acc[k]
+                            = quint16(targets[t].acc[k] + (targets[t].share ? targets[t].share[tv] : tv));
+                    }
+            // A byte lane gains at most 8 a step: empty the lanes every 31 steps.
+            if (++pending == 31) {
+                sumA = _mm256_add_epi64(sumA, _mm256_sad_epu8(byteA, zero));
+                sumB = _mm256_add_epi64(sumB, _mm256_sad_epu8(byteB, zero));
+                sumC = _mm256_add_epi64(sumC, _mm256_sad_epu8(byteC, zero));
+                byteA = byteB = byteC = zero;
+                pending = 0;
             }
         }
+        sumA = _mm256_add_epi64(sumA, _mm256_sad_epu8(byteA, zero));
+        sumB = _mm256_add_epi64(sumB, _mm256_sad_epu8(byteB, zero));
+        sumC = _mm256_add_epi64(sumC, _mm256_sad_epu8(byteC, zero));
+        if (bits == 1) {
+            c.ones += horizontalSum(sumA);
+        } else {
+            // Fields: low bit count L, high bit count H, both set B.
+            const quint64 l = horizontalSum(sumA), h = horizontalSum(sumB), b = horizontalSum(sumC);
+            c.ones += l - b;
+            c.twos += h - b;
+            c.threes += b;
+        }
+        for (; i < bytes; ++i)
+            addByte(row[i], i, bits, c, coverBytes, targets, n);
     }
 
-    __attribute__((target("popcnt"))) void addInkPopcnt(const uchar *data, qint64 rowBytes, qint64 lines,
-        int planes, int bitsPerPixel, const int drops[3], quint64 *totals, int totalCount)
-    {
-        addInkWith<true>(data, rowBytes, lines, planes, bitsPerPixel, drops, totals, totalCount);
-    }
-
-    bool cpuHasPopcnt()
+    bool cpuHasAvx2()
     {
         __builtin_cpu_init();
-        return __builtin_cpu_supports("popcnt");
+        return __builtin_cpu_supports("avx2");
     }
 
 } // namespace
@@ -111,14 +155,26 @@ const ByteTables &tables()
     return t;
 }
 
-void addInk(const uchar *data, qint64 rowBytes, qint64 lines, int planes, int bitsPerPixel,
-    const int drops[3], quint64 *totals, int totalCount)
+bool vectorPathAvailable()
 {
-    static const bool popcnt = cpuHasPopcnt();
-    if (popcnt)
-        addInkPopcnt(data, rowBytes, lines, planes, bitsPerPixel, drops, totals, totalCount);
+    static const bool avx2 = cpuHasAvx2();
+    return avx2;
+}
+
+void countAndCover(const uchar *row, qint64 bytes, int bitsPerPixel, RowCounts &counts, qint64 coverBytes,
+    const CoverageTarget *targets, int targetCount)
+{
+    if (vectorPathAvailable())
+        countAndCoverAvx2(row, bytes, bitsPerPixel, counts, coverBytes, targets, targetCount);
     else
-        addInkWith<false>(data, rowBytes, lines, planes, bitsPerPixel, drops, totals, totalCount);
+        countAndCoverPlain(row, bytes, bitsPerPixel, counts, coverBytes, targets, targetCount);
+}
+
+void countAndCoverPlain(const uchar *row, qint64 bytes, int bitsPerPixel, RowCounts &counts,
+    qint64 coverBytes, const CoverageTarget *targets, int targetCount)
+{
+    for (qint64 i = 0; i < bytes; ++i)
+        addByte(row[i], i, bitsPerPixel, counts, coverBytes, targets, targetCount);
 }
 
 void addInkPlain(const uchar *data, qint64 rowBytes, qint64 lines, int planes, int bitsPerPixel,
@@ -138,22 +194,6 @@ void addInkPlain(const uchar *data, qint64 rowBytes, qint64 lines, int planes, i
                         += quint32(t.ones[v] * drops[0] + t.twos[v] * drops[1] + t.threes[v] * drops[2]);
             }
         }
-    }
-}
-
-void addColumns(const uchar *row, qint64 columns, qint64 byteStep, const quint8 *table, quint64 *sums)
-{
-    if (byteStep == 1) {
-        for (qint64 i = 0; i < columns; ++i)
-            sums[i] += table[row[i]];
-        return;
-    }
-    for (qint64 i = 0; i < columns; ++i) {
-        const uchar *p = row + i * byteStep;
-        quint32 s = 0;
-        for (qint64 k = 0; k < byteStep; ++k)
-            s += table[p[k]];
-        sums[i] += s;
     }
 }
 

@@ -2,9 +2,9 @@
 
 #include <QtGlobal>
 
-// Per-byte counts of raster data and the loops that apply them. Every fast
-// path gives exactly the totals of the plain per-byte table walk, which the
-// tests compare it against.
+// Per-byte counts of raster data and the loops that apply them. The fast
+// paths (AVX2, chosen at run time) give exactly the results of the plain
+// per-byte table walk, which the tests compare them against byte for byte.
 namespace RasterCounting {
 
 // 256-entry tables: set bits (1 bit per pixel); for 2 bits per pixel the sum
@@ -19,17 +19,42 @@ struct ByteTables
 };
 const ByteTables &tables();
 
+// Pixels of one plane row by grey level: with 1 bit per pixel only ones.
+struct RowCounts
+{
+    quint64 ones = 0, twos = 0, threes = 0;
+};
+
+// Where a plane row's coverage goes: acc[i] += map(T(byte i)), where T is
+// the byte's set bits (1 bit) or field sum (2 bits), at most 12, and map is
+// share[T] or T itself when share is null.
+struct CoverageTarget
+{
+    quint16 *acc = nullptr;
+    const quint8 *share = nullptr; // 16 entries
+};
+
+// Counts the pixels of a plane row of bytes bytes and adds the coverage of
+// its first coverBytes bytes to each target.
+void countAndCover(const uchar *row, qint64 bytes, int bitsPerPixel, RowCounts &counts, qint64 coverBytes,
+    const CoverageTarget *targets, int targetCount);
+// The same, byte by byte through the tables; the reference for the fast path.
+void countAndCoverPlain(const uchar *row, qint64 bytes, int bitsPerPixel, RowCounts &counts,
+    qint64 coverBytes, const CoverageTarget *targets, int targetCount);
+// Whether countAndCover runs the vector path on this processor.
+bool vectorPathAvailable();
+
+// Ink drops of counts: each pixel's drop size by grey level, summed.
+inline quint64 inkDrops(const RowCounts &n, const int drops[3])
+{
+    return n.ones * quint64(quint32(drops[0])) + n.twos * quint64(quint32(drops[1]))
+        + n.threes * quint64(quint32(drops[2]));
+}
+
 // Adds the ink drops of lines raster lines (each planes rows of rowBytes
-// bytes) to totals[0..min(planes, totalCount) - 1]. bitsPerPixel is 1 or 2;
-// drops holds the drop sizes of grey levels 1, 2 and 3.
-void addInk(const uchar *data, qint64 rowBytes, qint64 lines, int planes, int bitsPerPixel,
-    const int drops[3], quint64 *totals, int totalCount);
-// The same, byte by byte through the tables; the reference for addInk.
+// bytes) to totals[0..min(planes, totalCount) - 1], byte by byte through the
+// tables, each product formed in 32 bits.
 void addInkPlain(const uchar *data, qint64 rowBytes, qint64 lines, int planes, int bitsPerPixel,
     const int drops[3], quint64 *totals, int totalCount);
-
-// sums[i] += the table values of bytes [i * byteStep, (i + 1) * byteStep) of
-// row, for i in 0 .. columns - 1.
-void addColumns(const uchar *row, qint64 columns, qint64 byteStep, const quint8 *table, quint64 *sums);
 
 } // namespace RasterCounting

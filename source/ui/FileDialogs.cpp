@@ -9,6 +9,7 @@ struct Answers
 {
     QQueue<QString> saveNames;
     QQueue<QStringList> openNames;
+    QQueue<QString> folders;
     QString caption;
     QString dir;
     QString filter;
@@ -48,6 +49,14 @@ QStringList getOpenFileNames(
     return QFileDialog::getOpenFileNames(parent, caption, dir, filter);
 }
 
+QString getExistingDirectory(QWidget *parent, const QString &caption, const QString &dir)
+{
+    remember(caption, dir, QString());
+    if (!answers().folders.isEmpty())
+        return answers().folders.dequeue();
+    return QFileDialog::getExistingDirectory(parent, caption, dir, QFileDialog::ShowDirsOnly);
+}
+
 void setNextSaveFileName(const QString &fileName)
 {
     answers().saveNames.enqueue(fileName);
@@ -58,15 +67,21 @@ void setNextOpenFileNames(const QStringList &fileNames)
     answers().openNames.enqueue(fileNames);
 }
 
+void setNextExistingDirectory(const QString &folder)
+{
+    answers().folders.enqueue(folder);
+}
+
 void clearNextAnswers()
 {
     answers().saveNames.clear();
     answers().openNames.clear();
+    answers().folders.clear();
 }
 
 int pendingAnswerCount()
 {
-    return answers().saveNames.size() + answers().openNames.size();
+    return answers().saveNames.size() + answers().openNames.size() + answers().folders.size();
 }
 
 QString lastCaption()

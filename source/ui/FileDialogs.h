@@ -13,9 +13,12 @@ namespace FileDialogs {
 QString getSaveFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter);
 QStringList getOpenFileNames(
     QWidget *parent, const QString &caption, const QString &dir, const QString &filter);
+// A folder; the dialog shows folders only.
+QString getExistingDirectory(QWidget *parent, const QString &caption, const QString &dir);
 
 void setNextSaveFileName(const QString &fileName);
 void setNextOpenFileNames(const QStringList &fileNames);
+void setNextExistingDirectory(const QString &folder);
 void clearNextAnswers();
 int pendingAnswerCount();
 // Caption, start folder and filter of the dialog most recently asked for.

@@ -28,6 +28,9 @@
 #include <QTabBar>
 #include <QThread>
 
+#include <algorithm>
+#include <array>
+
 #ifdef Q_OS_WIN
 #include <qt_windows.h>
 #endif
@@ -127,6 +130,7 @@ int KDVexlor::Initialize()
     const int jobPageStatus = createJobPage();
     if (jobPageStatus != 0)
         emit signal_ErrorMessage(QStatusMessage::ModuleStartError, QStringLiteral("Preview"), QString());
+    supplyInkChannelNames();
 
     const int status = createMachinePages();
 
@@ -179,6 +183,19 @@ int KDVexlor::createJobPage()
     m_pQuickPrint = new QQuickPrint(&ui, this);
     connectRows(3, 5);
     return m_pQuickPrint->Initialize();
+}
+
+void KDVexlor::supplyInkChannelNames()
+{
+    // The ink tanks are those of the channels the printer is set up with. The
+    // names alone draw nothing: a tank is pictured once the printer goes
+    // offline or reports its tanks.
+    if (!m_pQuickPrint || !m_pSettingStore)
+        return;
+    const QStringList configured = QQuickPrint::inkChannelNames(*m_pSettingStore);
+    std::array<QString, 8> names;
+    std::copy_n(configured.cbegin(), std::min<int>(configured.size(), 8), names.begin());
+    m_pQuickPrint->slot_CurColorChannel(names.data());
 }
 
 int KDVexlor::createMachinePages()

@@ -100,6 +100,7 @@ private:
     void connectRows(int first, int last);
     void installJobTableHeader();
     int createJobPage();
+    void supplyInkChannelNames();
     int createMachinePages();
     QWidget *createMachinePage(Component which, QWidget *parent);
     void addPageTab(QWidget *page, const PageEntry &entry);

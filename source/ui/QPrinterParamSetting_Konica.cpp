@@ -12,6 +12,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -62,7 +63,9 @@ bool isOffsetKey(qint64 index)
     return index >= 0 && index < kOffsetKeyCount;
 }
 
-void putInt32(QByteArray *block, int offset, int value)
+using StepReviseBlock = std::array<unsigned char, kDriverStepReviseBlockSize>;
+
+void putInt32(StepReviseBlock *block, int offset, int value)
 {
     qToLittleEndian<qint32>(value, block->data() + offset);
 }
@@ -340,9 +343,8 @@ void QPrinterParamSetting_Konica::offsetEdited(
     const bool valid = typed && *typed >= m_pSettingStore->get_Min() && *typed <= m_pSettingStore->get_Max();
     const QSignalBlocker blocker(table);
     item->setText(QString::number(valid ? *typed : stored));
-    if (valid)
-        MachinePageRules::storeIfChanged(
-            stored, *typed, [&](int value) { (m_pSettingStore->*set)(index, value); });
+    if (valid && *typed != stored)
+        (m_pSettingStore->*set)(index, *typed);
 }
 
 void QPrinterParamSetting_Konica::slot_OffsetAdjustChanged(int nRow, int nCol)
@@ -464,7 +466,7 @@ void QPrinterParamSetting_Konica::slot_SetStepLength()
     const float adjust = float(ui.q_sbStepFineTune->value());
     const bool standard = pass == 1;
 
-    QByteArray block(kDriverStepReviseBlockSize, '\0');
+    StepReviseBlock block {};
     putInt32(&block, kReviseStandardStepAt, m_pSettingStore->get_nStepPerHead());
     putInt32(&block, kRevisePassStepStride * pass, m_pSettingStore->get_nPassStepArray(pass - 1));
     for (int i = 0; i < kOffsetKeyCount; ++i)
@@ -475,9 +477,8 @@ void QPrinterParamSetting_Konica::slot_SetStepLength()
         m_pSettingStore->get_BidirRevise(dpiSpeed.dpi, dpiSpeed.speed));
 
     PrinterDriver &driver = PrinterDriver::instance();
-    const int revised = driver.isLoaded() ? driver.GetStepReviseValue(adjust, pass,
-                            reinterpret_cast<const unsigned char *>(block.constData()), standard)
-                                          : 0;
+    const int revised
+        = driver.isLoaded() ? driver.GetStepReviseValue(adjust, pass, block.data(), standard) : 0;
     // 0 is the driver's failure value and no step is negative: storing
     // either would spoil the calibrated step.
     if (revised <= 0) {

@@ -7,6 +7,7 @@
 #include "PrinterSettingStore.h"
 #include "PrnFileInfo.h"
 #include "QFolderView.h"
+#include "QPreviewPaintThread.h"
 #include "QPrinterStatus.h"
 #include "QStatusMessage.h"
 #include "QUpgradeBiosDlg.h"
@@ -15,6 +16,7 @@
 #include "ui_KDVexlorClass.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QHeaderView>
 #include <QIcon>
@@ -91,6 +93,7 @@ int QQuickPrint::Initialize()
     if (const int panel = initializePrintSettings())
         return panel;
 
+    startPreviewWorker();
     ui->q_chkAutoDelete->setChecked(autoDeleteSetting() != 0);
 
     loadPrnList();
@@ -198,6 +201,39 @@ void QQuickPrint::setUpJobTable()
     table->setFont(font);
 }
 
+void QQuickPrint::startPreviewWorker()
+{
+    if (m_pPreviewThread)
+        return;
+    qRegisterMetaType<_PRNFILE_INFO *>("_PRNFILE_INFO*");
+    m_pPreviewThread = new QThread(this);
+    m_pPreviewThread->setObjectName(QStringLiteral("Preview"));
+    m_pPreviewWorker = new QPreviewPaintThread;
+    m_pPreviewWorker->moveToThread(m_pPreviewThread);
+    m_pPreviewThread->start(QThread::LowestPriority);
+    connect(this, &QQuickPrint::signal_updatePreviewInfo, m_pPreviewWorker,
+        &QPreviewPaintThread::slot_updatePreviewInfo);
+    connect(m_pPreviewWorker, &QPreviewPaintThread::signal_PreviewUpdateResult, this,
+        &QQuickPrint::slot_FlushFolderItemPixmap);
+}
+
+void QQuickPrint::stopPreviewWorker()
+{
+    if (m_pPreviewThread) {
+        m_pPreviewThread->quit();
+        m_pPreviewThread->wait();
+        delete m_pPreviewThread;
+        m_pPreviewThread = nullptr;
+    }
+    delete m_pPreviewWorker;
+    m_pPreviewWorker = nullptr;
+    // Requests the worker never took and answers that never arrived: nobody
+    // else will free their records now.
+    QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
+    qDeleteAll(m_previewsInFlight);
+    m_previewsInFlight.clear();
+}
+
 void QQuickPrint::release()
 {
     delete m_pMessageBox;
@@ -210,14 +246,13 @@ void QQuickPrint::release()
             KDV_LOG_ERROR(g_logger, "[UI]The raster folder could not be remembered: %s",
                 qUtf8Printable(m_strPrnFolder));
     }
-    if (m_pPreviewThread) {
-        m_pPreviewThread->quit();
-        m_pPreviewThread->wait();
-        delete m_pPreviewThread;
-        m_pPreviewThread = nullptr;
-    }
+    stopPreviewWorker();
     delete m_pUpgradeBiosDlg;
     m_pUpgradeBiosDlg = nullptr;
+    delete m_pPrintingList;
+    m_pPrintingList = nullptr;
+    delete m_pFinishedList;
+    m_pFinishedList = nullptr;
     if (m_pPrinterStatus) {
         m_pPrinterStatus->release();
         m_pPrinterStatus = nullptr;
@@ -239,16 +274,10 @@ int QQuickPrint::showMessageBox(QString strTitle, QString strText, int nButtons)
 
 QString QQuickPrint::translatedErrorText(int nCode)
 {
-    return tr("Error code: %1").arg(nCode);
+    QString text;
+    slot_translateErrorCode(nCode, text);
+    return text;
 }
-
-void QQuickPrint::requestClearAlarm(QString &text, int nAlarmCode)
-{
-    Q_UNUSED(text)
-    Q_UNUSED(nAlarmCode)
-}
-
-void QQuickPrint::showInkTanksOffline() { }
 
 void QQuickPrint::showPreviewState(const QString &path, int state)
 {

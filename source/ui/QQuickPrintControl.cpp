@@ -114,11 +114,11 @@ void QQuickPrint::slot_printResponse(int nCmd, _stuTransParam *pTransParam)
         // Both print roads hand over a heap job record; the answer ends the exchange.
         delete static_cast<_JOB_INFO *>(transParamPointerAt(pTransParam, 0));
         if (result != 0 && stopped) {
-            updatePrinterStatus(KD_STATUS_IDLE);
+            endFailedPrint();
         } else if (result != 0) {
             // A job that never printed is neither finished nor removed.
             m_nCurrentRow = -1;
-            updatePrinterStatus(KD_STATUS_IDLE);
+            endFailedPrint();
             text = tr("Print start failed.");
             emit signal_ErrorMessage(QStatusMessage::Error, text, QString());
             emit signal_calibrationResponse(CalibrationFailed);
@@ -148,7 +148,19 @@ void QQuickPrint::slot_printResponse(int nCmd, _stuTransParam *pTransParam)
     freeTransParam(pTransParam);
 
     if (result == kResultAlarmPending)
-        requestClearAlarm(text, kClearAlarmCode);
+        slot_requestForClearAlarm(text, kClearAlarmCode);
+}
+
+void QQuickPrint::endFailedPrint()
+{
+    // A print that failed because the printer went away leaves it offline:
+    // the display must not claim an idle printer that is not there.
+    if (m_pPrinterStatus && m_pPrinterStatus->getStatus() == KD_STATUS_OFFLINE) {
+        finishCurrentJob();
+        m_nCurrentRow = -1;
+        return;
+    }
+    updatePrinterStatus(KD_STATUS_IDLE);
 }
 
 void QQuickPrint::slot_printCompleting()
@@ -193,7 +205,7 @@ void QQuickPrint::updatePrinterStatus(int nStatus)
         ui->q_lbStatusOnOff->setText(tr("Off line"));
         ui->q_btnStartPrint->setEnabled(false);
         ui->q_btnStopPrint->setEnabled(false);
-        showInkTanksOffline();
+        slot_InkBarrelOfflineStatus();
         break;
     case KD_STATUS_IDLE:
         ui->q_lbStatusPixmap->setPixmap(QPixmap(QStringLiteral(":/background/Online.png")));

@@ -41,6 +41,23 @@ QString sizeText(const _PRNFILE_INFO &job, int systemOfUnit)
         .arg(length(job.height(), job.yResolution()), 0, 'f', 2);
 }
 
+// One operator action, one save of the job-list file.
+class DeferredSaves
+{
+public:
+    explicit DeferredSaves(QPrnFileXMLParser *parser)
+        : m_parser(parser)
+    {
+        m_parser->beginDeferredSaves();
+    }
+    ~DeferredSaves() { m_parser->endDeferredSaves(); }
+    DeferredSaves(const DeferredSaves &) = delete;
+    DeferredSaves &operator=(const DeferredSaves &) = delete;
+
+private:
+    QPrnFileXMLParser *m_parser;
+};
+
 bool hasReadableHeader(const _PRNFILE_INFO &job)
 {
     return job.state != PRN_STATE_FILE_MISSING && job.state != PRN_STATE_CANNOT_OPEN;
@@ -60,15 +77,10 @@ int QQuickPrint::loadPrnList()
     m_pPrnFileParser = new QPrnFileXMLParser(this);
     connect(
         m_pPrnFileParser, &QPrnFileXMLParser::signal_ErrorMessage, this, &QQuickPrint::signal_ErrorMessage);
+    // The parser names the file and what is wrong with it to the operator.
     const int code = m_pPrnFileParser->Init();
-    if (code != 0) {
-        const int messageId = code == QPrnFileXMLParser::ContentError ? QStatusMessage::FileContentError
-                                                                      : QStatusMessage::FileOpenError;
-        emit signal_ErrorMessage(messageId,
-            QDir::toNativeSeparators(QDir::current().filePath(QStringLiteral("PRNfile.xml"))),
-            QStringLiteral("loadPrnList"));
+    if (code != 0)
         return code;
-    }
     m_pPrnFileParser->readPrnLists(m_pPrintingList, m_pFinishedList);
 
     QTableWidget *table = ui->q_tabWidtPrtFilesList;
@@ -87,7 +99,9 @@ void QQuickPrint::requestPreview(const _PRNFILE_INFO &job)
     // worker nobody would free it.
     if (!isSignalConnected(QMetaMethod::fromSignal(&QQuickPrint::signal_updatePreviewInfo)))
         return;
-    emit signal_updatePreviewInfo(new _PRNFILE_INFO(job));
+    auto *request = new _PRNFILE_INFO(job);
+    m_previewsInFlight.insert(request);
+    emit signal_updatePreviewInfo(request);
 }
 
 void QQuickPrint::fillJobRow(const _PRNFILE_INFO &prnFile, int nRow)
@@ -149,6 +163,7 @@ void QQuickPrint::addPrnFile(QList<QFileInfo> &files)
     if (table->rowCount() < n + files.size())
         table->setRowCount(n + files.size());
 
+    DeferredSaves oneSave(m_pPrnFileParser);
     for (int k = 0; k < files.size(); ++k) {
         _PRNFILE_INFO job = newJob(files.at(k), n == 0);
         m_pPrnFileParser->addPrnFile(&job, QPrnFileXMLParser::PrintingList);
@@ -229,6 +244,7 @@ void QQuickPrint::slot_DeletePrnFiles()
         return;
     }
     bool asked = false;
+    DeferredSaves oneSave(m_pPrnFileParser);
     for (int row = 0; row < m_pPrintingList->size();) {
         if (!isRowChecked(row)) {
             ++row;
@@ -255,6 +271,7 @@ void QQuickPrint::moveJobRow(QTableWidget *table, int nFrom, int nTo)
         || nTo >= m_pPrintingList->size())
         return;
 
+    DeferredSaves oneSave(m_pPrnFileParser);
     m_pPrintingList->move(nFrom, nTo);
     const int towardsFrom = nFrom < nTo ? -1 : 1;
     if (m_nCurrentRow == nFrom)
@@ -420,6 +437,7 @@ void QQuickPrint::slot_FlushFolderItemPixmap(_PRNFILE_INFO *pPrnFile)
 {
     if (!pPrnFile)
         return;
+    m_previewsInFlight.remove(pPrnFile);
     const QString path = pPrnFile->file.absoluteFilePath();
     if (m_pPrintingList) {
         for (_PRNFILE_INFO &job : *m_pPrintingList) {
@@ -460,6 +478,7 @@ void QQuickPrint::slot_ClearFinishedPrnFiles()
 {
     if (!m_pFinishedList)
         return;
+    DeferredSaves oneSave(m_pPrnFileParser);
     while (!m_pFinishedList->isEmpty()) {
         m_pFinishedList->removeFirst();
         m_pPrnFileParser->removePrnFile(0, QPrnFileXMLParser::FinishedList);

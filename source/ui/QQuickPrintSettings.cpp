@@ -55,7 +55,13 @@ int QQuickPrint::initializePrintSettings()
     m_pEstimatedInk->setAutoFillBackground(true);
     m_pEstimatedInk->setWindowTitle(tr("Edtimated Ink"));
     ClearLabelPrnInfo(PRN_STATE_NO_FILE, false);
+    connectPrintSettings();
+    return 0;
+}
 
+void QQuickPrint::connectPrintSettings()
+{
+    // Unique: a page initialised again connects nothing twice.
     const auto unique = Qt::UniqueConnection;
     connect(ui->q_comBoxPass, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
         &QQuickPrint::slot_ComBoxPassChange, unique);
@@ -76,7 +82,6 @@ int QQuickPrint::initializePrintSettings()
         unique);
     connect(m_pEstimatedInkAction, &QAction::triggered, this, &QQuickPrint::slot_showEstimatedInk, unique);
     connect(ui->q_btnPrintHistory, &QPushButton::clicked, this, &QQuickPrint::slot_PrintHistory, unique);
-    return 0;
 }
 
 void QQuickPrint::releasePrintSettings()

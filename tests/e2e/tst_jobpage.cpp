@@ -207,6 +207,184 @@ private slots:
         QVERIFY(program.form().q_btnStartPrint->isEnabled());
         QVERIFY(!program.form().q_btnStopPrint->isEnabled());
     }
+
+    void pauseHoldsThePrintAndResumeFinishesIt()
+    {
+        qputenv("KDVEXLOR_SIM", "speed=1");
+        TestAppDir appDir;
+        QVERIFY(appDir.isValid());
+        const QString path = makeRaster(appDir, QStringLiteral("long.prn"), 3 << 20);
+        Program program(appDir);
+        waitOnline(program);
+        addFiles(program, { path });
+        setChecked(program, 0, true);
+        HeightAnswerer height(*program.window, true);
+        QPushButton *start = program.form().q_btnStartPrint;
+
+        QTest::mouseClick(start, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!program.table()->item(0, 5)->text().isEmpty(), kTimeout);
+        QTest::mouseClick(start, Qt::LeftButton);
+        QCOMPARE(program.status(), int(KD_STATUS_PAUSED));
+        QCOMPARE(start->text(), QStringLiteral("  Resume"));
+        QCOMPARE(program.form().q_lbPrinterStatus->text(), QStringLiteral("Paused"));
+        QVERIFY(program.log().contains(QStringLiteral("Printing is paused.")));
+        QTest::qWait(100); // a report already on its way may still arrive
+        const QString held = program.table()->item(0, 5)->text();
+        QTest::qWait(400);
+        QCOMPARE(program.table()->item(0, 5)->text(), held);
+        QVERIFY(listedPaths(appDir, QStringLiteral("FinishedList")).isEmpty());
+
+        QTest::mouseClick(start, Qt::LeftButton);
+        QCOMPARE(program.status(), int(KD_STATUS_PRINTING));
+        QCOMPARE(start->text(), QStringLiteral("  Pause"));
+        QVERIFY(program.log().contains(QStringLiteral("Printing is Resumed.")));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            listedPaths(appDir, QStringLiteral("FinishedList")), QStringList { path }, kTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            program.log().contains(QStringLiteral("Printing was completed(printed: 100.00m).")), kTimeout);
+        qputenv("KDVEXLOR_SIM", "speed=1000");
+    }
+
+    void stopEndsThePrintWithThePrintedValue()
+    {
+        qputenv("KDVEXLOR_SIM", "speed=1");
+        TestAppDir appDir;
+        QVERIFY(appDir.isValid());
+        const QString path = makeRaster(appDir, QStringLiteral("long.prn"), 3 << 20);
+        Program program(appDir);
+        waitOnline(program);
+        addFiles(program, { path });
+        setChecked(program, 0, true);
+        HeightAnswerer height(*program.window, true);
+
+        QTest::mouseClick(program.form().q_btnStartPrint, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!program.table()->item(0, 5)->text().isEmpty(), kTimeout);
+        QVERIFY(program.form().q_btnStopPrint->isEnabled());
+        QTest::mouseClick(program.form().q_btnStopPrint, Qt::LeftButton);
+        QCOMPARE(program.status(), int(KD_STATUS_IDLE));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            listedPaths(appDir, QStringLiteral("FinishedList")), QStringList { path }, kTimeout);
+
+        const QString progress = program.table()->item(0, 5)->text();
+        QVERIFY(progress.endsWith(QLatin1Char('%')));
+        const double printed = progress.chopped(1).toDouble();
+        QVERIFY(printed > 0.0 && printed < 100.0);
+        QVERIFY2(program.log().contains(
+                     QStringLiteral("Printing was terminated(printed: %1m).").arg(printed, 0, 'f', 2)),
+            qPrintable(program.log()));
+        QVERIFY(!program.log().contains(QStringLiteral("Print start failed.")));
+        QCOMPARE(program.form().q_lbPrinterStatus->text(), QStringLiteral("Idle"));
+        QVERIFY(program.form().q_btnStartPrint->isEnabled());
+        QVERIFY(!program.form().q_btnStopPrint->isEnabled());
+        QVERIFY(!isChecked(program, 0));
+        qputenv("KDVEXLOR_SIM", "speed=1000");
+    }
+
+    void aVanishedOrShrunkFileDoesNotStopTheNextJob()
+    {
+        TestAppDir appDir;
+        QVERIFY(appDir.isValid());
+        const QString gone = makeRaster(appDir, QStringLiteral("gone.prn"));
+        const QString shrunk = makeRaster(appDir, QStringLiteral("shrunk.prn"));
+        const QString good = makeRaster(appDir, QStringLiteral("good.prn"));
+        Program program(appDir);
+        waitOnline(program);
+        addFiles(program, { gone, shrunk, good });
+        for (int row : { 0, 1, 2 })
+            setChecked(program, row, true);
+        QVERIFY(QFile::remove(gone));
+        QVERIFY(QFile::resize(shrunk, 1000));
+        HeightAnswerer height(*program.window, true);
+
+        // The vanished file is skipped; the shrunk one is refused by the Spooler.
+        QTest::mouseClick(program.form().q_btnStartPrint, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(program.log().contains(QStringLiteral("Print start failed.")), kTimeout);
+        QTRY_COMPARE_WITH_TIMEOUT(program.form().q_lbPrinterStatus->text(), QStringLiteral("Idle"), kTimeout);
+        QVERIFY(program.log().contains(QStringLiteral("Start to print: ") + shrunk));
+        QVERIFY(!program.log().contains(QStringLiteral("Start to print: ") + gone));
+        QVERIFY(listedPaths(appDir, QStringLiteral("FinishedList")).isEmpty());
+
+        // The operator takes the refused job out of the run and starts again.
+        setChecked(program, 1, false);
+        QTest::mouseClick(program.form().q_btnStartPrint, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            listedPaths(appDir, QStringLiteral("FinishedList")), QStringList { good }, kTimeout);
+        QCOMPARE(height.answered(), 2);
+    }
+
+    void declinedHeightSendsNothing()
+    {
+        TestAppDir appDir;
+        QVERIFY(appDir.isValid());
+        Program program(appDir);
+        waitOnline(program);
+        addFiles(program, { makeRaster(appDir, QStringLiteral("a.prn")) });
+        setChecked(program, 0, true);
+        HeightAnswerer height(*program.window, false);
+        QTest::mouseClick(program.form().q_btnStartPrint, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(height.answered(), 1, kTimeout);
+        QTest::qWait(200);
+        QCOMPARE(program.status(), int(KD_STATUS_IDLE));
+        QCOMPARE(program.form().q_lbPrinterStatus->text(), QStringLiteral("Idle"));
+        QVERIFY(!program.log().contains(QStringLiteral("Start to print")));
+    }
+
+    void aDisconnectMidJobTakesThePageOffline()
+    {
+        qputenv("KDVEXLOR_SIM", "speed=1;disconnect_after=400000");
+        TestAppDir appDir;
+        QVERIFY(appDir.isValid());
+        const QString path = makeRaster(appDir, QStringLiteral("long.prn"), 2 << 20);
+        Program program(appDir);
+        waitOnline(program);
+        addFiles(program, { path });
+        setChecked(program, 0, true);
+        HeightAnswerer height(*program.window, true);
+        QTest::mouseClick(program.form().q_btnStartPrint, Qt::LeftButton);
+
+        QTRY_COMPARE_WITH_TIMEOUT(
+            program.form().q_lbStatusOnOff->text(), QStringLiteral("Off line"), kTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(program.log().contains(QStringLiteral("Print start failed.")), kTimeout);
+        QVERIFY(!program.form().q_btnStopPrint->isEnabled());
+        // Nothing claims the printer is there while it is not.
+        QTest::qWait(200);
+        QCOMPARE(program.form().q_lbStatusOnOff->text(), QStringLiteral("Off line"));
+        QVERIFY(!program.form().q_btnStartPrint->isEnabled());
+        QVERIFY(isChecked(program, 0));
+        qputenv("KDVEXLOR_SIM", "speed=1000");
+    }
+
+    void aRestartRestoresBothLists()
+    {
+        TestAppDir appDir;
+        QVERIFY(appDir.isValid());
+        const QStringList paths { makeRaster(appDir, QStringLiteral("a.prn")),
+            makeRaster(appDir, QStringLiteral("b.prn")) };
+        {
+            Program program(appDir);
+            waitOnline(program);
+            addFiles(program, paths);
+            setChecked(program, 1, true);
+            HeightAnswerer height(*program.window, true);
+            QTest::mouseClick(program.form().q_btnStartPrint, Qt::LeftButton);
+            QTRY_COMPARE_WITH_TIMEOUT(
+                listedPaths(appDir, QStringLiteral("FinishedList")).size(), 1, kTimeout);
+            QTRY_COMPARE_WITH_TIMEOUT(
+                program.form().q_lbPrinterStatus->text(), QStringLiteral("Idle"), kTimeout);
+            setChecked(program, 0, true);
+        }
+        Program program(appDir);
+        QCOMPARE(rowName(program, 0), QStringLiteral("a"));
+        QCOMPARE(rowName(program, 1), QStringLiteral("b"));
+        QCOMPARE(rowName(program, 2), QString());
+        QVERIFY(!isChecked(program, 0) && !isChecked(program, 1));
+        // The finished job is back too: activating it is refused while it is listed.
+        VexlorMessage::setNextAnswer(VexlorMessage::Yes);
+        program.page()->slot_ActivateFinishedPrnFile(0);
+        QCOMPARE(VexlorMessage::lastText(), QStringLiteral("A file with same name is already opened:\n\nb"));
+        QCOMPARE(listedPaths(appDir, QStringLiteral("PrintingList")), paths);
+        QCOMPARE(listedPaths(appDir, QStringLiteral("FinishedList")), QStringList { paths.at(1) });
+    }
 };
 
 QTEST_MAIN(TestJobPage)

@@ -5,12 +5,14 @@
 #include "PrinterSettingStore.h"
 #include "PrinterVocabulary.h"
 #include "QHeightSystem.h"
+#include "QQuickPrint.h"
 #include "RasterFileWriter.h"
 #include "RealDo.h"
 #include "Spooler.h"
 #include "TransParam.h"
 #include "support/TestAppDir.h"
 
+#include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -119,6 +121,61 @@ private slots:
         QCOMPARE(header->count(), 6);
         QCOMPARE(table->horizontalHeaderItem(1)->text(), QStringLiteral("File Name"));
         QVERIFY(!header->isChecked());
+
+        // Both ways between the header and the job page are wired.
+        QVERIFY(window.jobPage());
+        const QString rasterPath = appDir.filePath(QStringLiteral("job.prn"));
+        QVERIFY(RasterFileWriter::write(rasterPath, RasterFormat()));
+        QList<QFileInfo> files { QFileInfo(rasterPath) };
+        window.jobPage()->addPrnFile(files);
+        QCOMPARE(table->item(0, 0)->checkState(), Qt::Unchecked);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+            QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
+        QVERIFY(header->isChecked());
+        QCOMPARE(table->item(0, 0)->checkState(), Qt::Checked);
+        emit window.jobPage()->signal_HeaderCheckState(false);
+        QVERIFY(!header->isChecked());
+    }
+
+    // Traps travel from the Spooler to the job page. The page knows the
+    // installed ink channels (C, M, Y, K, then white and varnish, which have
+    // no tank picture) but draws no tank before the printer reports one.
+    void trapsReachTheJobPageThroughTheSpooler()
+    {
+        TestAppDir appDir;
+        QVERIFY(appDir.isValid());
+        KDVexlor window;
+        QLabel *tanks[] = { window.form().q_labInkStatus, window.form().q_labInkStatus2,
+            window.form().q_labInkStatus3, window.form().q_labInkStatus4, window.form().q_labInkStatus5 };
+        const auto shows = [](QLabel *label, const QString &picture) {
+            return label->pixmap(Qt::ReturnByValue).toImage()
+                == QPixmap(picture)
+                       .scaled(label->width(), label->height(), Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                       .toImage();
+        };
+        const QImage unknown = tanks[0]->pixmap(Qt::ReturnByValue).toImage();
+        QCOMPARE(unknown, QPixmap(QStringLiteral(":/background/null.bmp")).toImage());
+
+        QSignalSpy pressure(window.jobPage(), &QQuickPrint::signal_NegPressureChanged);
+        _stuTransParam *reading = allocTransParam(TRANSPARAM_INT32, 1);
+        transParamInts(reading)[0] = 150;
+        QVERIFY(QMetaObject::invokeMethod(
+            g_pSpooler, "slot_trap", Qt::QueuedConnection, Q_ARG(int, 13), Q_ARG(_stuTransParam *, reading)));
+        QTRY_COMPARE_WITH_TIMEOUT(pressure.size(), 1, kTimeout);
+        QCOMPARE(pressure.at(0).at(1).toDouble(), -1.5);
+
+        // Magenta is empty, the other tanks have ink.
+        _stuTransParam *report = allocTransParam(TRANSPARAM_INT32, 2);
+        transParamInts(report)[1] = 0xFD;
+        QVERIFY(QMetaObject::invokeMethod(
+            g_pSpooler, "slot_trap", Qt::QueuedConnection, Q_ARG(int, 14), Q_ARG(_stuTransParam *, report)));
+        QTRY_VERIFY_WITH_TIMEOUT(shows(tanks[0], QStringLiteral(":/background/C.bmp")), kTimeout);
+        QVERIFY(shows(tanks[1], QStringLiteral(":/background/m_n.bmp")));
+        QVERIFY(shows(tanks[2], QStringLiteral(":/background/Y.bmp")));
+        QVERIFY(shows(tanks[3], QStringLiteral(":/background/K.bmp")));
+        QCOMPARE(tanks[4]->pixmap(Qt::ReturnByValue).toImage(), unknown);
     }
 
     void driverNotificationsReachTheirReceivers()

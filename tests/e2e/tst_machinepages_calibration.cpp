@@ -1,9 +1,11 @@
 #include "KDVexlor.h"
 #include "PrinterDriver.h"
+#include "PrinterVocabulary.h"
 #include "QHeightSystem.h"
 #include "QPrinterControl_Kenica.h"
 #include "QPrinterParamSetting_Konica.h"
 #include "RealDo.h"
+#include "Spooler.h"
 #include "support/TestAppDir.h"
 
 #include <QRegularExpression>
@@ -61,14 +63,6 @@ class TestMachinePagesCalibration : public QObject
         if (!program->calibration || !program->control)
             return nullptr;
         return program;
-    }
-
-    // The job page relays the Spooler's print answers to the calibration page.
-    static bool hasJobPage(const KDVexlor &window)
-    {
-        const QList<QObject *> children = window.findChildren<QObject *>();
-        return std::any_of(children.begin(), children.end(),
-            [](const QObject *o) { return qstrcmp(o->metaObject()->className(), "QQuickPrint") == 0; });
     }
 
     // Starts the chosen pattern and confirms the height dialog.
@@ -139,8 +133,6 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(ui.q_lbCaliPercent->text(), QStringLiteral("100%"), kTimeout);
         QCOMPARE(jobProgress.size(), 0);
 
-        if (!hasJobPage(*program->window))
-            QSKIP("the print's end reaches this page through the job page");
         QTRY_COMPARE_WITH_TIMEOUT(ui.q_lbCaliPrint->text(),
             QStringLiteral("Calibration printing is finished successfully."), kTimeout);
         QCOMPARE(ui.q_btnCaliPrint->text(), QStringLiteral("Print"));
@@ -155,8 +147,6 @@ private slots:
         const Ui_tab_ParamSetting_Konica &ui = program->calibration->form();
         printPattern(*program, 0);
         QTRY_VERIFY_WITH_TIMEOUT(!program->calls(QStringLiteral("SendCalibrateCmd(")).isEmpty(), kTimeout);
-        if (!hasJobPage(*program->window))
-            QSKIP("the print's end reaches this page through the job page");
         QTRY_COMPARE_WITH_TIMEOUT(
             ui.q_lbCaliPrint->text(), QStringLiteral("Calibration printing is failed."), kTimeout);
         QCOMPARE(ui.q_btnCaliPrint->text(), QStringLiteral("Print"));
@@ -164,6 +154,27 @@ private slots:
         // Usable again: a second print goes out.
         printPattern(*program, 0);
         QTRY_COMPARE_WITH_TIMEOUT(program->calls(QStringLiteral("SendCalibrateCmd(")).size(), 2, kTimeout);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            ui.q_lbCaliPrint->text(), QStringLiteral("Calibration printing is failed."), kTimeout);
+    }
+
+    void passChoiceFollowsTheJobPageBothWays()
+    {
+        auto program = startProgram(QStringLiteral("speed=1000"),
+            { { QStringLiteral("SFrequencySetting/nPass"), QStringLiteral("4") },
+                { QStringLiteral("SCalibrationSetting/nPassStepArray5"), QStringLiteral("170") } });
+        QVERIFY(program);
+        QComboBox *jobPass = program->window->form().q_comBoxPass;
+        QComboBox *calibrationPass = program->calibration->form().q_comboCurrentPass;
+        QCOMPARE(calibrationPass->currentIndex(), 3);
+
+        calibrationPass->setCurrentIndex(1);
+        QTRY_COMPARE_WITH_TIMEOUT(jobPass->currentIndex(), 1, kTimeout);
+        jobPass->setCurrentIndex(5);
+        QTRY_COMPARE_WITH_TIMEOUT(calibrationPass->currentIndex(), 5, kTimeout);
+        QCOMPARE(program->calibration->form().q_lnStepLength->text(), QStringLiteral("170"));
+        QCOMPARE(program->appDir.setting(QStringLiteral("SFrequencySetting"), QStringLiteral("nPass")),
+            QStringLiteral("6"));
     }
 
     void carriageMoveIsAnsweredWhenTheBoardIsDone()
@@ -232,6 +243,7 @@ private slots:
         QVERIFY(program);
         click(program->control, "q_btForward");
         QTRY_COMPARE_WITH_TIMEOUT(program->calls(QStringLiteral("MoveCmd(")).size(), 1, kTimeout);
+        QSignalSpy answers(g_pSpooler, &Spooler::signal_maintainResponse);
         click(program->control, "q_btMoveStop");
         QTRY_COMPARE_WITH_TIMEOUT(
             program->calls(QStringLiteral("SendJetCommand(33, 0)")).size(), 1, kTimeout);
@@ -239,6 +251,12 @@ private slots:
         // without reaching the board.
         click(program->control, "q_btBack");
         QTRY_COMPARE_WITH_TIMEOUT(program->calls(QStringLiteral("MoveCmd(")).size(), 2, kTimeout);
+        // The stop's answer reaches the window before it closes, which frees it.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            std::any_of(answers.begin(), answers.end(),
+                [](const QList<QVariant> &args) { return args.at(0).toInt() == HAL_CMD_STOP; }),
+            kTimeout);
+        QTest::qWait(1);
         QVERIFY(!program->messageLog().contains(QStringLiteral("failed")));
         QCOMPARE(program->messageLog().count(QStringLiteral("Belt or beam is moving")), 2);
     }

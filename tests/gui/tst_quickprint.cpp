@@ -563,6 +563,92 @@ private slots:
         QVERIFY(jobs(page, QStringLiteral("FinishedList")).isEmpty());
         QVERIFY(page.table()->item(0, 0)->checkState() == Qt::Checked);
     }
+
+    void anUnusableJobListFileCostsNoNewJobs()
+    {
+        TestAppDir appDir;
+        QVERIFY(appDir.isValid());
+        // A folder where the file should be: it can be neither read nor replaced.
+        QVERIFY(QDir().mkpath(appDir.filePath(QStringLiteral("PRNfile.xml"))));
+        QMainWindow window;
+        Ui_KDVexlorClass ui;
+        ui.setupUi(&window);
+        QQuickPrint page(&ui, &window);
+        QSignalSpy errors(&page, &QQuickPrint::signal_ErrorMessage);
+        QCOMPARE(page.Initialize(), 0);
+        QCOMPARE(errors.size(), 1);
+        QVERIFY(errors.at(0).at(1).toString().endsWith(QStringLiteral("PRNfile.xml")));
+
+        RasterFormat format;
+        format.height = 8;
+        QList<QFileInfo> files;
+        for (const char *name : { "a.prn", "b.prn", "c.prn" }) {
+            const QString path = appDir.filePath(QLatin1String(name));
+            QVERIFY(RasterFileWriter::write(path, format));
+            files << QFileInfo(path);
+        }
+        page.addPrnFile(files);
+        QTableWidget *table = ui.q_tabWidtPrtFilesList;
+        table->item(2, 0)->setCheckState(Qt::Checked);
+        VexlorMessage::setNextAnswer(VexlorMessage::Yes);
+        page.slot_DeletePrnFiles();
+        page.moveJobRow(table, 1, 0);
+        QCOMPARE(table->item(0, 1)->text(), QStringLiteral("b"));
+        QCOMPARE(table->item(1, 1)->text(), QStringLiteral("a"));
+        QVERIFY(!table->item(2, 1));
+        QCOMPARE(errors.size(), 1);
+        QVERIFY(QFileInfo(appDir.filePath(QStringLiteral("PRNfile.xml"))).isDir());
+    }
+
+    void printAnswersSetTheStatus_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("after");
+        QTest::addColumn<int>("calibration"); // -1: nothing sent
+        QTest::newRow("start accepted") << 5 << 1 << 0 << 5 << -1;
+        QTest::newRow("start refused") << 5 << 1 << 503 << 3 << 5;
+        QTest::newRow("unchecked start refused") << 10 << 6 << 4002 << 3 << 5;
+        QTest::newRow("paused") << 5 << 2 << 0 << 6 << -1;
+        QTest::newRow("resumed") << 6 << 3 << 0 << 5 << -1;
+        QTest::newRow("resume refused") << 6 << 3 << 501 << 6 << -1;
+        QTest::newRow("terminate refused") << 5 << 4 << 501 << 6 << -1;
+        QTest::newRow("terminated") << 5 << 4 << 0 << 3 << 4;
+        QTest::newRow("completed") << 9 << 5 << 0 << 3 << 3;
+        QTest::newRow("unknown request") << 5 << 9 << 0 << 5 << -1;
+    }
+
+    void printAnswersSetTheStatus()
+    {
+        QFETCH(int, before);
+        QFETCH(int, command);
+        QFETCH(int, result);
+        QFETCH(int, after);
+        QFETCH(int, calibration);
+        Page page;
+        for (int status : { int(KD_STATUS_IDLE), int(KD_STATUS_PRINTING), before })
+            page.page->updatePrinterStatus(status);
+        QCOMPARE(printerStatus(), before);
+        QSignalSpy calibrationStatus(page.page.get(), &QQuickPrint::signal_calibrationResponse);
+        QSignalSpy errors(page.page.get(), &QQuickPrint::signal_ErrorMessage);
+        _stuTransParam *answer = allocTransParam(TRANSPARAM_POINTER, 1);
+        if (command == 1 || command == 6)
+            transParamPointers(answer)[0] = new _JOB_INFO;
+        answer->nResult = result;
+        page.page->slot_printResponse(command, answer);
+
+        QCOMPARE(printerStatus(), after);
+        QCOMPARE(calibrationStatus.size(), calibration < 0 ? 0 : 1);
+        if (calibration >= 0)
+            QCOMPARE(calibrationStatus.at(0).at(0).toInt(), calibration);
+        bool startFailed = false;
+        for (const QList<QVariant> &error : qAsConst(errors))
+            startFailed |= error.at(1).toString() == QStringLiteral("Print start failed.");
+        QCOMPARE(startFailed, calibration == 5);
+        if (result != 0)
+            QCOMPARE(errors.at(0).at(0).toInt(), 2);
+    }
 };
 
 QTEST_MAIN(TestQuickPrint)

@@ -549,21 +549,42 @@ private slots:
         QCOMPARE((QVector<int> { got[0], got[1], got[2] }), drops);
     }
 
-    void fastInkCountMatchesTheTables()
+    // The vector path against the plain table walk: counts and coverage,
+    // with row lengths and covered lengths around the vector width.
+    void fastPathMatchesTheTables()
     {
+        if (!RasterCounting::vectorPathAvailable())
+            QSKIP("no vector path on this processor");
         QRandomGenerator rng(42);
+        quint8 share[16];
+        for (int t = 0; t < 16; ++t)
+            share[t] = quint8(int(0.73 * t));
         for (int bits : { 1, 2 })
-            for (qint64 rowBytes : { 1, 7, 8, 9, 63, 1000 }) {
-                QByteArray data(int(rowBytes * 5 * 3), Qt::Uninitialized);
-                for (char &c : data)
+            for (qint64 bytes : { 1, 31, 32, 33, 64, 95, 1000, 5000 }) {
+                QByteArray row(int(bytes), Qt::Uninitialized);
+                for (char &c : row)
                     c = char(rng.bounded(256));
-                const int drops[3] = { 5, 7, 12 };
-                quint64 fast[8] = {}, plain[8] = {};
-                const auto *d = reinterpret_cast<const uchar *>(data.constData());
-                RasterCounting::addInk(d, rowBytes, 3, 5, bits, drops, fast, 8);
-                RasterCounting::addInkPlain(d, rowBytes, 3, 5, bits, drops, plain, 8);
-                for (int p = 0; p < 8; ++p)
-                    QCOMPARE(fast[p], plain[p]);
+                row[0] = char(0xFF);
+                const qint64 cover = bytes - bytes / 3;
+                std::vector<quint16> fastAcc(size_t(bytes), 7), plainAcc(size_t(bytes), 7);
+                std::vector<quint16> fastShared(size_t(bytes), 0), plainShared(size_t(bytes), 0);
+                const RasterCounting::CoverageTarget fastTargets[]
+                    = { { fastAcc.data(), nullptr }, { fastShared.data(), share } };
+                const RasterCounting::CoverageTarget plainTargets[]
+                    = { { plainAcc.data(), nullptr }, { plainShared.data(), share } };
+                RasterCounting::RowCounts fast, plain;
+                const auto *d = reinterpret_cast<const uchar *>(row.constData());
+                for (int repeat = 0; repeat < 40; ++repeat) { // enough to carry the per-byte sums over
+                    RasterCounting::countAndCover(d, bytes, bits, fast, cover, fastTargets, 2);
+                    RasterCounting::countAndCoverPlain(d, bytes, bits, plain, cover, plainTargets, 2);
+                }
+                QCOMPARE(fast.ones, plain.ones);
+                QCOMPARE(fast.twos, plain.twos);
+                QCOMPARE(fast.threes, plain.threes);
+                QVERIFY(fastAcc == plainAcc);
+                QVERIFY(fastShared == plainShared);
+                if (cover < bytes)
+                    QCOMPARE(fastAcc[size_t(cover)], quint16(7)); // nothing beyond the covered bytes
             }
     }
 

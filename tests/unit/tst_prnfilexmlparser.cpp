@@ -275,6 +275,26 @@ private slots:
             QCOMPARE(job.state, qint32(PRN_STATE_FILE_MISSING));
     }
 
+    // A file that declared an encoding nobody knows is written back as UTF-8,
+    // so that the next start can still read it.
+    void oddDeclarationIsSavedReadable()
+    {
+        QVERIFY(writeAll(xmlPath(),
+            "<?xml version=\"1.0\" encoding=\"UT'-8\"?>\n<PrnList><PrintingList Count=\"0\"/>"
+            "<FinishedList Count=\"0\"/></PrnList>"));
+        QPrnFileXMLParser parser;
+        QCOMPARE(parser.Init(), 0);
+        _PRNFILE_INFO job = printingJob(QStringLiteral("/j/\u00e9t\u00e9.prn"), 0);
+        QCOMPARE(parser.addPrnFile(&job, QPrnFileXMLParser::PrintingList), 0);
+        QVERIFY(readAll(xmlPath()).startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+        QPrnFileXMLParser reader;
+        QCOMPARE(reader.Init(), 0);
+        QList<_PRNFILE_INFO> p, f;
+        QCOMPARE(reader.readPrnLists(&p, &f), 0);
+        QCOMPARE(p.size(), 1);
+        QCOMPARE(p[0].file.fileName(), QStringLiteral("\u00e9t\u00e9.prn"));
+    }
+
     void emptyRootIsAContentError()
     {
         QVERIFY(writeAll(xmlPath(), "<PrnList/>"));

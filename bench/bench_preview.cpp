@@ -1,0 +1,204 @@
+// Preview and ink count of a generated raster file of at least 2 GiB (2 bits
+// per pixel, 4 and then 5 planes, then 4 planes of random bytes, preview size limit off, a printer whose
+// drop sizes are defined) against a plain chunked read of the same file in
+// the same run, page cache warm for both. Prints the ratio (goal: at most
+// 1.5) and the peak resident memory after a small and after the large file,
+// which must not grow with the file.
+//
+// Usage: bench_preview [size in MiB, default 2100] [rounds, default 3]
+
+#include "DiagnosticLog.h"
+#include "GlobalTables.h"
+#include "PrinterSettingStore.h"
+#include "QPreviewPaintThread.h"
+#include "RasterFileWriter.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+long long peakResidentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+bool copyTree(const QString &from, const QString &to)
+{
+    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString target = to + source.mid(from.size());
+        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(source, target))
+            return false;
+    }
+    return true;
+}
+
+bool switchPreviewLimitOff(const QString &iniPath)
+{
+    QFile f(iniPath);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray text = f.readAll();
+    f.close();
+    const int at = text.indexOf("\npreviewautooff=1");
+    if (at < 0)
+        return false;
+    text[at + int(qstrlen("\npreviewautooff="))] = '0';
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(text) == text.size();
+}
+
+// A wide print, 60000 pixels at 720 x 600 dpi and 2 bits per pixel, drawn
+// by the raster generator (its pattern repeats every 64 lines) or filled
+// with random bytes, which is the hardest case for the PNG encoder.
+bool writeRaster(const QString &path, int planes, qint64 minBytes, bool random)
+{
+    RasterFormat format;
+    format.width = 60000;
+    format.planes = planes;
+    format.bitsPerPixel = 2;
+    format.xDpi = 720;
+    format.yDpi = 600;
+    format.height = RasterFileWriter::heightForSize(format, minBytes);
+    const qint64 lineBytes = format.bytesPerRow() * planes;
+    QByteArray chunk;
+    if (random) {
+        chunk.resize(int(lineBytes * 64));
+        QRandomGenerator rng(7);
+        rng.fillRange(reinterpret_cast<quint32 *>(chunk.data()), chunk.size() / 4);
+    } else {
+        for (int line = 0; line < 64; ++line)
+            for (int plane = 0; plane < planes; ++plane)
+                chunk += RasterFileWriter::planeRow(format, plane, line);
+    }
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || f.write(RasterFileWriter::header(format)) != 84)
+        return false;
+    for (qint64 written = 0; written < format.height; written += 64) {
+        const qint64 n = std::min<qint64>(64, format.height - written);
+        if (f.write(chunk.constData(), n * lineBytes) != n * lineBytes)
+            return false;
+    }
+    return true;
+}
+
+// The plain limit: read the file once in 16 MiB chunks and touch every page.
+double plainRead(const QString &path)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    std::vector<char> buffer(16 << 20);
+    unsigned sum = 0;
+    qint64 n = 0;
+    while ((n = f.read(buffer.data(), qint64(buffer.size()))) > 0)
+        for (qint64 i = 0; i < n; i += 4096)
+            sum += unsigned(buffer[size_t(i)]);
+    static volatile unsigned sink = 0;
+    sink = sink + sum;
+    return clock.nsecsElapsed() / 1e9;
+}
+
+double preview(const QString &path, _PRNFILE_INFO *result)
+{
+    QDir(QStringLiteral("preview")).removeRecursively();
+    QPreviewPaintThread worker;
+    _PRNFILE_INFO job;
+    job.file = QFileInfo(path);
+    job.state = readPrnFileHeader(job);
+    QElapsedTimer clock;
+    clock.start();
+    worker.slot_updatePreviewInfo(&job);
+    const double seconds = clock.nsecsElapsed() / 1e9;
+    *result = job;
+    return seconds;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const qint64 sizeMiB = argc > 1 ? QByteArray(argv[1]).toLongLong() : 2100;
+    const int rounds = argc > 2 ? QByteArray(argv[2]).toInt() : 3;
+
+    QTemporaryDir appDir(QDir::tempPath() + QStringLiteral("/kdvexlor_bench_preview_XXXXXX"));
+    qputenv("KDVEXLOR_APPDIR", appDir.path().toUtf8());
+    if (!copyTree(QStringLiteral(KDVEXLOR_SOURCE_DIR "/data"), appDir.path())
+        || !switchPreviewLimitOff(printerIniFilePath(g_nPrinterId, 0)) || !QDir::setCurrent(appDir.path())) {
+        std::fprintf(stderr, "cannot prepare the application directory\n");
+        return 1;
+    }
+    initLogging();
+    // The shipped model's settings, held for the whole run, with the drop
+    // sizes of a printer that defines them.
+    int err = 0;
+    PrinterSettingStore *settings = PrinterSettingStore::getInstance(&err, 0);
+    if (!settings) {
+        std::fprintf(stderr, "no printer settings (%d)\n", err);
+        return 1;
+    }
+    g_nPrinterId = 101;
+
+    const QString path = appDir.filePath(QStringLiteral("jobs/bench.prn"));
+    QDir().mkpath(QFileInfo(path).path());
+    _PRNFILE_INFO result;
+    if (!writeRaster(path, 4, 8 << 20, false)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return 1;
+    }
+    preview(path, &result);
+    const long long smallPeak = peakResidentKiB();
+    std::printf("small file (8 MiB): peak resident %lld KiB\n", smallPeak);
+
+    const struct
+    {
+        int planes;
+        bool random;
+    } cases[] = { { 4, false }, { 5, false }, { 4, true } };
+    for (const auto &c : cases) {
+        const int planes = c.planes;
+        if (!writeRaster(path, planes, sizeMiB << 20, c.random)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+        const double gib = QFileInfo(path).size() / double(1 << 30);
+        plainRead(path); // warm the page cache
+        double bestPlain = 1e9, bestPreview = 1e9;
+        for (int r = 0; r < rounds; ++r) {
+            bestPlain = std::min(bestPlain, plainRead(path));
+            bestPreview = std::min(bestPreview, preview(path, &result));
+        }
+        std::printf(
+            "%d planes, %s, %.2f GiB: plain read %.3f s (%.2f GiB/s), preview + ink %.3f s (%.2f GiB/s), "
+            "ratio %.2f; state %d, preview %s, ink plane 0 %llu, complete %d; peak resident %lld KiB\n",
+            planes, c.random ? "random bytes" : "generator pattern", gib, bestPlain, gib / bestPlain,
+            bestPreview, gib / bestPreview, bestPreview / bestPlain, result.state,
+            qPrintable(result.preview.fileName()), result.ink.totals[0], int(result.ink.complete),
+            peakResidentKiB());
+    }
+    QFile::remove(path);
+    settings->release();
+    return 0;
+}
