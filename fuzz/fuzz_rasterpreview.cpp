@@ -78,6 +78,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static Setup setup;
     QByteArray bytes(reinterpret_cast<const char *>(data), int(size));
     if (bytes.size() >= RasterHeader::kSize) {
+        // Most inputs get sizes of at most 4095 either way, so that the
+        // fuzzer's time goes into the arithmetic and the render rather than
+        // into filling preview images of millions of white pixels; one in
+        // eight keeps the words as they are.
+        if ((quint8(bytes[9]) & 7) != 0) {
+            for (int word : { RasterHeader::kWordWidth, RasterHeader::kWordHeight }) {
+                char *at = bytes.data() + word * 4;
+                const qint32 small = qint32(quint32(qFromLittleEndian<qint32>(at)) << 19) >> 19;
+                qToLittleEndian<qint32>(small, at);
+            }
+        }
         const quint8 choice = quint8(bytes[RasterHeader::kWordXResolution * 4]) % 3;
         qToLittleEndian<qint32>(kResolutions[choice][0], bytes.data() + RasterHeader::kWordXResolution * 4);
         qToLittleEndian<qint32>(kResolutions[choice][1], bytes.data() + RasterHeader::kWordYResolution * 4);

@@ -81,13 +81,15 @@ public:
     {
         for (auto &s : m_sums)
             s.assign(size_t(draw ? g.previewWidth : 0), 0);
-        for (auto &a : m_acc)
-            a.assign(size_t(m_coverBytes), 0);
         const RasterPlanes::Roles r = RasterPlanes::roles(planes);
         m_targets.resize(size_t(std::min(planes, RasterPlanes::kMaxPlanes)));
+        // Sums only for the channels that some plane of the file feeds.
         const auto to = [&](int plane, Channel channel, const quint8 *share) {
-            if (plane >= 0 && plane < int(m_targets.size()) && m_coverBytes > 0)
-                m_targets[size_t(plane)].push_back({ m_acc[channel].data(), share });
+            if (plane < 0 || plane >= int(m_targets.size()) || m_coverBytes == 0)
+                return;
+            if (m_acc[channel].empty())
+                m_acc[channel].assign(size_t(m_coverBytes), 0);
+            m_targets[size_t(plane)].push_back({ m_acc[channel].data(), share });
         };
         to(r.cyan, C, nullptr);
         to(r.magenta, M, nullptr);
@@ -151,6 +153,8 @@ private:
         if (m_coverBytes == 0)
             return;
         for (int ch = 0; ch < ChannelCount; ++ch) {
+            if (m_acc[ch].empty())
+                continue;
             quint16 *acc = m_acc[ch].data();
             quint64 *sums = m_sums[ch].data();
             for (qint64 i = 0; i < m_g.previewWidth; ++i) {

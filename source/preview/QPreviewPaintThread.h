@@ -54,8 +54,9 @@ public:
 
     // Largest buffer a render reads into; larger blocks are read in pieces.
     static constexpr qint64 kChunkBytes = 16 << 20;
-    // Raster lines longer than this are refused as an unusable header.
-    static constexpr qint64 kMaxLineBytes = 64 << 20;
+    // Raster lines longer than this (some 2 km of print) are refused as an
+    // unusable header.
+    static constexpr qint64 kMaxLineBytes = 16 << 20;
 
 public slots:
     void slot_updatePreviewInfo(_PRNFILE_INFO *job);

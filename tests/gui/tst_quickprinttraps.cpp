@@ -1,9 +1,11 @@
 #include "GlobalTables.h"
+#include "JobInfo.h"
 #include "PrinterSettingStore.h"
 #include "PrinterVocabulary.h"
 #include "QPrinterStatus.h"
 #include "QQuickPrint.h"
 #include "QUpgradeBiosDlg.h"
+#include "RasterFileWriter.h"
 #include "TransParam.h"
 #include "VexlorMessage.h"
 #include "support/TestAppDir.h"
@@ -342,6 +344,37 @@ private slots:
         for (const QList<QVariant> &args : calibrationSpy)
             sent << args.at(0).toInt();
         QCOMPARE(sent, calibration);
+    }
+
+    // A print error names what the page last heard was printed of the job.
+    void printErrorReportsThePrintedLength()
+    {
+        Page page;
+        QVERIFY(page.initialize());
+        const QString path = page.appDir.filePath(QStringLiteral("job.prn"));
+        QVERIFY(RasterFileWriter::write(path, RasterFormat()));
+        QList<QFileInfo> files { QFileInfo(path) };
+        page.page->addPrnFile(files);
+        page.ui.q_tabWidtPrtFilesList->item(0, 0)->setCheckState(Qt::Checked);
+        connect(page.page.get(), &QQuickPrint::signal_ShowMeasureHeightDlg, this,
+            [](bool &print) { print = true; });
+        int requests = 0;
+        connect(page.page.get(), &QQuickPrint::signal_printRequest, this,
+            [&requests](int, _stuTransParam *block) {
+                ++requests;
+                delete static_cast<_JOB_INFO *>(transParamPointerAt(block, 0));
+                freeTransParam(block);
+            });
+        page.page->updatePrinterStatus(KD_STATUS_IDLE);
+        page.page->StartPrint(-1);
+        QCOMPARE(requests, 1);
+        page.page->slot_SetFileProgressBarValue(QString(), 12.5, 3.0, 0);
+        page.messages->clear();
+
+        page.page->slot_trap(8, intBlock({}, 4016));
+        QCOMPARE(page.messageLines().value(0),
+            QStringLiteral("2:Failed to step belt. Printing was terminated(printed: 12.50m)."));
+        QCOMPARE(page.status->getStatus(), int(KD_STATUS_IDLE));
     }
 
     // Released after pressed: the page is printing again (resumed is kept as
