@@ -146,8 +146,10 @@ namespace {
 
 // GCC 12 takes the undefined operands inside its own AVX-512 headers for
 // uninitialised variables; nothing here is.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #define KDV_AVX512 __attribute__((target("avx512f,avx512bw,avx512bitalg")))
 
     KDV_AVX512 inline void addCoverage512(__m512i value, qint64 i, const CoverageTarget *targets, int n)
@@ -238,7 +240,9 @@ namespace {
             addByte(row[i], i, bits, c, coverBytes, targets, n);
     }
 
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
 
     bool cpuHas(Path path)
     {
