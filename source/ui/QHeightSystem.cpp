@@ -33,6 +33,12 @@ QHeightSystem::QHeightSystem(QWidget *parent)
 
 QHeightSystem::~QHeightSystem()
 {
+    // Hiding a shown dialog while it is destroyed moves the focus out of its
+    // field, which finishes the edit: by then this object is only a QDialog.
+    const std::initializer_list<QAbstractSpinBox *> fields { ui.SB_ZSpeed, ui.SB_HeadtoPaper,
+        ui.SB_DetectorHeight, ui.SB_PaperThick, ui.SB_XPosition, ui.SB_YPosition };
+    for (QAbstractSpinBox *field : fields)
+        field->disconnect(this);
     if (m_pSettingStore) {
         m_pSettingStore->release();
         m_pSettingStore = nullptr;

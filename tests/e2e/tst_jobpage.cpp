@@ -12,6 +12,7 @@
 
 #include <QDomDocument>
 #include <QFile>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QSettings>
 #include <QTableWidget>
@@ -384,6 +385,23 @@ private slots:
         QCOMPARE(VexlorMessage::lastText(), QStringLiteral("A file with same name is already opened:\n\nb"));
         QCOMPARE(listedPaths(appDir, QStringLiteral("PrintingList")), paths);
         QCOMPARE(listedPaths(appDir, QStringLiteral("FinishedList")), QStringList { paths.at(1) });
+    }
+
+    void aPressOnTheTableHeaderChecksEveryJob()
+    {
+        TestAppDir appDir;
+        QVERIFY(appDir.isValid());
+        Program program(appDir);
+        addFiles(program,
+            { makeRaster(appDir, QStringLiteral("a.prn")), makeRaster(appDir, QStringLiteral("b.prn")) });
+        QHeaderView *header = program.table()->horizontalHeader();
+        for (const bool expected : { true, false }) {
+            const QPoint onSection(header->sectionViewportPosition(3) + 5, header->height() / 2);
+            QTest::mousePress(header->viewport(), Qt::LeftButton, Qt::NoModifier, onSection);
+            QTest::mouseRelease(header->viewport(), Qt::LeftButton, Qt::NoModifier, onSection);
+            QCOMPARE(isChecked(program, 0), expected);
+            QCOMPARE(isChecked(program, 1), expected);
+        }
     }
 };
 

@@ -1,6 +1,7 @@
 #include "FileDialogs.h"
 #include "PrinterSettingStore.h"
 #include "PrinterVocabulary.h"
+#include "QFolderView.h"
 #include "QPrinterStatus.h"
 #include "QQuickPrint.h"
 #include "RasterFileWriter.h"
@@ -648,6 +649,131 @@ private slots:
         QCOMPARE(startFailed, calibration == 5);
         if (result != 0)
             QCOMPARE(errors.at(0).at(0).toInt(), 2);
+    }
+
+    void anAlarmOnAPrintAnswerAsksToClearIt()
+    {
+        Page page;
+        for (int status : { int(KD_STATUS_IDLE), int(KD_STATUS_PRINTING) })
+            page.page->updatePrinterStatus(status);
+        QSignalSpy cleared(page.page.get(), &QQuickPrint::signal_clearAlarm);
+        VexlorMessage::setNextAnswer(VexlorMessage::Yes);
+        _stuTransParam *answer = allocTransParam(TRANSPARAM_POINTER, 1);
+        transParamPointers(answer)[0] = new _JOB_INFO;
+        answer->nResult = 4005;
+        page.page->slot_printResponse(1, answer);
+        QCOMPARE(VexlorMessage::pendingAnswerCount(), 0);
+        QVERIFY2(VexlorMessage::lastText().startsWith(QStringLiteral("Print start failed.\n\n")),
+            qPrintable(VexlorMessage::lastText()));
+        QCOMPARE(cleared.size(), 1);
+        QCOMPARE(cleared.at(0).at(0).toInt(), 1000);
+        QCOMPARE(printerStatus(), int(KD_STATUS_IDLE));
+    }
+
+    void previewResultsReachTheRecordAndTheTile()
+    {
+        Page page;
+        RasterFormat odd;
+        odd.height = 8;
+        odd.xDpi = 123; // not a resolution of the printer
+        const QString path = page.appDir.filePath(QStringLiteral("odd.prn"));
+        QVERIFY(RasterFileWriter::write(path, odd));
+        add(page, { path });
+        auto tile = [&page]() -> QFolderItem * {
+            const QList<QGraphicsItem *> items = page.ui.q_FolderView->scene()->items();
+            return items.isEmpty() ? nullptr : dynamic_cast<QFolderItem *>(items.first());
+        };
+        QVERIFY(tile());
+        QTRY_COMPARE(tile()->fileState(), 5);
+
+        // A good file's preview image is found and shown once selected.
+        const QString good = raster(page, QStringLiteral("good.prn"));
+        add(page, { good });
+        page.page->slot_PrnTableRowClicked(1, 1);
+        QTRY_COMPARE(tile()->fileState(), 2);
+        QVERIFY(QFileInfo(tile()->imagePath()).isFile());
+        QCOMPARE(QFileInfo(tile()->imagePath()).completeBaseName(), QStringLiteral("good"));
+    }
+
+    void finishedJobsAreDeletedAndCleared()
+    {
+        TestAppDir appDir;
+        QVERIFY(appDir.isValid());
+        QFile xml(appDir.filePath(QStringLiteral("PRNfile.xml")));
+        QVERIFY(xml.open(QIODevice::WriteOnly));
+        QByteArray finished;
+        for (const char *name : { "a", "b", "c" })
+            finished += QByteArray("<Job RIPSoft=\"0\" FilePathName=\"/nowhere/") + name
+                + ".prn\" LatestPrinted=\"1\" PrintDate=\"2026-01-02 \" PrintTime=\"10:00:00\"/>";
+        xml.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PrnList><PrintingList Count=\"0\"/>"
+                  "<FinishedList Count=\"3\">"
+            + finished + "</FinishedList></PrnList>\n");
+        xml.close();
+        QMainWindow window;
+        Ui_KDVexlorClass ui;
+        ui.setupUi(&window);
+        QQuickPrint page(&ui, &window);
+        QCOMPARE(page.Initialize(), 0);
+        auto finishedNames = [&appDir] {
+            QFile file(appDir.filePath(QStringLiteral("PRNfile.xml")));
+            QDomDocument document;
+            QStringList names;
+            if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file))
+                return names;
+            const QDomElement list
+                = document.documentElement().firstChildElement(QStringLiteral("FinishedList"));
+            for (QDomElement job = list.firstChildElement(); !job.isNull(); job = job.nextSiblingElement())
+                names << QFileInfo(job.attribute(QStringLiteral("FilePathName"))).completeBaseName();
+            return names << list.attribute(QStringLiteral("Count"));
+        };
+        page.slot_DeleteFinishedPrnFile(3);
+        page.slot_DeleteFinishedPrnFile(-1);
+        QCOMPARE(finishedNames(), (QStringList { "a", "b", "c", "3" }));
+        page.slot_DeleteFinishedPrnFile(1);
+        QCOMPARE(finishedNames(), (QStringList { "a", "c", "2" }));
+        // Activating one adds it again as a job; the finished entry stays.
+        page.slot_ActivateFinishedPrnFile(1);
+        QCOMPARE(ui.q_tabWidtPrtFilesList->item(0, 1)->text(), QStringLiteral("c"));
+        page.slot_ClearFinishedPrnFiles();
+        QCOMPARE(finishedNames(), QStringList { "0" });
+    }
+
+    void theRasterFolderIsRemembered()
+    {
+        QTemporaryDir jobs; // outlives both runs of the page
+        QVERIFY(jobs.isValid());
+        const QString chosenFolder = QFileInfo(jobs.path()).absoluteFilePath();
+        {
+            Page page;
+            // Nothing stored: the Windows default does not exist here, so home.
+            FileDialogs::setNextOpenFileNames({});
+            QTest::mouseClick(page.ui.q_btnAddFile, Qt::LeftButton);
+            QCOMPARE(FileDialogs::lastDir(), QDir::homePath());
+            QCOMPARE(FileDialogs::lastCaption(), QStringLiteral("Open Files"));
+            QCOMPARE(FileDialogs::lastFilter(), QStringLiteral("Rip File (*.prn *.prt)"));
+            QCOMPARE(page.names(), QStringList());
+
+            RasterFormat format;
+            format.height = 8;
+            const QString path = jobs.filePath(QStringLiteral("a.prn"));
+            QVERIFY(RasterFileWriter::write(path, format));
+            FileDialogs::setNextOpenFileNames({ path });
+            QTest::mouseClick(page.ui.q_btnAddFile, Qt::LeftButton);
+            QCOMPARE(page.names(), QStringList { "a" });
+            QCOMPARE(QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("KDVexlor"))
+                         .value(QStringLiteral("prnfolder"))
+                         .toString(),
+                QString());
+        }
+        QCOMPARE(QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("KDVexlor"))
+                     .value(QStringLiteral("prnfolder"))
+                     .toString(),
+            chosenFolder);
+        Page next;
+        FileDialogs::setNextOpenFileNames({});
+        QTest::mouseClick(next.ui.q_btnAddFile, Qt::LeftButton);
+        QCOMPARE(FileDialogs::lastDir(), chosenFolder);
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("KDVexlor")).clear();
     }
 };
 
