@@ -140,7 +140,7 @@ void QPrinterParamSetting_Konica::fillWidgets()
     for (int pass = 1; pass <= kPassCount; ++pass)
         ui.q_comboCurrentPass->addItem(QStringLiteral("%1pass").arg(pass));
     // A pass count outside the list selects nothing and shows no step.
-    const int passIndex = store.get_nPass() - 1;
+    const int passIndex = storedPassIndex();
     ui.q_comboCurrentPass->setCurrentIndex(passIndex);
     showStepOfPass(passIndex);
 
@@ -179,8 +179,17 @@ QPrinterParamSetting_Konica::DpiSpeed QPrinterParamSetting_Konica::currentDpiSpe
 
 int QPrinterParamSetting_Konica::channelCount() const
 {
-    return m_pSettingStore->get_m_nColorNum() + m_pSettingStore->get_WhiteNum()
+    // Summed wide: hand-edited counts may reach the ends of int. Any sum
+    // beyond the tables' limit is as good as the limit plus one.
+    const qint64 channels = qint64(m_pSettingStore->get_m_nColorNum()) + m_pSettingStore->get_WhiteNum()
         + m_pSettingStore->get_VarnishNum();
+    return int(std::clamp<qint64>(channels, 0, kMaxTableChannels + 1));
+}
+
+int QPrinterParamSetting_Konica::channelColumns() const
+{
+    const int channels = channelCount();
+    return channels > kMaxTableChannels ? -1 : channels;
 }
 
 QString QPrinterParamSetting_Konica::channelColorName(int channel) const
@@ -222,7 +231,7 @@ int QPrinterParamSetting_Konica::buildOffsetTable(int nType, int nColor)
     prepareTable(table, 0, 0);
     m_offsetKeys.clear();
     m_nColumnCount = 0;
-    if (channelCount() > kMaxTableChannels)
+    if (channelColumns() < 0)
         return PrinterSettingStore::ErrorModelOrKey;
 
     const qint64 pieces = clampGeometry(m_pSettingStore->get_PieceOfHead());
@@ -271,10 +280,9 @@ void QPrinterParamSetting_Konica::buildVerticalTable()
     QTableWidget *table = ui.q_tableVertical;
     const QSignalBlocker blocker(table);
     prepareTable(table, 0, 0);
-    const int channels = channelCount();
-    if (channels > kMaxTableChannels)
+    const int columns = channelColumns();
+    if (columns < 0)
         return;
-    const int columns = std::max(channels, 0);
     prepareTable(table, 1, columns);
     table->setVerticalHeaderLabels({ tr("Vertical") });
     table->setHorizontalHeaderLabels(channelColumnTitles(columns));
@@ -308,12 +316,12 @@ void QPrinterParamSetting_Konica::buildOverlapTable()
     QTableWidget *table = ui.q_tableOverlap;
     const QSignalBlocker blocker(table);
     prepareTable(table, 0, 0);
-    const int channels = channelCount();
-    if (channels > kMaxTableChannels)
+    const int columns = channelColumns();
+    if (columns < 0)
         return;
-    const int columns = std::max(channels, 0);
     // Beyond this row no cell has a key.
-    const int rows = std::clamp(m_pSettingStore->get_HeadRows() - 1, 0, kOffsetKeyCount - 1);
+    const int rows
+        = int(std::clamp<qint64>(qint64(m_pSettingStore->get_HeadRows()) - 1, 0, kOffsetKeyCount - 1));
     prepareTable(table, rows, columns);
 
     QStringList rowTitles;
@@ -394,13 +402,19 @@ void QPrinterParamSetting_Konica::slot_StandardChange()
         m_pSettingStore->set_nStepPerHead(*value);
 }
 
+int QPrinterParamSetting_Konica::storedPassIndex() const
+{
+    const int pass = m_pSettingStore->get_nPass();
+    return (pass >= 1 && pass <= kPassCount) ? pass - 1 : -1;
+}
+
 void QPrinterParamSetting_Konica::slot_StepLengthChanged()
 {
     const std::optional<int> value = MachinePageRules::parseIntegerText(ui.q_lnStepLength->text());
     if (!m_pSettingStore || !value)
         return;
-    const int passIndex = m_pSettingStore->get_nPass() - 1;
-    if (passIndex >= 0 && passIndex < kPassCount)
+    const int passIndex = storedPassIndex();
+    if (passIndex >= 0)
         m_pSettingStore->set_nPassStepArray(passIndex, *value);
 }
 

@@ -68,7 +68,11 @@ private:
     void connectWidgets();
     void disableWidgets();
     DpiSpeed currentDpiSpeed() const;
+    // Colour, white and varnish channels together, 0 to 9.
     int channelCount() const;
+    // Columns of the vertical and overlap tables; -1 when there are too
+    // many channels for any table.
+    int channelColumns() const;
     QString channelColorName(int channel) const;
     int buildOffsetTable(int nType, int nColor);
     void buildVerticalTable();
@@ -80,6 +84,8 @@ private:
     void offsetEdited(QTableWidget *table, int row, int column, int index, KeyGetter get, KeySetter set);
     int overlapIndex(int row, int column) const;
     void showStepOfPass(int nIndex);
+    // The stored pass count as a combo index; -1 outside the 108 counts.
+    int storedPassIndex() const;
     void sendCalibrationRequest();
 
     Ui_tab_ParamSetting_Konica ui;

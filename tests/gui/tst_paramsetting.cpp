@@ -329,6 +329,10 @@ private slots:
         QTest::newRow("negative pieces") << Settings { { "ZR/PieceOfHead", "-3" } } << 0 << 6;
         QTest::newRow("more than 8 channels") << Settings { { "SBoardSetting/m_nColorNum", "7" } } << 0 << 0;
         QTest::newRow("negative heads") << Settings { { "ZR/HeadCount", "-2" } } << 0 << 6;
+        QTest::newRow("channel sum beyond int")
+            << Settings { { "SBoardSetting/m_nColorNum", "2147483647" } } << 0 << 0;
+        QTest::newRow("head rows at the int minimum")
+            << Settings { { "ZR/HeadRows", "-2147483648" } } << 24 << 6;
         QTest::newRow("huge colour count")
             << Settings { { "SBoardSetting/m_nColorNum", "2000000000" } } << 0 << 0;
     }
@@ -458,6 +462,20 @@ private slots:
         QCOMPARE(fixture->ui().q_comboCurrentPass->currentIndex(), 5);
         QCOMPARE(fixture->setting("SFrequencySetting", "nPass"), QStringLiteral("6"));
         QCOMPARE(passes.size(), 2);
+    }
+
+    void passCountOutsideTheListSelectsNothing()
+    {
+        for (const char *pass : { "0", "109", "-2147483648" }) {
+            auto fixture = makePage({ { "SFrequencySetting/nPass", QLatin1String(pass) } });
+            QVERIFY(fixture);
+            QCOMPARE(fixture->ui().q_comboCurrentPass->currentIndex(), -1);
+            QCOMPARE(fixture->ui().q_lnStepLength->text(), QString());
+            const QByteArray before = fixture->appDir.settingsBytes();
+            finishLineEdit(fixture->ui().q_lnStepLength, QStringLiteral("300"));
+            QTest::mouseClick(fixture->ui().q_btnCaliStep, Qt::LeftButton);
+            QCOMPARE(fixture->appDir.settingsBytes(), before);
+        }
     }
 
     void stepRevisionSendsTheBlockAndStoresTheAnswer_data()
