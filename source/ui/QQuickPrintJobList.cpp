@@ -354,6 +354,9 @@ bool QQuickPrint::eventFilter(QObject *watched, QEvent *event)
         if (target->row() != sourceRow)
             moveJobRow(table, sourceRow, target->row());
     }
+    // The page has moved the job itself: as a copy, the drag leaves the
+    // source cells alone.
+    drop->setDropAction(Qt::CopyAction);
     drop->accept();
     return true;
 }

@@ -128,6 +128,16 @@ class TestJobPage : public QObject
         return paths;
     }
 
+    // The operator's preparation: the printer online, the files added and the
+    // given rows checked.
+    static void loadJobs(Program &program, const QStringList &paths, const QList<int> &checkedRows)
+    {
+        waitOnline(program);
+        addFiles(program, paths);
+        for (int row : checkedRows)
+            setChecked(program, row, true);
+    }
+
     static void waitOnline(Program &program)
     {
         QTRY_COMPARE_WITH_TIMEOUT(
@@ -216,9 +226,7 @@ private slots:
         QVERIFY(appDir.isValid());
         const QString path = makeRaster(appDir, QStringLiteral("long.prn"), 3 << 20);
         Program program(appDir);
-        waitOnline(program);
-        addFiles(program, { path });
-        setChecked(program, 0, true);
+        loadJobs(program, { path }, { 0 });
         HeightAnswerer height(*program.window, true);
         QPushButton *start = program.form().q_btnStartPrint;
 
@@ -253,9 +261,7 @@ private slots:
         QVERIFY(appDir.isValid());
         const QString path = makeRaster(appDir, QStringLiteral("long.prn"), 3 << 20);
         Program program(appDir);
-        waitOnline(program);
-        addFiles(program, { path });
-        setChecked(program, 0, true);
+        loadJobs(program, { path }, { 0 });
         HeightAnswerer height(*program.window, true);
 
         QTest::mouseClick(program.form().q_btnStartPrint, Qt::LeftButton);
@@ -318,9 +324,7 @@ private slots:
         TestAppDir appDir;
         QVERIFY(appDir.isValid());
         Program program(appDir);
-        waitOnline(program);
-        addFiles(program, { makeRaster(appDir, QStringLiteral("a.prn")) });
-        setChecked(program, 0, true);
+        loadJobs(program, { makeRaster(appDir, QStringLiteral("a.prn")) }, { 0 });
         HeightAnswerer height(*program.window, false);
         QTest::mouseClick(program.form().q_btnStartPrint, Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(height.answered(), 1, kTimeout);
@@ -337,9 +341,7 @@ private slots:
         QVERIFY(appDir.isValid());
         const QString path = makeRaster(appDir, QStringLiteral("long.prn"), 2 << 20);
         Program program(appDir);
-        waitOnline(program);
-        addFiles(program, { path });
-        setChecked(program, 0, true);
+        loadJobs(program, { path }, { 0 });
         HeightAnswerer height(*program.window, true);
         QTest::mouseClick(program.form().q_btnStartPrint, Qt::LeftButton);
 
@@ -402,6 +404,37 @@ private slots:
             QCOMPARE(isChecked(program, 0), expected);
             QCOMPARE(isChecked(program, 1), expected);
         }
+    }
+
+    void printerFaultsEndInAUsableIdlePage_data()
+    {
+        QTest::addColumn<QByteArray>("sim");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("short send") << QByteArray("speed=1000;short_send=100000")
+                                    << "Failed to read the file.";
+        QTest::newRow("open failure")
+            << QByteArray("speed=1000;open_fail=1") << "Failed to initialize print task.";
+    }
+
+    void printerFaultsEndInAUsableIdlePage()
+    {
+        QFETCH(QByteArray, sim);
+        QFETCH(QString, text);
+        qputenv("KDVEXLOR_SIM", sim);
+        TestAppDir appDir;
+        QVERIFY(appDir.isValid());
+        Program program(appDir);
+        loadJobs(program, { makeRaster(appDir, QStringLiteral("a.prn"), 1 << 20) }, { 0 });
+        HeightAnswerer height(*program.window, true);
+        QTest::mouseClick(program.form().q_btnStartPrint, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(program.log().contains(QStringLiteral("Print start failed.")), kTimeout);
+        QVERIFY2(program.log().contains(text), qPrintable(program.log()));
+        QCOMPARE(program.form().q_lbPrinterStatus->text(), QStringLiteral("Idle"));
+        QVERIFY(program.form().q_btnStartPrint->isEnabled());
+        QVERIFY(!program.form().q_btnStopPrint->isEnabled());
+        QVERIFY(isChecked(program, 0));
+        QVERIFY(listedPaths(appDir, QStringLiteral("FinishedList")).isEmpty());
+        qputenv("KDVEXLOR_SIM", "speed=1000");
     }
 };
 
