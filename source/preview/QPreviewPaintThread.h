@@ -53,7 +53,7 @@ public:
     bool isLongImage() const { return m_bLongImage; }
 
     // Largest buffer a render reads into; larger blocks are read in pieces.
-    static constexpr qint64 kChunkBytes = 16 << 20;
+    static constexpr qint64 kChunkBytes = 1 << 20;
     // Raster lines longer than this (some 2 km of print) are refused as an
     // unusable header.
     static constexpr qint64 kMaxLineBytes = 16 << 20;
