@@ -1,7 +1,8 @@
 // Preview and ink count of a generated raster file of at least 2 GiB (2 bits
 // per pixel, 4 and then 5 planes, then 4 planes of random bytes, preview size limit off, a printer whose
 // drop sizes are defined) against a plain chunked read of the same file in
-// the same run, page cache warm for both. Prints the ratio (goal: at most
+// the same run, page cache warm for both (16 MiB reads; the worker reads at
+// most 1 MiB at a time, which is timed too). Prints the ratio (goal: at most
 // 1.5) and the peak resident memory after a small and after the large file,
 // which must not grow with the file.
 //
@@ -101,15 +102,15 @@ bool writeRaster(const QString &path, int planes, qint64 minBytes, bool random)
     return true;
 }
 
-// The plain limit: read the file once in 16 MiB chunks and touch every page.
-double plainRead(const QString &path)
+// The plain limit: read the file once in chunks of chunkBytes and touch every page.
+double plainRead(const QString &path, qint64 chunkBytes)
 {
     QElapsedTimer clock;
     clock.start();
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return -1;
-    std::vector<char> buffer(16 << 20);
+    std::vector<char> buffer(static_cast<size_t>(chunkBytes));
     unsigned sum = 0;
     qint64 n = 0;
     while ((n = f.read(buffer.data(), qint64(buffer.size()))) > 0)
@@ -184,12 +185,15 @@ int main(int argc, char *argv[])
             return 1;
         }
         const double gib = QFileInfo(path).size() / double(1 << 30);
-        plainRead(path); // warm the page cache
-        double bestPlain = 1e9, bestPreview = 1e9;
+        plainRead(path, 16 << 20); // warm the page cache
+        double bestPlain = 1e9, bestSmallChunks = 1e9, bestPreview = 1e9;
         for (int r = 0; r < rounds; ++r) {
-            bestPlain = std::min(bestPlain, plainRead(path));
+            bestPlain = std::min(bestPlain, plainRead(path, 16 << 20));
+            bestSmallChunks = std::min(bestSmallChunks, plainRead(path, QPreviewPaintThread::kChunkBytes));
             bestPreview = std::min(bestPreview, preview(path, &result));
         }
+        std::printf("  plain read in the worker's %lld KiB pieces: %.3f s\n",
+            QPreviewPaintThread::kChunkBytes >> 10, bestSmallChunks);
         std::printf(
             "%d planes, %s, %.2f GiB: plain read %.3f s (%.2f GiB/s), preview + ink %.3f s (%.2f GiB/s), "
             "ratio %.2f; state %d, preview %s, ink plane 0 %llu, complete %d; peak resident %lld KiB\n",

@@ -471,6 +471,126 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>QAbout</name>
+    <message>
+        <source>No Printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PrinterHead: %1
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Head Count: %1
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colors: %1
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DO NOT found Printer driver!
+
+Please setup correct driver first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XQVexlor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer could not be set up: %1 was not saved.
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please restart the software to make the change take effect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Num</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Tips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excel is not detected, the export file will be saved as txt format.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export alarm log file failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the exported file?       </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export log failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export log successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1feet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QErrorString</name>
     <message>
         <source>error code is exception.</source>
@@ -839,6 +959,93 @@ Please check the size of the image, Margin and pageHeader of printing.</source>
     </message>
 </context>
 <context>
+    <name>QHeadparameter_Konica</name>
+    <message>
+        <source>Read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjust Voltage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Base Voltage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading temperature...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing temperature...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading Voltage offset...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing Voltage adjust value...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown error code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature writing is successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature writing is failed!--%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voltage writing is successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voltage writing is failed!--%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature reading is failed!--%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature reading is successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature reading is failed! --return Value is abnormal!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>some heads temperature is abnormal!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voltage reading is failed!--%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voltage reading is successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voltage reading is failed, --return Value is abnormal!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some heads voltage can&apos;t be read! --return Value is abnormal!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QHeightSystem</name>
     <message>
         <source>Measure height...</source>
@@ -850,6 +1057,882 @@ Please check the size of the image, Margin and pageHeader of printing.</source>
     </message>
     <message>
         <source>measuring height is failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QHistory</name>
+    <message>
+        <source>Printed Len(feet)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printed Len(m)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Tips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excel is not detected, the export file will be saved as text-based format.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the exported file?       </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The history could not be saved as
+%1
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>No File
+Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File
+Not Exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File
+Can&apos;t Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resolution
+Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color count
+Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preivew
+Auto Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QPrinterConfig_Konica</name>
+    <message>
+        <source>pass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleaning spray is enabled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleaning spray is disabled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleaning spray command is failed.
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown error code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The board data could not be read from the printer; nothing was written to it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The board data could not be written to the printer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The UV lamp status could not be read from the printer; the lamps were left as they are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The UV lamp status could not be written to the printer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The service colours could not be sent to the printer; they were not saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ink Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QPrinterControl_Kenica</name>
+    <message>
+        <source>mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carriage is moving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belt or beam is moving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>carriage height is adjusting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown error code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carriage motion is finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carriage motion is failed.
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belt motion is finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belt motion is failed.
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carriage is Lifted upmost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carriage lifting is failed.
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carriage is lifted downmost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>measuring media is finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>measuring media is failed.
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heads auto clean is finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heads auto clean is failed.
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ink pressing is finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ink pressing is failed.
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heads wiping is finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heads wiping is failed.
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading ink successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading ink is failed.
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set step speed finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set step speed failed.
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QPrinterParamSetting_Konica</name>
+    <message>
+        <source>Left Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group1-2  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group2-3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group%1-%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The step could not be revised.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start to print calibration image: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Calibration printing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration printing is finished successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration printing was terminated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration printing is failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QPrnFileXMLParser</name>
+    <message>
+        <source>The job list could not be read and was kept as %1; starting with an empty list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the job-list file was not loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QQuickPrint</name>
+    <message>
+        <source>Move to top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estimated ink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print start failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start to print: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Resume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing is paused.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing is Resumed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminating...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Completing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibrating...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing was terminated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing was completed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing was terminated(printed: %1m).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing was completed(printed: %1m).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dimensions(ft)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dimensions(m)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vexlor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A file with same name is already opened:
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XQVexlor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files can not be deleted when printing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the selected files?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rip File (*.prn *.prt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edtimated Ink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Negatvie pressure too low!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Negatvie pressure too high!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ink box outage!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to read liquid level for ink box!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ink box overflow!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waste ink tank overflow!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belt deviation detected!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gas shortage!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uneven media detected!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Safety door opened!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The winder tension rail halted on the up position, no paper or limitation switch error!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step backward button is pressed in printing!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The internal winder driver is out of order!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The external winder driver is out of order!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The media might have been rolled into sink!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The media has been pulled up by rewinder, carriage collision might be caused!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step forward button is pressed in printing!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step driver error detected, please restart the printer!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The winder sensor detects the media is running out, please check the media and then reboot the printer!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Car collision detected!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>can&apos;t be concatenated due to different image width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>can&apos;t be concatenated due to different X resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>can&apos;t be concatenated due to different Y resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>can&apos;t be concatenated due to different print mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer is not ready, please retry later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to open the file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to read the file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The resolution is not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The color count is not correct.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The margin or image width is out of print scope.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to initialize print task.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to open calibration file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to parse calibration file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to pump print data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to prepare pumping data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to open the RIP file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to read the RIP file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to map the RIP file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer is in motion, please retry later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer is in OFFLINE mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to transmit pass data to printhead board.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to print pass on printhead board.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Car collision detected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Car moving was failed when printing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Car resume position is not correct.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to initialize the car motor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to move car.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to read the home state of car</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to read the car height.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to read the car collision status.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to set car height.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print height check failed, please lift down and up the carriage to confirm the height.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to initialize the step motor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to step belt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to initialize the head board.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to set the print parameter for the head board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to set work mode for the head board.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to communicate with the head board.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to initialize the peripheral board.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to connect to the peripheral board, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to set work mode for peripherial board.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BIOS upgrade failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uneven media detected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feed mode is not auto.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to press ink.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to wipe head.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to keep wet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to read the printer status.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to switch the degass.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to switch the belt heater.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to switch the belt clean.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to switch the belt dryer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to switch the brush.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to set negative presure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to read the ON/OFF status.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to read the limit switches.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to switch the flat roller.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to read the flat roller status.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The safety door is opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The print travel is out of scope, please check the margin or image width.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to set rewinder status.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The press roller is not ready.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected to printer successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the printer turns into OFFLINE mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updating the printer firmware, it will take about 1 minute, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware updating failed, please contact technical support.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware updating completed, current version: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause button on machine was pressed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause button on machine was released.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Printing was terminated(printed: %1m).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ink tank outage!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel %1 ink supplying time out!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown alarm type: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+
+Please clear the alarm and then press OK to continue...  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printer alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The alarm was cleared by user.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -891,6 +1974,32 @@ Please check the size of the image, Margin and pageHeader of printing.</source>
     <name>QUpgradeBiosDlg</name>
     <message>
         <source>BIOS Upgrade completed, current version: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShowEstimatedInk</name>
+    <message>
+        <source>Actual Image Len(ft)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actual Image Len(m)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StringListModel</name>
+    <message>
+        <source>Column %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -27,6 +27,14 @@ namespace {
         return t;
     }
 
+    inline void coverByte(uchar v, qint64 i, int bits, const CoverageTarget *targets, int n)
+    {
+        const int value = bits == 1 ? tables().bits[v] : tables().sum2[v];
+        for (int k = 0; k < n; ++k)
+            targets[k].acc[i]
+                = quint16(targets[k].acc[i] + (targets[k].share ? targets[k].share[value] : value));
+    }
+
     inline void addByte(
         uchar v, qint64 i, int bits, RowCounts &c, qint64 coverBytes, const CoverageTarget *targets, int n)
     {
@@ -110,12 +118,7 @@ namespace {
                 addCoverage(value, i, targets, n);
             else
                 for (qint64 k = i; k < coverBytes && k < i + 32; ++k)
-                    for (int t = 0; t < n; ++t) {
-                        const int b = row[k];
-                        const int tv = bits == 1 ? tables().bits[b] : tables().sum2[b];
-                        targets[t].acc[k]
-                            = quint16(targets[t].acc[k] + (targets[t].share ? targets[t].share[tv] : tv));
-                    }
+                    coverByte(row[k], k, bits, targets, n);
             // A byte lane gains at most 8 a step: empty the lanes every 31 steps.
             if (++pending == 31) {
                 sumA = _mm256_add_epi64(sumA, _mm256_sad_epu8(byteA, zero));
@@ -141,10 +144,119 @@ namespace {
             addByte(row[i], i, bits, c, coverBytes, targets, n);
     }
 
-    bool cpuHasAvx2()
+// GCC 12 takes the undefined operands inside its own AVX-512 headers for
+// uninitialised variables; nothing here is.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+#define KDV_AVX512 __attribute__((target("avx512f,avx512bw,avx512bitalg")))
+
+    KDV_AVX512 inline void addCoverage512(__m512i value, qint64 i, const CoverageTarget *targets, int n)
+    {
+        for (int k = 0; k < n; ++k) {
+            __m512i mapped = value;
+            if (targets[k].share)
+                mapped = _mm512_shuffle_epi8(_mm512_broadcast_i32x4(_mm_loadu_si128(
+                                                 reinterpret_cast<const __m128i *>(targets[k].share))),
+                    value);
+            quint16 *acc = targets[k].acc + i;
+            const __m512i lo = _mm512_cvtepu8_epi16(_mm512_castsi512_si256(mapped));
+            const __m512i hi = _mm512_cvtepu8_epi16(_mm512_extracti64x4_epi64(mapped, 1));
+            _mm512_storeu_si512(acc, _mm512_add_epi16(_mm512_loadu_si512(acc), lo));
+            _mm512_storeu_si512(acc + 32, _mm512_add_epi16(_mm512_loadu_si512(acc + 32), hi));
+        }
+    }
+
+    KDV_AVX512 void countAndCoverAvx512(const uchar *row, qint64 bytes, int bits, RowCounts &c,
+        qint64 coverBytes, const CoverageTarget *targets, int n)
+    {
+        const __m512i zero = _mm512_setzero_si512();
+        const __m512i evenBits = _mm512_set1_epi8(0x55);
+        __m512i sumA = zero, sumB = zero, sumC = zero;
+        __m512i byteA = zero, byteB = zero, byteC = zero;
+        int pending = 0;
+        qint64 i = 0;
+        for (; i + 64 <= bytes && i + 64 <= coverBytes; i += 64) {
+            const __m512i v = _mm512_loadu_si512(row + i);
+            __m512i value;
+            if (bits == 1) {
+                value = _mm512_popcnt_epi8(v);
+                byteA = _mm512_add_epi8(byteA, value);
+            } else {
+                const __m512i lo = _mm512_and_si512(v, evenBits);
+                const __m512i hi = _mm512_and_si512(_mm512_srli_epi16(v, 1), evenBits);
+                const __m512i low = _mm512_popcnt_epi8(lo), high = _mm512_popcnt_epi8(hi);
+                byteA = _mm512_add_epi8(byteA, low);
+                byteB = _mm512_add_epi8(byteB, high);
+                byteC = _mm512_add_epi8(byteC, _mm512_popcnt_epi8(_mm512_and_si512(lo, hi)));
+                value = _mm512_add_epi8(low, _mm512_add_epi8(high, high));
+            }
+            addCoverage512(value, i, targets, n);
+            if (++pending == 31) {
+                sumA = _mm512_add_epi64(sumA, _mm512_sad_epu8(byteA, zero));
+                sumB = _mm512_add_epi64(sumB, _mm512_sad_epu8(byteB, zero));
+                sumC = _mm512_add_epi64(sumC, _mm512_sad_epu8(byteC, zero));
+                byteA = byteB = byteC = zero;
+                pending = 0;
+            }
+        }
+        // Beyond the covered bytes only the counts are wanted.
+        for (; i + 64 <= bytes; i += 64) {
+            for (qint64 k = i; k < coverBytes && k < i + 64; ++k)
+                coverByte(row[k], k, bits, targets, n);
+            const __m512i v = _mm512_loadu_si512(row + i);
+            if (bits == 1) {
+                byteA = _mm512_add_epi8(byteA, _mm512_popcnt_epi8(v));
+            } else {
+                const __m512i lo = _mm512_and_si512(v, evenBits);
+                const __m512i hi = _mm512_and_si512(_mm512_srli_epi16(v, 1), evenBits);
+                byteA = _mm512_add_epi8(byteA, _mm512_popcnt_epi8(lo));
+                byteB = _mm512_add_epi8(byteB, _mm512_popcnt_epi8(hi));
+                byteC = _mm512_add_epi8(byteC, _mm512_popcnt_epi8(_mm512_and_si512(lo, hi)));
+            }
+            if (++pending == 31) {
+                sumA = _mm512_add_epi64(sumA, _mm512_sad_epu8(byteA, zero));
+                sumB = _mm512_add_epi64(sumB, _mm512_sad_epu8(byteB, zero));
+                sumC = _mm512_add_epi64(sumC, _mm512_sad_epu8(byteC, zero));
+                byteA = byteB = byteC = zero;
+                pending = 0;
+            }
+        }
+        sumA = _mm512_add_epi64(sumA, _mm512_sad_epu8(byteA, zero));
+        sumB = _mm512_add_epi64(sumB, _mm512_sad_epu8(byteB, zero));
+        sumC = _mm512_add_epi64(sumC, _mm512_sad_epu8(byteC, zero));
+        if (bits == 1) {
+            c.ones += quint64(_mm512_reduce_add_epi64(sumA));
+        } else {
+            const quint64 l = quint64(_mm512_reduce_add_epi64(sumA)),
+                          h = quint64(_mm512_reduce_add_epi64(sumB)),
+                          b = quint64(_mm512_reduce_add_epi64(sumC));
+            c.ones += l - b;
+            c.twos += h - b;
+            c.threes += b;
+        }
+        for (; i < bytes; ++i)
+            addByte(row[i], i, bits, c, coverBytes, targets, n);
+    }
+
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+
+    bool cpuHas(Path path)
     {
         __builtin_cpu_init();
-        return __builtin_cpu_supports("avx2");
+        switch (path) {
+        case Path::Avx2:
+            return __builtin_cpu_supports("avx2");
+        case Path::Avx512:
+            return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")
+                && __builtin_cpu_supports("avx512bitalg");
+        case Path::Plain:
+            break;
+        }
+        return true;
     }
 
 } // namespace
@@ -155,19 +267,38 @@ const ByteTables &tables()
     return t;
 }
 
-bool vectorPathAvailable()
+bool pathAvailable(Path path)
 {
-    static const bool avx2 = cpuHasAvx2();
-    return avx2;
+    static const bool avx2 = cpuHas(Path::Avx2), avx512 = cpuHas(Path::Avx512);
+    return path == Path::Plain || (path == Path::Avx2 && avx2) || (path == Path::Avx512 && avx512);
+}
+
+Path fastestPath()
+{
+    return pathAvailable(Path::Avx512) ? Path::Avx512 : pathAvailable(Path::Avx2) ? Path::Avx2 : Path::Plain;
+}
+
+void countAndCoverOn(Path path, const uchar *row, qint64 bytes, int bitsPerPixel, RowCounts &counts,
+    qint64 coverBytes, const CoverageTarget *targets, int targetCount)
+{
+    switch (path) {
+    case Path::Avx512:
+        countAndCoverAvx512(row, bytes, bitsPerPixel, counts, coverBytes, targets, targetCount);
+        return;
+    case Path::Avx2:
+        countAndCoverAvx2(row, bytes, bitsPerPixel, counts, coverBytes, targets, targetCount);
+        return;
+    case Path::Plain:
+        break;
+    }
+    countAndCoverPlain(row, bytes, bitsPerPixel, counts, coverBytes, targets, targetCount);
 }
 
 void countAndCover(const uchar *row, qint64 bytes, int bitsPerPixel, RowCounts &counts, qint64 coverBytes,
     const CoverageTarget *targets, int targetCount)
 {
-    if (vectorPathAvailable())
-        countAndCoverAvx2(row, bytes, bitsPerPixel, counts, coverBytes, targets, targetCount);
-    else
-        countAndCoverPlain(row, bytes, bitsPerPixel, counts, coverBytes, targets, targetCount);
+    static const Path fastest = fastestPath();
+    countAndCoverOn(fastest, row, bytes, bitsPerPixel, counts, coverBytes, targets, targetCount);
 }
 
 void countAndCoverPlain(const uchar *row, qint64 bytes, int bitsPerPixel, RowCounts &counts,

@@ -3,7 +3,7 @@
 #include <QtGlobal>
 
 // Per-byte counts of raster data and the loops that apply them. The fast
-// paths (AVX2, chosen at run time) give exactly the results of the plain
+// paths (AVX2 or AVX-512, chosen at run time) give exactly the results of the plain
 // per-byte table walk, which the tests compare them against byte for byte.
 namespace RasterCounting {
 
@@ -41,8 +41,13 @@ void countAndCover(const uchar *row, qint64 bytes, int bitsPerPixel, RowCounts &
 // The same, byte by byte through the tables; the reference for the fast path.
 void countAndCoverPlain(const uchar *row, qint64 bytes, int bitsPerPixel, RowCounts &counts,
     qint64 coverBytes, const CoverageTarget *targets, int targetCount);
-// Whether countAndCover runs the vector path on this processor.
-bool vectorPathAvailable();
+// The ways countAndCover can run; it takes the fastest this processor has.
+enum class Path { Plain, Avx2, Avx512 };
+bool pathAvailable(Path path);
+Path fastestPath();
+// countAndCover on a given path, which must be available.
+void countAndCoverOn(Path path, const uchar *row, qint64 bytes, int bitsPerPixel, RowCounts &counts,
+    qint64 coverBytes, const CoverageTarget *targets, int targetCount);
 
 // Ink drops of counts: each pixel's drop size by grey level, summed.
 inline quint64 inkDrops(const RowCounts &n, const int drops[3])

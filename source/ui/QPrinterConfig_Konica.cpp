@@ -67,6 +67,10 @@ QPrinterConfig_Konica::QPrinterConfig_Konica(QWidget *parent)
 
 QPrinterConfig_Konica::~QPrinterConfig_Konica()
 {
+    // A field with the focus finishes its edit while QWidget destroys the
+    // children, when this part of the page is already gone.
+    for (QObject *child : findChildren<QObject *>())
+        disconnect(child, nullptr, this, nullptr);
     if (m_pSettingStore) {
         m_pSettingStore->release();
         m_pSettingStore = nullptr;

@@ -60,7 +60,8 @@ private:
         int dpi = 0;
         int speed = 0;
     };
-    // Which stored offset a table cell edits; index -1 for none.
+    // The accessors of the stored offsets a table shows (XLeftArray,
+    // XRightArray, nVerticalArray); index -1 stands for a cell without a key.
     using KeyGetter = int (PrinterSettingStore::*)(int) const;
     using KeySetter = bool (PrinterSettingStore::*)(int, int);
 

@@ -10,6 +10,7 @@
 #include "RealDo.h"
 #include "Spooler.h"
 #include "TransParam.h"
+#include "VexlorMessage.h"
 #include "support/TestAppDir.h"
 
 #include <QLabel>
@@ -176,6 +177,21 @@ private slots:
         QVERIFY(shows(tanks[2], QStringLiteral(":/background/Y.bmp")));
         QVERIFY(shows(tanks[3], QStringLiteral(":/background/K.bmp")));
         QCOMPARE(tanks[4]->pixmap(Qt::ReturnByValue).toImage(), unknown);
+
+        // An alarm passes the Spooler's state machine, then the page asks
+        // the operator to clear it and says it was cleared.
+        QSignalSpy cleared(window.jobPage(), &QQuickPrint::signal_clearAlarm);
+        VexlorMessage::setNextAnswer(VexlorMessage::Yes);
+        _stuTransParam *alarm = allocTransParam(TRANSPARAM_INT32, 1);
+        transParamInts(alarm)[0] = 20;
+        QVERIFY(QMetaObject::invokeMethod(
+            g_pSpooler, "slot_trap", Qt::QueuedConnection, Q_ARG(int, 10), Q_ARG(_stuTransParam *, alarm)));
+        QTRY_COMPARE_WITH_TIMEOUT(cleared.size(), 1, kTimeout);
+        QCOMPARE(cleared.at(0).at(0).toInt(), 20);
+        QCOMPARE(VexlorMessage::lastTitle(), QStringLiteral("Printer alarm"));
+        QVERIFY(VexlorMessage::lastText().startsWith(QStringLiteral("Alarm: Safety door opened!\n\n")));
+        QVERIFY(messageLog(window).contains(QStringLiteral("Alarm: Safety door opened!")));
+        QVERIFY(messageLog(window).contains(QStringLiteral("The alarm was cleared by user.")));
     }
 
     void driverNotificationsReachTheirReceivers()

@@ -289,7 +289,7 @@ void tst_form_tab_factoryConfiguration_Konica::comboItems_data()
     QTest::newRow("colours") << QStringLiteral("q_comBoxColor") << countingUp(8) << 130;
     QTest::newRow("groups") << QStringLiteral("q_comBoxGroup") << countingUp(8) << 130;
     QTest::newRow("head type") << QStringLiteral("q_comBoxHeadType")
-                               << QStringList { QStringLiteral("Kenica_KM1024A_6_26ol") } << 190;
+                               << QStringList { QStringLiteral("Kenica_KM1024A_6_26ol") } << 196;
     QTest::newRow("grating resolution")
         << QStringLiteral("q_comBoxGratingResolution") << countingUp(3) << 130;
     QTest::newRow("topology") << QStringLiteral("q_comBoxTopologicalMode")
@@ -297,7 +297,7 @@ void tst_form_tab_factoryConfiguration_Konica::comboItems_data()
                                      QStringLiteral("Two Fibers Connected to The Same Expansion Board "),
                                      QStringLiteral(
                                          "Two Optical Fibers Connecting Different Expansion Plates ") }
-                              << 380;
+                              << 384;
 }
 
 void tst_form_tab_factoryConfiguration_Konica::comboItems()

@@ -94,8 +94,12 @@ std::optional<FieldText> fieldText(QWidget *w)
         QStyleOptionComboBox opt;
         opt.initFrom(combo);
         opt.editable = combo->isEditable();
+        // The label is drawn a few pixels into the edit field, and the
+        // drop-down arrow's picture may reach into it: keep 4 px free.
         const QRect area
-            = combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo);
+            = combo->style()
+                  ->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo)
+                  .adjusted(0, 0, -4, 0);
         // Whichever item the operator picks must be readable, not only the first.
         QString widest = combo->currentText();
         for (int i = 0; i < combo->count(); ++i) {

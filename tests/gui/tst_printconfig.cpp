@@ -1046,6 +1046,26 @@ private slots:
         }
     }
 
+    // The field loses its focus only while the page is being destroyed; its
+    // edit must not reach the half-destroyed page.
+    void closingWithAFieldInEditStoresNothing()
+    {
+        auto fixture = makePage();
+        QVERIFY(fixture);
+        QPrinterConfig_Konica *page = fixture->page.get();
+        page->show();
+        QApplication::setActiveWindow(page);
+        QVERIFY(QTest::qWaitForWindowActive(page));
+        auto *width = fixture->widget<QDoubleSpinBox>("q_sbMediumWidth");
+        width->setFocus();
+        QTRY_VERIFY(width->hasFocus());
+        width->selectAll();
+        QTest::keyClicks(width, QStringLiteral("77"));
+        const QByteArray before = fixture->appDir.settingsBytes();
+        fixture->page.reset();
+        QCOMPARE(fixture->appDir.settingsBytes(), before);
+    }
+
     void withoutSettingsThePageIsOff()
     {
         TestAppDir empty(false);

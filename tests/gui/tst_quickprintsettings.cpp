@@ -2,6 +2,7 @@
 // main form in a fresh application directory without the printer core's
 // threads: what each control stores in the settings file, what a bad entry
 // leaves alone, and the estimated-ink and history windows it opens.
+#include "GlobalTables.h"
 #include "PrinterSettingStore.h"
 #include "PrnFileInfo.h"
 #include "QFolderView.h"
@@ -55,7 +56,7 @@ class tst_QuickPrintSettings : public QObject
             page->addPrnFile(files);
         }
         void check(int row) { ui.q_tabWidtPrtFilesList->item(row, 0)->setCheckState(Qt::Checked); }
-        QString raster(const QString &name, int height = 1000, int yDpi = 360)
+        QString raster(const QString &name, int height = 1000, int yDpi = 600)
         {
             RasterFormat format;
             format.height = height;
@@ -280,10 +281,9 @@ private slots:
         QCOMPARE(passes.at(0).at(0).toInt(), 2);
     }
 
-    // With no checked row the window opens empty with every total 0.00. A
-    // checked job without a complete ink count (none is made here; the
-    // shipped printer's drop sizes are unknown anyway) makes the estimate
-    // not available, rather than a 0.00 that reads as "no ink".
+    // With no checked row the window opens empty with every total 0.00. The
+    // shipped printer's drop sizes are unknown, so a checked job's estimate
+    // is not available, rather than a 0.00 that reads as "no ink".
     void estimatedInk()
     {
         Page page;
@@ -308,12 +308,60 @@ private slots:
         QCOMPARE(table->rowCount(), 0);
         QCOMPARE(totals(), repeated(QStringLiteral("0.00")));
 
+        // The worker has read b, the job shown last, with a resolution the
+        // printer offers: its ink was counted, with drop sizes unknown.
+        QTRY_COMPARE(page.ui.q_FolderView->folderItem()->fileState(), int(PRN_STATE_PREVIEW_READY));
         page.check(1);
         page.page->slot_showEstimatedInk();
         QCOMPARE(table->rowCount(), 1);
         QCOMPARE(table->item(0, 0)->text(), QStringLiteral("b"));
-        QCOMPARE(table->item(0, 1)->text(), QStringLiteral("0.07")); // 1000 lines at 360 dpi, one copy
+        QCOMPARE(table->item(0, 1)->text(), QStringLiteral("0.04")); // 1000 lines at 600 dpi, one copy
         QCOMPARE(totals(), repeated(QStringLiteral("Not available")));
+    }
+
+    // With drop sizes known (a printer of the 7/14/21 pL class) the window
+    // shows the worker's count: every set pixel of a 1-bit plane is one
+    // 7 pL drop, in millilitres per channel.
+    void estimatedInkFromTheWorkersCount()
+    {
+        Page page;
+        QCOMPARE(page.status, 0);
+        const int savedPrinterId = g_nPrinterId;
+        g_nPrinterId = 3;
+        RasterFormat format;
+        format.width = 4096;
+        format.height = 2400;
+        format.xDpi = 360;
+        format.yDpi = 600;
+        const QString path = page.appDir.filePath(QStringLiteral("inked.prn"));
+        QVERIFY(RasterFileWriter::write(path, format));
+        page.add({ path });
+        QTRY_COMPARE(page.ui.q_FolderView->folderItem()->fileState(), int(PRN_STATE_PREVIEW_READY));
+        g_nPrinterId = savedPrinterId;
+
+        quint64 drops[4] = {};
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        file.seek(RasterFileWriter::kHeaderSize);
+        for (int line = 0; line < format.height; ++line) {
+            for (int plane = 0; plane < format.planes; ++plane) {
+                for (const char byte : file.read(format.bytesPerRow()))
+                    drops[plane] += quint64(qPopulationCount(quint8(byte)));
+            }
+        }
+        QStringList expected;
+        for (int channel = 0; channel < ShowEstimatedInk::kChannels; ++channel)
+            expected << QString::number(channel < 4 ? drops[channel] * 7 / 1e9 : 0.0, 'f', 2);
+        QVERIFY(expected.at(0) != QStringLiteral("0.00"));
+
+        page.check(0);
+        page.page->slot_showEstimatedInk();
+        QStringList shown;
+        for (int i = 0; i < ShowEstimatedInk::kChannels; ++i)
+            shown << page.inkWindow()
+                         ->findChild<QLabel *>(QStringLiteral("q_lbestimatedInkCost_%1").arg(i))
+                         ->text();
+        QCOMPARE(shown, expected);
     }
 
     // The details show the selected job; a job whose file is gone keeps its

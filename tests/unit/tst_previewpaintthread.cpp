@@ -549,18 +549,26 @@ private slots:
         QCOMPARE((QVector<int> { got[0], got[1], got[2] }), drops);
     }
 
-    // The vector path against the plain table walk: counts and coverage,
-    // with row lengths and covered lengths around the vector width.
-    void fastPathMatchesTheTables()
+    // Each vector path against the plain table walk: counts and coverage,
+    // with row lengths and covered lengths around the vector widths.
+    void fastPathsMatchTheTables_data()
     {
-        if (!RasterCounting::vectorPathAvailable())
-            QSKIP("no vector path on this processor");
+        QTest::addColumn<int>("path");
+        QTest::newRow("AVX2") << int(RasterCounting::Path::Avx2);
+        QTest::newRow("AVX-512") << int(RasterCounting::Path::Avx512);
+    }
+    void fastPathsMatchTheTables()
+    {
+        QFETCH(int, path);
+        const auto fastPath = RasterCounting::Path(path);
+        if (!RasterCounting::pathAvailable(fastPath))
+            QSKIP("not on this processor");
         QRandomGenerator rng(42);
         quint8 share[16];
         for (int t = 0; t < 16; ++t)
             share[t] = quint8(int(0.73 * t));
         for (int bits : { 1, 2 })
-            for (qint64 bytes : { 1, 31, 32, 33, 64, 95, 1000, 5000 }) {
+            for (qint64 bytes : { 1, 31, 32, 33, 63, 64, 65, 95, 130, 1000, 5000 }) {
                 QByteArray row(int(bytes), Qt::Uninitialized);
                 for (char &c : row)
                     c = char(rng.bounded(256));
@@ -575,7 +583,7 @@ private slots:
                 RasterCounting::RowCounts fast, plain;
                 const auto *d = reinterpret_cast<const uchar *>(row.constData());
                 for (int repeat = 0; repeat < 40; ++repeat) { // enough to carry the per-byte sums over
-                    RasterCounting::countAndCover(d, bytes, bits, fast, cover, fastTargets, 2);
+                    RasterCounting::countAndCoverOn(fastPath, d, bytes, bits, fast, cover, fastTargets, 2);
                     RasterCounting::countAndCoverPlain(d, bytes, bits, plain, cover, plainTargets, 2);
                 }
                 QCOMPARE(fast.ones, plain.ones);

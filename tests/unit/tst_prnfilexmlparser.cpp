@@ -11,6 +11,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -405,6 +406,28 @@ private slots:
         QCOMPARE(reader.readPrnLists(&p, &f), 0);
         QCOMPARE(p.size(), 1);
         QCOMPARE(p[0].file.fileName(), QStringLiteral("b"));
+    }
+
+    void readOnlyFolderKeepsTheOldFile()
+    {
+        QPrnFileXMLParser parser;
+        QCOMPARE(parser.Init(), 0);
+        _PRNFILE_INFO a = printingJob(QStringLiteral("/j/a"), 0);
+        QCOMPARE(parser.addPrnFile(&a, QPrnFileXMLParser::PrintingList), 0);
+        const QByteArray before = readAll(xmlPath());
+        QFile::Permissions old = QFile::permissions(m_dir->path());
+        QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::ExeOwner));
+        if (QFileInfo(m_dir->path()).isWritable() || access(qPrintable(m_dir->path()), W_OK) == 0) {
+            QFile::setPermissions(m_dir->path(), old);
+            QSKIP("this user may write into read-only folders");
+        }
+        QSignalSpy messages(&parser, &QPrnFileXMLParser::signal_ErrorMessage);
+        QCOMPARE(parser.addPrnFile(&a, QPrnFileXMLParser::PrintingList), 0);
+        QVERIFY(QFile::setPermissions(m_dir->path(), old));
+        QCOMPARE(readAll(xmlPath()), before);
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages[0].at(0).toInt(), 204);
+        QCOMPARE(parser.printingCount(), 2);
     }
 
     // kill -9 at random moments of a save loop: the file always parses, and
