@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr qint64 kMaxPreviewPixels = qint64(1) << 24; // 48 MB an image: a 400 x 40000 banner
 
 const std::array<qint8, 251> &dropClassTable()
 {

@@ -23,9 +23,11 @@ class QImage;
 // drops per plane and whether the printer's drop sizes are defined. Requests
 // that end early, or reuse an earlier preview, leave ink.counted false.
 //
-// The raster file is only ever opened read-only. Memory stays bounded
-// whatever the file's size: one buffer of at most one block (and never more
-// than kChunkBytes), plus the preview images.
+// The raster file is only ever opened read-only, and a pipe or device named
+// as one is not opened at all. Memory stays bounded whatever the file's
+// size: one buffer of at most one block, kChunkBytes or one raster line
+// (whichever is larger of the last two), sums per preview column, and the
+// preview images (at most kMaxPreviewPixels each, else none is made).
 class QPreviewPaintThread : public QObject
 {
     Q_OBJECT
@@ -54,6 +56,8 @@ public:
 
     // Largest buffer a render reads into; larger blocks are read in pieces.
     static constexpr qint64 kChunkBytes = 1 << 20;
+    // Largest preview image: 48 MB, a 400 x 40000 banner.
+    static constexpr qint64 kMaxPreviewPixels = qint64(1) << 24;
     // Raster lines longer than this (some 2 km of print) are refused as an
     // unusable header.
     static constexpr qint64 kMaxLineBytes = 16 << 20;

@@ -220,6 +220,10 @@ void QQuickPrint::startPreviewWorker()
 void QQuickPrint::stopPreviewWorker()
 {
     if (m_pPreviewThread) {
+        // Requests not yet started are dropped, so closing does not wait for
+        // the previews of a long list; their records are freed below.
+        if (m_pPreviewWorker)
+            QCoreApplication::removePostedEvents(m_pPreviewWorker, QEvent::MetaCall);
         m_pPreviewThread->quit();
         m_pPreviewThread->wait();
         delete m_pPreviewThread;
