@@ -106,7 +106,7 @@
     </message>
     <message>
         <source>Control Settings</source>
-        <translation>Réglages de commande</translation>
+        <translation>Commandes</translation>
     </message>
     <message>
         <source>Calibration</source>
@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>Print Settings</source>
-        <translation>Réglages d&apos;impression</translation>
+        <translation>Config. impression</translation>
     </message>
     <message>
         <source>Print Heads</source>
@@ -209,15 +209,15 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Height Speed</source>
-        <translation>Vitesse rapide</translation>
+        <translation>Rapide</translation>
     </message>
     <message>
         <source>Medium Speed</source>
-        <translation>Vitesse moyenne</translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <source>Low Speed</source>
-        <translation>Vitesse lente</translation>
+        <translation>Lente</translation>
     </message>
     <message>
         <source>Uni-Forward</source>
@@ -397,7 +397,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Print</source>
-        <translation>Imprimer</translation>
+        <translation>Lancer</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -405,7 +405,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>History</source>
-        <translation>Historique</translation>
+        <translation>Journal</translation>
     </message>
     <message>
         <source>File Name</source>
@@ -421,7 +421,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Colors</source>
-        <translation>Couleurs</translation>
+        <translation>Coul.</translation>
     </message>
     <message>
         <source>Progress</source>
@@ -1262,7 +1262,7 @@ désactivé auto</translation>
     <name>QPrinterConfig_Konica</name>
     <message>
         <source>pass</source>
-        <translation>passes</translation>
+        <translation>pass</translation>
     </message>
     <message>
         <source>Cleaning spray is enabled.</source>
@@ -1550,7 +1550,7 @@ désactivé auto</translation>
     </message>
     <message>
         <source>  Print</source>
-        <translation>  Imprimer</translation>
+        <translation>  Lancer</translation>
     </message>
     <message>
         <source>Printing...</source>
@@ -1566,7 +1566,7 @@ désactivé auto</translation>
     </message>
     <message>
         <source>  Resume</source>
-        <translation>  Reprendre</translation>
+        <translation>  Reprise</translation>
     </message>
     <message>
         <source>Paused</source>
@@ -2997,7 +2997,7 @@ Veuillez effacer l&apos;alarme puis appuyer sur OK pour continuer...  </translat
     </message>
     <message>
         <source>Clean Spray Interval:</source>
-        <translation>Intervalle jet de nettoyage :</translation>
+        <translation>Intervalle du jet :</translation>
     </message>
     <message>
         <source>Auto Clean Spray:</source>
@@ -3005,7 +3005,7 @@ Veuillez effacer l&apos;alarme puis appuyer sur OK pour continuer...  </translat
     </message>
     <message>
         <source>Auto Clean Spray Configuration:</source>
-        <translation>Configuration du jet de nettoyage auto :</translation>
+        <translation>Réglage jet auto :</translation>
     </message>
     <message>
         <source>Frequency:</source>
@@ -3013,7 +3013,7 @@ Veuillez effacer l&apos;alarme puis appuyer sur OK pour continuer...  </translat
     </message>
     <message>
         <source>Manual Clean Spray Configuration:</source>
-        <translation>Configuration du jet de nettoyage manuel :</translation>
+        <translation>Réglage jet manuel :</translation>
     </message>
     <message>
         <source>Idle Spray Use Strong Param</source>
@@ -3029,7 +3029,7 @@ Veuillez effacer l&apos;alarme puis appuyer sur OK pour continuer...  </translat
     </message>
     <message>
         <source>Spray Time Before Print: </source>
-        <translation>Durée du jet avant impression : </translation>
+        <translation>Durée jet avant impr. : </translation>
     </message>
     <message>
         <source>Print Configuration</source>
@@ -3125,7 +3125,7 @@ Veuillez effacer l&apos;alarme puis appuyer sur OK pour continuer...  </translat
     </message>
     <message>
         <source>Y Continue Print</source>
-        <translation>Impression Y continue</translation>
+        <translation>Y continu</translation>
     </message>
     <message>
         <source>Skip White</source>
@@ -3133,7 +3133,7 @@ Veuillez effacer l&apos;alarme puis appuyer sur OK pour continuer...  </translat
     </message>
     <message>
         <source>Skip White Time:</source>
-        <translation>Durée du saut de blanc :</translation>
+        <translation>Durée saut blanc :</translation>
     </message>
     <message>
         <source>Joint Feather</source>
@@ -3141,7 +3141,7 @@ Veuillez effacer l&apos;alarme puis appuyer sur OK pour continuer...  </translat
     </message>
     <message>
         <source>Direction Print</source>
-        <translation>Impression directionnelle</translation>
+        <translation>Sens imposé</translation>
     </message>
     <message>
         <source>Constant Step</source>
@@ -3153,7 +3153,7 @@ Veuillez effacer l&apos;alarme puis appuyer sur OK pour continuer...  </translat
     </message>
     <message>
         <source>One Pass Skip</source>
-        <translation>Saut en une passe</translation>
+        <translation>Saut 1 passe</translation>
     </message>
     <message>
         <source>Exquisite Feather</source>
@@ -3181,7 +3181,7 @@ Veuillez effacer l&apos;alarme puis appuyer sur OK pour continuer...  </translat
     </message>
     <message>
         <source>Intersect</source>
-        <translation>Intersection</translation>
+        <translation>Intersect.</translation>
     </message>
     <message>
         <source>Black</source>
@@ -3239,15 +3239,15 @@ at a time </source>
     </message>
     <message>
         <source>Right Dir</source>
-        <translation>Sens droite</translation>
+        <translation>Sens D</translation>
     </message>
     <message>
         <source>Left Dir</source>
-        <translation>Sens gauche</translation>
+        <translation>Sens G</translation>
     </message>
     <message>
         <source>Power:</source>
-        <translation>Puissance :</translation>
+        <translation>Puiss. :</translation>
     </message>
     <message>
         <source>60%</source>
@@ -3259,11 +3259,11 @@ at a time </source>
     </message>
     <message>
         <source>L to Nozzle Dis:</source>
-        <translation>Dist. lampe G–buse :</translation>
+        <translation>Dist. G–buse :</translation>
     </message>
     <message>
         <source>R to Nozzle Dis:</source>
-        <translation>Dist. lampe D–buse :</translation>
+        <translation>Dist. D–buse :</translation>
     </message>
     <message>
         <source>Shutter ahead ON:</source>
@@ -3319,7 +3319,7 @@ at a time </source>
     </message>
     <message>
         <source>Both Sides</source>
-        <translation>Des deux côtés</translation>
+        <translation>Deux côtés</translation>
     </message>
     <message>
         <source>Left</source>
@@ -3339,7 +3339,7 @@ at a time </source>
     </message>
     <message>
         <source>Color Overlap</source>
-        <translation>Chevauchement couleurs</translation>
+        <translation>Recouvrement</translation>
     </message>
     <message>
         <source>Ordinary</source>
@@ -3351,7 +3351,7 @@ at a time </source>
     </message>
     <message>
         <source>Base Color:</source>
-        <translation>Couleur de base :</translation>
+        <translation>Coul. base :</translation>
     </message>
 </context>
 <context>
