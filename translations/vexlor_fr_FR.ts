@@ -2377,39 +2377,39 @@ Veuillez effacer l&apos;alarme puis appuyer sur OK pour continuer...  </translat
     </message>
     <message>
         <source>720DPI_Height Speed</source>
-        <translation>720DPI_Vitesse rapide</translation>
+        <translation>720DPI_Rapide</translation>
     </message>
     <message>
         <source>720DPI_Medium Speed</source>
-        <translation>720DPI_Vitesse moyenne</translation>
+        <translation>720DPI_Moyenne</translation>
     </message>
     <message>
         <source>720DPI_Low Speed</source>
-        <translation>720DPI_Vitesse lente</translation>
+        <translation>720DPI_Lente</translation>
     </message>
     <message>
         <source>360DPI_Height Speed</source>
-        <translation>360DPI_Vitesse rapide</translation>
+        <translation>360DPI_Rapide</translation>
     </message>
     <message>
         <source>360DPI_Medium Speed</source>
-        <translation>360DPI_Vitesse moyenne</translation>
+        <translation>360DPI_Moyenne</translation>
     </message>
     <message>
         <source>360DPI_Low Speed</source>
-        <translation>360DPI_Vitesse lente</translation>
+        <translation>360DPI_Lente</translation>
     </message>
     <message>
         <source>All Cali</source>
-        <translation>Cal. complet</translation>
+        <translation>Complet</translation>
     </message>
     <message>
         <source>Color Cali</source>
-        <translation>Cal. couleurs</translation>
+        <translation>Couleurs</translation>
     </message>
     <message>
         <source>Fast Cali</source>
-        <translation>Cal. rapide</translation>
+        <translation>Rapide</translation>
     </message>
     <message>
         <source>Color:</source>
@@ -2433,7 +2433,7 @@ Veuillez effacer l&apos;alarme puis appuyer sur OK pour continuer...  </translat
     </message>
     <message>
         <source>Line Width:</source>
-        <translation>Épaisseur de trait :</translation>
+        <translation>Épaisseur :</translation>
     </message>
     <message>
         <source>C1</source>
@@ -3374,7 +3374,7 @@ at a time </source>
     </message>
     <message>
         <source>Move Length</source>
-        <translation>Longueur de déplacement</translation>
+        <translation>Longueur</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Move left&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>

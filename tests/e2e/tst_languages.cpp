@@ -1,5 +1,6 @@
 #include "KDVexlor.h"
 #include "LanguageChoice.h"
+#include "QPrinterConfig_Konica.h"
 #include "QPrinterControl_Kenica.h"
 #include "UserSettings.h"
 #include "support/TestAppDir.h"
@@ -166,6 +167,30 @@ private slots:
             edit->setText(typed);
             emit edit->editingFinished();
             QCOMPARE(edit->text(), QStringLiteral("12.50") + unit);
+        }
+    }
+
+    // The cleaning-spray interval is shown with its pass word: editing the
+    // number in what the page shows, first as filled and then as rewritten
+    // after a change, must store the new number.
+    void passIntervalEditedInPlaceIsStored_data() { windowAndMachinePageShowTheLanguage_data(); }
+
+    void passIntervalEditedInPlaceIsStored()
+    {
+        QFETCH(QString, language);
+        auto started = startWith(language);
+        QVERIFY(started);
+        auto *settings = started->window->findChild<QPrinterConfig_Konica *>();
+        QVERIFY(settings);
+        auto *edit = settings->findChild<QLineEdit *>(QStringLiteral("q_lnAutoCleanSpray"));
+        QVERIFY(edit);
+        const QRegularExpression leadingNumber(QStringLiteral("^\\d+"));
+        QVERIFY2(edit->text().contains(leadingNumber), qPrintable(edit->text()));
+        for (const char *typed : { "12", "13" }) {
+            edit->setText(edit->text().replace(leadingNumber, QLatin1String(typed)));
+            emit edit->editingFinished();
+            QCOMPARE(started->appDir.setting(QStringLiteral("SCleanerSetting"), QStringLiteral("nSprayPassInterval")),
+                QLatin1String(typed));
         }
     }
 };
