@@ -556,7 +556,7 @@ Please setup correct driver first.</source>
     </message>
     <message>
         <source>Num</source>
-        <translation>数量</translation>
+        <translation>序号</translation>
     </message>
     <message>
         <source>Save as</source>
