@@ -6,6 +6,7 @@
 //
 // Usage: bench_printpath [size in MiB, default 2100] [rounds, default 3]
 
+#include "BenchSupport.h"
 #include "DiagnosticLog.h"
 #include "JobInfo.h"
 #include "PrinterDriver.h"
@@ -56,18 +57,6 @@ public slots:
             emit finished();
     }
 };
-
-long long peakResidentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    }
-    return -1;
-}
 
 // The plain limit: read the file once in the chunks the print path uses.
 double plainReadSeconds(const QString &path)

@@ -3,13 +3,13 @@
 // printer's list, with extreme ratios among them, so that most inputs get
 // past the resolution check into the step arithmetic and the render.
 
+#include "BenchSupport.h"
 #include "GlobalTables.h"
 #include "QPreviewPaintThread.h"
 #include "RasterHeader.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -20,18 +20,6 @@
 namespace {
 
 const int kResolutions[][2] = { { 720, 600 }, { 1, 7200 }, { 7200, 1 } };
-
-bool copyTree(const QString &from, const QString &to)
-{
-    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        const QString target = to + source.mid(from.size());
-        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(source, target))
-            return false;
-    }
-    return true;
-}
 
 bool replaceResolutions(const QString &iniPath)
 {

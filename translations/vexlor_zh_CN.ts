@@ -556,7 +556,7 @@ Please setup correct driver first.</source>
     </message>
     <message>
         <source>Num</source>
-        <translation>数量</translation>
+        <translation>序号</translation>
     </message>
     <message>
         <source>Save as</source>
@@ -2743,7 +2743,7 @@ Please clear the alarm and then press OK to continue...  </source>
     </message>
     <message>
         <source>Color:</source>
-        <translation>颜色:</translation>
+        <translation>颜色数:</translation>
     </message>
     <message>
         <source>Group:</source>
@@ -2755,7 +2755,7 @@ Please clear the alarm and then press OK to continue...  </source>
     </message>
     <message>
         <source>Head Nozzle:</source>
-        <translation>喷头喷嘴:</translation>
+        <translation>喷头型号:</translation>
     </message>
     <message>
         <source>1</source>

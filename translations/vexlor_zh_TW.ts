@@ -138,7 +138,7 @@
     </message>
     <message>
         <source>Print heads has left tray.</source>
-        <translation>噴頭已離開墨槽。</translation>
+        <translation>噴頭已離開保濕槽。</translation>
     </message>
 </context>
 <context>
@@ -556,7 +556,7 @@ Please setup correct driver first.</source>
     </message>
     <message>
         <source>Num</source>
-        <translation>數量</translation>
+        <translation>序號</translation>
     </message>
     <message>
         <source>Save as</source>
@@ -703,7 +703,7 @@ Please check the size of the image, Margin and pageHeader of printing.</source>
         <source>
 --Alarm: Pressing machine is not in position.</source>
         <translation>
---警報：壓布裝置未就位。</translation>
+--警報：壓緊裝置未就位。</translation>
     </message>
     <message>
         <source>
@@ -889,7 +889,7 @@ Please check the size of the image, Margin and pageHeader of printing.</source>
 --Act: pressing.</source>
         <translation>
 --錯誤：周邊控制板命令失敗。 
---動作：壓布。</translation>
+--動作：壓緊。</translation>
     </message>
     <message>
         <source>
@@ -1806,7 +1806,7 @@ Auto Off</source>
     </message>
     <message>
         <source>Failed to map the RIP file.</source>
-        <translation>無法對應 RIP 檔案。</translation>
+        <translation>無法對映 RIP 檔案。</translation>
     </message>
     <message>
         <source>The printer is in motion, please retry later.</source>
@@ -2755,7 +2755,7 @@ Please clear the alarm and then press OK to continue...  </source>
     </message>
     <message>
         <source>Head Nozzle:</source>
-        <translation>噴頭噴嘴:</translation>
+        <translation>噴頭型號:</translation>
     </message>
     <message>
         <source>1</source>

@@ -344,6 +344,8 @@ void QQuickPrint::finishCurrentJob()
     if (!m_pPrintingList || m_nCurrentRow < 0 || m_nCurrentRow >= m_pPrintingList->size())
         return;
     const int row = m_nCurrentRow;
+    // The job's update, its history entry and its removal: one save.
+    m_pPrnFileParser->beginDeferredSaves();
     _PRNFILE_INFO job = m_pPrintingList->takeAt(row);
     job.TotalPrinted += m_fPrinted;
     job.LatestPrinted = m_fPrinted;
@@ -374,6 +376,7 @@ void QQuickPrint::finishCurrentJob()
     } else {
         removeJobRow(row);
     }
+    m_pPrnFileParser->endDeferredSaves();
     emit signal_UpdateTotalPrintedLength(m_fPrinted);
     m_fPrinted = 0.0;
     m_fRemaining = 0.0;

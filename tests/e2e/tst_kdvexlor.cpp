@@ -7,10 +7,10 @@
 #include "QHeightSystem.h"
 #include "QQuickPrint.h"
 #include "RasterFileWriter.h"
-#include "RealDo.h"
 #include "Spooler.h"
 #include "TransParam.h"
 #include "VexlorMessage.h"
+#include "support/FastVirtualPrinter.h"
 #include "support/TestAppDir.h"
 
 #include <QLabel>
@@ -45,13 +45,7 @@ class TestKDVexlor : public QObject
 private slots:
     void initTestCase()
     {
-        qputenv("KDVEXLOR_DRIVER", KDV_VIRTUAL_PRINTER);
-        qputenv("KDVEXLOR_SIM", "speed=1000");
-        RealDoTimings fast;
-        fast.connectionPollMs = 50;
-        fast.monitorMs = 20;
-        fast.boardStatusMs = 20;
-        RealDo::setTimings(fast);
+        useFastVirtualPrinter("speed=1000");
     }
 
     void startUpBuildsTheWindowAndShutdownJoinsTheThreads()

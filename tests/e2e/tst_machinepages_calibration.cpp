@@ -4,8 +4,8 @@
 #include "QHeightSystem.h"
 #include "QPrinterControl_Kenica.h"
 #include "QPrinterParamSetting_Konica.h"
-#include "RealDo.h"
 #include "Spooler.h"
+#include "support/FastVirtualPrinter.h"
 #include "support/TestAppDir.h"
 
 #include <QRegularExpression>
@@ -93,12 +93,7 @@ class TestMachinePagesCalibration : public QObject
 private slots:
     void initTestCase()
     {
-        qputenv("KDVEXLOR_DRIVER", KDV_VIRTUAL_PRINTER);
-        RealDoTimings fast;
-        fast.connectionPollMs = 50;
-        fast.monitorMs = 20;
-        fast.boardStatusMs = 20;
-        RealDo::setTimings(fast);
+        useFastVirtualPrinter();
     }
 
     void bothTabsAppearInOrderWithIcons()

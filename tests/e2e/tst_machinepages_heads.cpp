@@ -4,9 +4,9 @@
 #include "PrinterSettingBlocks.h"
 #include "QFactoryConfiguration_Konica.h"
 #include "QHeadparameter_Konica.h"
-#include "RealDo.h"
 #include "Spooler.h"
 #include "StartUp.h"
+#include "support/FastVirtualPrinter.h"
 #include "support/TestAppDir.h"
 
 #include <QProcess>
@@ -78,13 +78,7 @@ class TestMachinePagesHeads : public QObject
 private slots:
     void initTestCase()
     {
-        qputenv("KDVEXLOR_DRIVER", KDV_VIRTUAL_PRINTER);
-        qputenv("KDVEXLOR_SIM", "speed=1000");
-        RealDoTimings fast;
-        fast.connectionPollMs = 50;
-        fast.monitorMs = 20;
-        fast.boardStatusMs = 20;
-        RealDo::setTimings(fast);
+        useFastVirtualPrinter("speed=1000");
     }
 
     void bothTabsAppearWithTheirIcons()

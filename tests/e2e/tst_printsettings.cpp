@@ -2,7 +2,7 @@
 #include "PrinterDriver.h"
 #include "PrinterSettingBlocks.h"
 #include "QPrinterConfig_Konica.h"
-#include "RealDo.h"
+#include "support/FastVirtualPrinter.h"
 #include "support/TestAppDir.h"
 
 #include <QFile>
@@ -62,12 +62,7 @@ class TestPrintSettings : public QObject
 private slots:
     void initTestCase()
     {
-        qputenv("KDVEXLOR_DRIVER", KDV_VIRTUAL_PRINTER);
-        RealDoTimings fast;
-        fast.connectionPollMs = 50;
-        fast.monitorMs = 20;
-        fast.boardStatusMs = 20;
-        RealDo::setTimings(fast);
+        useFastVirtualPrinter();
     }
 
     void tabDrivesTheVirtualPrinter()

@@ -1,6 +1,6 @@
 #include "KDVexlor.h"
 #include "PrinterVocabulary.h"
-#include "RealDo.h"
+#include "support/FastVirtualPrinter.h"
 #include "support/TestAppDir.h"
 
 #include <QDir>
@@ -31,13 +31,7 @@ class TestStartFiles : public QObject
 private slots:
     void initTestCase()
     {
-        qputenv("KDVEXLOR_DRIVER", KDV_VIRTUAL_PRINTER);
-        qputenv("KDVEXLOR_SIM", "speed=1000");
-        RealDoTimings fast;
-        fast.connectionPollMs = 50;
-        fast.monitorMs = 20;
-        fast.boardStatusMs = 20;
-        RealDo::setTimings(fast);
+        useFastVirtualPrinter("speed=1000");
     }
 
     // A kill between writing a rewrite's temporary file and renaming it

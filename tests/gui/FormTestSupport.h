@@ -214,6 +214,14 @@ template <std::size_t N> void addPlacementRows(const Placement (&placements)[N])
         QTest::newRow(placements[i].name) << int(i);
 }
 
+// The body of a test fed by addPlacementRows: the placement of this row holds.
+template <std::size_t N> void verifyPlacementRow(QWidget *top, const Placement (&placements)[N])
+{
+    QFETCH(int, index);
+    const QString problem = checkPlacement(top, placements[index]);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
 // Names of objects the form creates that no placement lists; Qt's own
 // internal objects (named "qt_...") and unnamed ones do not count.
 template <typename Placements> QString unexpectedNames(QWidget *top, const Placements &placements)
@@ -276,6 +284,15 @@ inline void addObjectNameRows(const QString &formName, const QString &givenName)
     QTest::addColumn<QString>("expected");
     QTest::newRow("unnamed") << QString() << formName;
     QTest::newRow("named") << givenName << givenName;
+}
+
+// The body of a test fed by addObjectNameRows: the form set up on a top
+// named `given` leaves it called `expected`.
+template <typename Ui, typename Top = QWidget> void compareObjectNameRow()
+{
+    QFETCH(QString, given);
+    QFETCH(QString, expected);
+    QCOMPARE((SetUpForm<Ui, Top>(given).top.objectName()), expected);
 }
 
 // The operator-visible caption of a label, button, check box or group box.

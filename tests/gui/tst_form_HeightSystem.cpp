@@ -52,9 +52,7 @@ private slots:
     }
     void objectNameOnlyForUnnamedTop()
     {
-        QFETCH(QString, given);
-        QFETCH(QString, expected);
-        QCOMPARE((SetUpForm<Ui_HeightSystem, QDialog>(given).top.objectName()), expected);
+        compareObjectNameRow<Ui_HeightSystem, QDialog>();
     }
 
     void widgetsAndLayouts()

@@ -41,9 +41,7 @@ private slots:
     }
     void objectNameOnlyForUnnamedTop()
     {
-        QFETCH(QString, given);
-        QFETCH(QString, expected);
-        QCOMPARE((SetUpForm<Ui_History, QDialog>(given).top.objectName()), expected);
+        compareObjectNameRow<Ui_History, QDialog>();
     }
 
     void widgetsAndLayouts()

@@ -157,9 +157,7 @@ private slots:
     }
     void objectNameOnlyForUnnamedTop()
     {
-        QFETCH(QString, given);
-        QFETCH(QString, expected);
-        QCOMPARE((SetUpForm<Ui_KDVexlorClass, QMainWindow>(given).top.objectName()), expected);
+        compareObjectNameRow<Ui_KDVexlorClass, QMainWindow>();
     }
 
     void widgetsAndLayouts()

@@ -71,9 +71,7 @@ private slots:
     }
     void objectNameOnlyForUnnamedTop()
     {
-        QFETCH(QString, given);
-        QFETCH(QString, expected);
-        QCOMPARE(SetUpForm<Ui_tab_EstimatedInk>(given).top.objectName(), expected);
+        compareObjectNameRow<Ui_tab_EstimatedInk>();
     }
 
     void windowAndHeadings()

@@ -92,9 +92,7 @@ private slots:
     }
     void objectNameOnlyForUnnamedTop()
     {
-        QFETCH(QString, given);
-        QFETCH(QString, expected);
-        QCOMPARE(SetUpForm<Ui_tab_ParamSetting_Konica>(given).top.objectName(), expected);
+        compareObjectNameRow<Ui_tab_ParamSetting_Konica>();
     }
 
     void widgetsAndLayouts()

@@ -74,9 +74,7 @@ private slots:
     }
     void objectNameOnlyForUnnamedTop()
     {
-        QFETCH(QString, given);
-        QFETCH(QString, expected);
-        QCOMPARE(SetUpForm<Ui_tab_about>(given).top.objectName(), expected);
+        compareObjectNameRow<Ui_tab_about>();
     }
 
     void widgetsAndLayouts()

@@ -266,9 +266,7 @@ void tst_form_tab_printConfig_Konica::widgetsAndPlacement_data()
 
 void tst_form_tab_printConfig_Konica::widgetsAndPlacement()
 {
-    QFETCH(int, index);
-    const QString problem = checkPlacement(m_top, kPlacements[index]);
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    verifyPlacementRow(m_top, kPlacements);
 }
 
 void tst_form_tab_printConfig_Konica::noUnexpectedNamedWidgets()

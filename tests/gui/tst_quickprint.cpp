@@ -775,6 +775,38 @@ private slots:
         QCOMPARE(FileDialogs::lastDir(), chosenFolder);
         QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("KDVexlor")).clear();
     }
+
+    void oneAddSavesWhatAddingOneByOneSaves()
+    {
+        QTemporaryDir jobs;
+        QVERIFY(jobs.isValid());
+        QList<QFileInfo> files;
+        RasterFormat format;
+        format.height = 8;
+        for (const char *name : { "a.prn", "b.prt", "gone.prn", "c.prn" }) {
+            const QString path = jobs.filePath(QLatin1String(name));
+            if (!QByteArray(name).startsWith("gone"))
+                QVERIFY(RasterFileWriter::write(path, format));
+            files << QFileInfo(path);
+        }
+        auto savedAfter = [&files](bool oneByOne) {
+            Page page;
+            if (oneByOne) {
+                for (const QFileInfo &file : qAsConst(files)) {
+                    QList<QFileInfo> single { file };
+                    page.page->addPrnFile(single);
+                }
+            } else {
+                QList<QFileInfo> all = files;
+                page.page->addPrnFile(all);
+            }
+            QFile saved(page.appDir.filePath(QStringLiteral("PRNfile.xml")));
+            return saved.open(QIODevice::ReadOnly) ? saved.readAll() : QByteArray();
+        };
+        const QByteArray together = savedAfter(false);
+        QVERIFY(together.contains("c.prn"));
+        QCOMPARE(together, savedAfter(true));
+    }
 };
 
 QTEST_MAIN(TestQuickPrint)
