@@ -344,7 +344,11 @@ void QPrinterConfig_Konica::slot_CleanPassIntervalChange()
         return;
     const QString word = tr("pass");
     QString text = ui.q_lnAutoCleanSpray->text();
-    const int cut = text.indexOf(word);
+    // The field is filled with the English word and rewritten with the
+    // translated one: either may follow the number.
+    int cut = text.indexOf(word);
+    if (cut < 0)
+        cut = text.indexOf(QLatin1String("pass"));
     if (cut >= 0)
         text.truncate(cut);
     const std::optional<int> typed = MachinePageRules::parseIntegerText(text);

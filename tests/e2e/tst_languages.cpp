@@ -90,7 +90,7 @@ private slots:
     void windowAndMachinePageShowTheLanguage_data()
     {
         QTest::addColumn<QString>("language");
-        for (const char *language : { "fr_FR", "en_US" })
+        for (const char *language : { "fr_FR", "en_US", "zh_CN", "zh_TW" })
             QTest::newRow(language) << QString::fromLatin1(language);
     }
 

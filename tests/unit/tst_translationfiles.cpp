@@ -116,7 +116,7 @@ private slots:
     void shippedFileIsComplete_data()
     {
         QTest::addColumn<QString>("language");
-        for (const char *language : { "fr_FR", "en_US" })
+        for (const char *language : { "fr_FR", "en_US", "zh_CN", "zh_TW" })
             QTest::newRow(language) << QString::fromLatin1(language);
     }
 
