@@ -67,11 +67,11 @@
     </message>
     <message>
         <source>Print Date</source>
-        <translation>Date d&apos;impression</translation>
+        <translation>Date impr.</translation>
     </message>
     <message>
         <source>Print Time</source>
-        <translation>Heure d&apos;impression</translation>
+        <translation>Heure impr.</translation>
     </message>
     <message>
         <source>Printed Len(m)</source>
@@ -2373,7 +2373,7 @@ Veuillez effacer l&apos;alarme puis appuyer sur OK pour continuer...  </translat
     </message>
     <message>
         <source>Bidirection:</source>
-        <translation>Bidirectionnel :</translation>
+        <translation>Bidir. :</translation>
     </message>
     <message>
         <source>720DPI_Height Speed</source>
