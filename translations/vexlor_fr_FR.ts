@@ -1327,7 +1327,7 @@ désactivé auto</translation>
     </message>
     <message>
         <source>Belt or beam is moving</source>
-        <translation>Le tapis ou la poutre se déplace</translation>
+        <translation>Le tapis ou le portique se déplace</translation>
     </message>
     <message>
         <source>carriage height is adjusting...</source>
