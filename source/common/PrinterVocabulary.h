@@ -79,10 +79,25 @@ enum KdResultCode : int {
     KD_RESULT_PRINTER_OPEN_FAILED = 507,
     KD_RESULT_COMMAND_PENDING = 4001, // move refused while another command is pending
     KD_RESULT_JOB_FAILED = 4002,
+    KD_RESULT_CAR_COLLISION = 4005, // the print stopped on a carriage collision
     KD_RESULT_X_MOVE_REFUSED = 4009,
     KD_RESULT_Z_MOVE_REFUSED = 4013,
     KD_RESULT_Y_MOVE_REFUSED = 4016,
     KD_RESULT_HEAD_DATA_FAILED = 4020,
+};
+
+// Alarm code of the clear-alarm box after a carriage collision.
+constexpr int KD_ALARM_CAR_COLLISION = 1000;
+
+// Print-road events the job page relays to the calibration page with
+// signal_calibrationResponse(int).
+enum CalibrationStatus : int {
+    CALIBRATION_STARTED = 1, // a calibration print started
+    CALIBRATION_JOB_PRINT_STARTED = 2, // a job print started; the calibration page ignores it
+    CALIBRATION_IDLE = 3, // completed, or connected again
+    CALIBRATION_STOPPED = 4,
+    CALIBRATION_FAILED = 5, // failed, or ended by a print error
+    CALIBRATION_OFFLINE = 6,
 };
 
 // Printer status numbers held by QPrinterStatus and carried by

@@ -42,15 +42,6 @@ constexpr int kReviseBidirAt = 828;
 constexpr int kReviseBidirStride = 132;
 constexpr int kReviseBidirSpeeds = 4;
 
-// Status values that the job page relays.
-enum CalibrationStatus {
-    StatusStarted = 1,
-    StatusIdle = 3,
-    StatusStopped = 4,
-    StatusFailed = 5,
-    StatusOffline = 6,
-};
-
 enum HorizontalKind { KindPerPiece = 0, KindPerColour = 1, KindPerHead = 2 };
 
 qint64 clampGeometry(int value)
@@ -552,20 +543,20 @@ void QPrinterParamSetting_Konica::slot_updateCalibrationStatus(int nResult)
 {
     QString finished;
     switch (nResult) {
-    case StatusStarted:
+    case CALIBRATION_STARTED:
         m_bRunning = true;
         ui.q_lbCaliPrint->setText(tr("Start Calibration printing..."));
         return;
-    case StatusIdle:
+    case CALIBRATION_IDLE:
         finished = tr("Calibration printing is finished successfully.");
         break;
-    case StatusStopped:
+    case CALIBRATION_STOPPED:
         finished = tr("Calibration printing was terminated.");
         break;
-    case StatusFailed:
+    case CALIBRATION_FAILED:
         finished = tr("Calibration printing is failed.");
         break;
-    case StatusOffline:
+    case CALIBRATION_OFFLINE:
         m_bRunning = false;
         ui.q_btnCaliPrint->setEnabled(false);
         return;

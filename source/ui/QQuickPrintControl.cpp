@@ -24,29 +24,6 @@ namespace {
 
 constexpr int kProgressColumn = 5;
 
-// Print requests and the answers to them, by request code.
-enum PrintCommand {
-    PrintStart = 1,
-    PrintPause = 2,
-    PrintResume = 3,
-    PrintTerminate = 4,
-    PrintCompleted = 5,
-    PrintStartUnchecked = 6,
-};
-
-// What the calibration page is told about the print road.
-enum CalibrationStatus {
-    CalibrationStarted = 2,
-    CalibrationIdle = 3,
-    CalibrationStopped = 4,
-    CalibrationFailed = 5,
-    CalibrationOffline = 6,
-};
-
-constexpr int kResultStateForbids = 501;
-constexpr int kResultAlarmPending = 4005;
-constexpr int kClearAlarmCode = 1000;
-
 } // namespace
 
 void QQuickPrint::slot_StartOrPausePrint()
@@ -98,7 +75,7 @@ void QQuickPrint::slot_SetFileProgressBarValue(
 void QQuickPrint::slot_printResponse(int nCmd, _stuTransParam *pTransParam)
 {
     const int result = transParamResult(pTransParam);
-    const bool startAnswer = nCmd == PrintStart || nCmd == PrintStartUnchecked;
+    const bool startAnswer = nCmd == SPOOLER_CMD_START || nCmd == SPOOLER_CMD_START_UNCHECKED;
     // The failure of a print the operator stopped is the stop itself.
     const bool stopped = startAnswer && m_bStopRequested;
     QString text;
@@ -109,8 +86,8 @@ void QQuickPrint::slot_printResponse(int nCmd, _stuTransParam *pTransParam)
     KDV_LOG_INFO(g_logger, "[UI]Print request: %d, response: %d", nCmd, result);
 
     switch (nCmd) {
-    case PrintStart:
-    case PrintStartUnchecked:
+    case SPOOLER_CMD_START:
+    case SPOOLER_CMD_START_UNCHECKED:
         // Both print roads hand over a heap job record; the answer ends the exchange.
         delete static_cast<_JOB_INFO *>(transParamPointerAt(pTransParam, 0));
         if (result != 0 && stopped) {
@@ -121,34 +98,34 @@ void QQuickPrint::slot_printResponse(int nCmd, _stuTransParam *pTransParam)
             endFailedPrint();
             text = tr("Print start failed.");
             emit signal_ErrorMessage(QStatusMessage::Error, text, QString());
-            emit signal_calibrationResponse(CalibrationFailed);
+            emit signal_calibrationResponse(CALIBRATION_FAILED);
         }
         break;
-    case PrintPause:
+    case SPOOLER_CMD_PAUSE:
         updatePrinterStatus(KD_STATUS_PAUSED);
         break;
-    case PrintResume:
+    case SPOOLER_CMD_RESUME:
         updatePrinterStatus(result == 0 ? KD_STATUS_RESUMED : KD_STATUS_PAUSED);
         break;
-    case PrintTerminate:
-        if (result == kResultStateForbids) {
+    case SPOOLER_CMD_TERMINATE:
+        if (result == KD_RESULT_REFUSED_IN_STATE) {
             updatePrinterStatus(KD_STATUS_PAUSED);
         } else {
             updatePrinterStatus(KD_STATUS_IDLE);
-            emit signal_calibrationResponse(CalibrationStopped);
+            emit signal_calibrationResponse(CALIBRATION_STOPPED);
         }
         break;
-    case PrintCompleted:
+    case SPOOLER_CMD_COMPLETED:
         updatePrinterStatus(KD_STATUS_IDLE);
-        emit signal_calibrationResponse(CalibrationIdle);
+        emit signal_calibrationResponse(CALIBRATION_IDLE);
         break;
     default:
         break;
     }
     freeTransParam(pTransParam);
 
-    if (result == kResultAlarmPending)
-        slot_requestForClearAlarm(text, kClearAlarmCode);
+    if (result == KD_RESULT_CAR_COLLISION)
+        slot_requestForClearAlarm(text, KD_ALARM_CAR_COLLISION);
 }
 
 void QQuickPrint::endFailedPrint()
@@ -326,7 +303,7 @@ void QQuickPrint::StartPrint(int nRow)
 
     KDV_LOG_INFO(g_logger, "[UI]Start to print %s", qUtf8Printable(jobInfo->strFilePath));
     updatePrinterStatus(KD_STATUS_PRINTING);
-    emit signal_calibrationResponse(CalibrationStarted);
+    emit signal_calibrationResponse(CALIBRATION_JOB_PRINT_STARTED);
 
     _stuTransParam *block = allocTransParam(TRANSPARAM_POINTER, 1);
     transParamPointers(block)[0] = jobInfo;
@@ -336,7 +313,7 @@ void QQuickPrint::StartPrint(int nRow)
         freeTransParam(block);
         return;
     }
-    emit signal_printRequest(PrintStart, block);
+    emit signal_printRequest(SPOOLER_CMD_START, block);
 }
 
 void QQuickPrint::finishCurrentJob()

@@ -36,13 +36,6 @@ enum TrapId {
     TrapPeripherals = 15,
 };
 
-// What the calibration page is told about the print road.
-constexpr int kCalibrationIdle = 3;
-constexpr int kCalibrationFailed = 5;
-constexpr int kCalibrationOffline = 6;
-
-constexpr int kResultCarCollision = 4005;
-constexpr int kAlarmCarCollision = 1000;
 constexpr int kAlarmEmptyInkTanks = 6;
 constexpr int kInkChannels = 8;
 
@@ -216,12 +209,12 @@ void QQuickPrint::slot_trap(int eTrapId, _stuTransParam *pTransParam)
     case TrapConnected:
         inform(tr("Connected to printer successfully."));
         updatePrinterStatus(KD_STATUS_IDLE);
-        emit signal_calibrationResponse(kCalibrationIdle);
+        emit signal_calibrationResponse(CALIBRATION_IDLE);
         break;
     case TrapDisconnected:
         report(text + tr("the printer turns into OFFLINE mode."));
         updatePrinterStatus(KD_STATUS_OFFLINE);
-        emit signal_calibrationResponse(kCalibrationOffline);
+        emit signal_calibrationResponse(CALIBRATION_OFFLINE);
         break;
     case TrapFirmwareStarted:
         if (m_pUpgradeBiosDlg)
@@ -287,10 +280,10 @@ void QQuickPrint::reportPrintError(QString &text, int code)
     text += tr(" Printing was terminated(printed: %1m).").arg(m_fPrinted, 0, 'f', 2);
     emit signal_ErrorMessage(QStatusMessage::Error, text, QString());
     updatePrinterStatus(KD_STATUS_IDLE);
-    emit signal_calibrationResponse(kCalibrationFailed);
-    if (code == kResultCarCollision) {
-        slot_translateErrorCode(kResultCarCollision, text);
-        slot_requestForClearAlarm(text, kAlarmCarCollision);
+    emit signal_calibrationResponse(CALIBRATION_FAILED);
+    if (code == KD_RESULT_CAR_COLLISION) {
+        slot_translateErrorCode(KD_RESULT_CAR_COLLISION, text);
+        slot_requestForClearAlarm(text, KD_ALARM_CAR_COLLISION);
     }
 }
 
