@@ -1,12 +1,15 @@
 // Preview and ink count of a generated raster file of at least 2 GiB (2 bits
 // per pixel, 4 and then 5 planes, then 4 planes of random bytes, preview size limit off, a printer whose
 // drop sizes are defined) against a plain chunked read of the same file in
-// the same run, page cache warm for both (16 MiB reads; the worker reads at
-// most 1 MiB at a time, which is timed too). Prints the ratio (goal: at most
-// 1.5) and the peak resident memory after a small and after the large file,
+// the same run, page cache warm for both (16 MiB reads; a read in the
+// worker's 1 MiB pieces is timed too, the worker itself counting straight
+// from a mapped window of the file). Prints the ratio (goal: at most 1.0)
+// and the peak resident memory after a small and after the large file,
 // which must not grow with the file.
 //
-// Usage: bench_preview [size in MiB, default 2100] [rounds, default 3]
+// Usage: bench_preview [size in MiB, default 2100 | raster file] [rounds, default 3]
+// A raster file given (for example one written by rastergen) is measured
+// alone, as it is, and left in place.
 
 #include "BenchSupport.h"
 #include "DiagnosticLog.h"
@@ -117,7 +120,10 @@ double preview(const QString &path, _PRNFILE_INFO *result)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    const qint64 sizeMiB = argc > 1 ? QByteArray(argv[1]).toLongLong() : 2100;
+    // A number is the size of the files to generate; anything else names a raster file to measure.
+    bool isSize = true;
+    const qint64 sizeMiB = argc > 1 ? QByteArray(argv[1]).toLongLong(&isSize) : 2100;
+    const QString givenFile = isSize ? QString() : QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
     const int rounds = argc > 2 ? QByteArray(argv[2]).toInt() : 3;
 
     QTemporaryDir appDir(QDir::tempPath() + QStringLiteral("/kdvexlor_bench_preview_XXXXXX"));
@@ -149,34 +155,42 @@ int main(int argc, char *argv[])
     const long long smallPeak = peakResidentKiB();
     std::printf("small file (8 MiB): peak resident %lld KiB\n", smallPeak);
 
+    const auto measure = [&](const QString &file, const char *what) {
+        const double gib = QFileInfo(file).size() / double(1 << 30);
+        plainRead(file, 16 << 20); // warm the page cache
+        double bestPlain = 1e9, bestSmallChunks = 1e9, bestPreview = 1e9;
+        for (int r = 0; r < rounds; ++r) {
+            bestPlain = std::min(bestPlain, plainRead(file, 16 << 20));
+            bestSmallChunks = std::min(bestSmallChunks, plainRead(file, QPreviewPaintThread::kChunkBytes));
+            bestPreview = std::min(bestPreview, preview(file, &result));
+        }
+        std::printf("  plain read in the worker's %lld KiB pieces: %.3f s\n",
+            QPreviewPaintThread::kChunkBytes >> 10, bestSmallChunks);
+        std::printf("%s, %.2f GiB: plain read %.3f s (%.2f GiB/s), preview + ink %.3f s (%.2f GiB/s), "
+                    "ratio %.2f; state %d, preview %s, ink plane 0 %llu, complete %d; peak resident %lld KiB\n",
+            what, gib, bestPlain, gib / bestPlain, bestPreview, gib / bestPreview, bestPreview / bestPlain,
+            result.state, qPrintable(result.preview.fileName()), result.ink.totals[0],
+            int(result.ink.complete), peakResidentKiB());
+    };
+    if (!givenFile.isEmpty()) {
+        measure(givenFile, "given file");
+        settings->release();
+        return 0;
+    }
+
     const struct
     {
         int planes;
         bool random;
-    } cases[] = { { 4, false }, { 5, false }, { 4, true } };
+        const char *what;
+    } cases[] = { { 4, false, "4 planes, generator pattern" }, { 5, false, "5 planes, generator pattern" },
+        { 4, true, "4 planes, random bytes" } };
     for (const auto &c : cases) {
-        const int planes = c.planes;
-        if (!writeRaster(path, planes, sizeMiB << 20, c.random)) {
+        if (!writeRaster(path, c.planes, sizeMiB << 20, c.random)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             return 1;
         }
-        const double gib = QFileInfo(path).size() / double(1 << 30);
-        plainRead(path, 16 << 20); // warm the page cache
-        double bestPlain = 1e9, bestSmallChunks = 1e9, bestPreview = 1e9;
-        for (int r = 0; r < rounds; ++r) {
-            bestPlain = std::min(bestPlain, plainRead(path, 16 << 20));
-            bestSmallChunks = std::min(bestSmallChunks, plainRead(path, QPreviewPaintThread::kChunkBytes));
-            bestPreview = std::min(bestPreview, preview(path, &result));
-        }
-        std::printf("  plain read in the worker's %lld KiB pieces: %.3f s\n",
-            QPreviewPaintThread::kChunkBytes >> 10, bestSmallChunks);
-        std::printf(
-            "%d planes, %s, %.2f GiB: plain read %.3f s (%.2f GiB/s), preview + ink %.3f s (%.2f GiB/s), "
-            "ratio %.2f; state %d, preview %s, ink plane 0 %llu, complete %d; peak resident %lld KiB\n",
-            planes, c.random ? "random bytes" : "generator pattern", gib, bestPlain, gib / bestPlain,
-            bestPreview, gib / bestPreview, bestPreview / bestPlain, result.state,
-            qPrintable(result.preview.fileName()), result.ink.totals[0], int(result.ink.complete),
-            peakResidentKiB());
+        measure(path, c.what);
     }
     QFile::remove(path);
     settings->release();

@@ -3,6 +3,7 @@
 #include "DiagnosticLog.h"
 #include "GlobalTables.h"
 #include "PrinterSettingStore.h"
+#include "RasterBodyReader.h"
 #include "RasterCounting.h"
 
 #include <QDateTime>
@@ -37,19 +38,6 @@ const std::array<qint8, 251> &dropClassTable()
         return t;
     }();
     return table;
-}
-
-// Reads up to bytes into data, looping over short reads; returns what arrived.
-qint64 readFully(QFile &file, uchar *data, qint64 bytes)
-{
-    qint64 got = 0;
-    while (got < bytes) {
-        const qint64 n = file.read(reinterpret_cast<char *>(data) + got, bytes - got);
-        if (n <= 0)
-            break;
-        got += n;
-    }
-    return got;
 }
 
 // Share of a byte's coverage value T (0 to 12) that an extra plane of an
@@ -395,9 +383,7 @@ qint32 QPreviewPaintThread::render(QFile &raster, _PRNFILE_INFO *job)
 
     const qint64 lineBytes = planes * rowBytes;
     const qint64 pieceLines = std::max<qint64>(1, std::min({ g.yStep, kChunkBytes / lineBytes, height }));
-    // A file shorter than its header says gets no buffer larger than itself.
-    const qint64 bodyInFile = std::max<qint64>(0, raster.size() - RasterHeader::kSize);
-    std::vector<uchar> buffer(size_t(std::min(pieceLines * lineBytes, bodyInFile)));
+    RasterBodyReader body(raster, pieceLines * lineBytes, m_readOptions);
 
     const bool drawable = g.previewWidth > 0 && g.previewHeight > 0
         && g.previewWidth <= kMaxPreviewPixels / g.previewHeight && g.previewWidth <= INT_MAX
@@ -422,16 +408,19 @@ qint32 QPreviewPaintThread::render(QFile &raster, _PRNFILE_INFO *job)
     const auto readLines = [&](qint64 count, bool paint) {
         for (qint64 done = 0; done < count;) {
             const qint64 n = std::min(count - done, pieceLines);
-            const qint64 got
-                = readFully(raster, buffer.data(), std::min<qint64>(n * lineBytes, qint64(buffer.size())));
+            const uchar *data = nullptr;
+            const qint64 got = body.next(n * lineBytes, &data);
             const qint64 whole = got / lineBytes;
-            lines.addLines(buffer.data(), whole, paint, done == 0);
-            const bool inkOk = inkBlockAccepted(whole);
+            // A piece cut short under the reader counts as not read at all.
+            const bool intact = body.readPiece([&] { lines.addLines(data, whole, paint, done == 0); });
+            const bool inkOk = intact && inkBlockAccepted(whole);
             for (int c = 0; c < std::min<int>(int(planes), RasterPlanes::kMaxPlanes); ++c) {
                 const RasterCounting::RowCounts counted = lines.takeCounts(c);
                 if (inkOk)
                     m_inkTotals[c] += RasterCounting::inkDrops(counted, m_drops);
             }
+            if (!intact)
+                return false;
             linesRead += whole;
             if (got < n * lineBytes)
                 return false;

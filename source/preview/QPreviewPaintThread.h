@@ -2,6 +2,7 @@
 
 #include "PreviewGeometry.h"
 #include "PrnFileInfo.h"
+#include "RasterBodyReader.h"
 
 #include <QObject>
 
@@ -25,9 +26,10 @@ class QImage;
 //
 // The raster file is only ever opened read-only, and a pipe or device named
 // as one is not opened at all. Memory stays bounded whatever the file's
-// size: one buffer of at most one block, kChunkBytes or one raster line
-// (whichever is larger of the last two), sums per preview column, and the
-// preview images (at most kMaxPreviewPixels each, else none is made).
+// size: one mapped window of the file or, where it cannot be mapped, one
+// buffer of at most one block, kChunkBytes or one raster line (whichever is
+// larger of the last two); sums per preview column; and the preview images
+// (at most kMaxPreviewPixels each, else none is made).
 class QPreviewPaintThread : public QObject
 {
     Q_OBJECT
@@ -53,8 +55,11 @@ public:
     // The render of the last request.
     const quint64 *inkTotals() const { return m_inkTotals; }
     bool isLongImage() const { return m_bLongImage; }
+    // How renders read the raster body: mapped where the file allows, else
+    // read; tests compare the two and move the window boundaries.
+    void setReadOptions(const RasterBodyReader::Options &options) { m_readOptions = options; }
 
-    // Largest buffer a render reads into; larger blocks are read in pieces.
+    // Largest piece a render counts at once; larger blocks come in pieces.
     static constexpr qint64 kChunkBytes = 1 << 20;
     // Largest preview image: 48 MB, a 400 x 40000 banner.
     static constexpr qint64 kMaxPreviewPixels = qint64(1) << 24;
@@ -84,4 +89,5 @@ private:
     quint64 m_inkTotals[RasterPlanes::kMaxPlanes] = {};
     bool m_bInkCountOk = true; // every block of the current render was counted
     int m_drops[3] = { -1, -1, -1 };
+    RasterBodyReader::Options m_readOptions;
 };

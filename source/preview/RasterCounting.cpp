@@ -55,6 +55,15 @@ namespace {
                     = quint16(targets[k].acc[i] + (targets[k].share ? targets[k].share[value] : value));
     }
 
+    // Rows are read once, straight from the page cache: ask for the next
+    // cache lines, and the next page, before they are needed, since the
+    // processor's own prefetching stops at page boundaries.
+    inline void prefetchAhead(const uchar *at)
+    {
+        _mm_prefetch(reinterpret_cast<const char *>(at + 512), _MM_HINT_T0);
+        _mm_prefetch(reinterpret_cast<const char *>(at + 4096), _MM_HINT_T1);
+    }
+
     // Set bits of each byte, by nibble look-up.
     __attribute__((target("avx2"))) inline __m256i popcount8(__m256i v)
     {
@@ -100,6 +109,8 @@ namespace {
         int pending = 0;
         qint64 i = 0;
         for (; i + 32 <= bytes; i += 32) {
+            if (i % 64 == 0)
+                prefetchAhead(row + i);
             const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(row + i));
             __m256i value;
             if (bits == 1) {
@@ -152,8 +163,11 @@ namespace {
 #endif
 #define KDV_AVX512 __attribute__((target("avx512f,avx512bw,avx512bitalg")))
 
-    KDV_AVX512 inline void addCoverage512(__m512i value, qint64 i, const CoverageTarget *targets, int n)
+    // Adds the mapped coverage of the bytes of `covered` (a bit per byte) to each target.
+    KDV_AVX512 inline void addCoverage512(
+        __m512i value, qint64 i, __mmask64 covered, const CoverageTarget *targets, int n)
     {
+        const __mmask32 low = __mmask32(covered), high = __mmask32(covered >> 32);
         for (int k = 0; k < n; ++k) {
             __m512i mapped = value;
             if (targets[k].share)
@@ -163,11 +177,26 @@ namespace {
             quint16 *acc = targets[k].acc + i;
             const __m512i lo = _mm512_cvtepu8_epi16(_mm512_castsi512_si256(mapped));
             const __m512i hi = _mm512_cvtepu8_epi16(_mm512_extracti64x4_epi64(mapped, 1));
-            _mm512_storeu_si512(acc, _mm512_add_epi16(_mm512_loadu_si512(acc), lo));
-            _mm512_storeu_si512(acc + 32, _mm512_add_epi16(_mm512_loadu_si512(acc + 32), hi));
+            if (covered == ~__mmask64(0)) {
+                _mm512_storeu_si512(acc, _mm512_add_epi16(_mm512_loadu_si512(acc), lo));
+                _mm512_storeu_si512(acc + 32, _mm512_add_epi16(_mm512_loadu_si512(acc + 32), hi));
+            } else {
+                // Masked accesses: the sums end with the covered bytes.
+                _mm512_mask_storeu_epi16(acc, low, _mm512_add_epi16(_mm512_maskz_loadu_epi16(low, acc), lo));
+                _mm512_mask_storeu_epi16(
+                    acc + 32, high, _mm512_add_epi16(_mm512_maskz_loadu_epi16(high, acc + 32), hi));
+            }
         }
     }
 
+    // The bytes of a mask of the first `count` of 64.
+    inline __mmask64 firstBytes(qint64 count)
+    {
+        return count >= 64 ? ~__mmask64(0) : count <= 0 ? __mmask64(0) : (__mmask64(1) << count) - 1;
+    }
+
+    // The row in steps of 64 bytes; the last, partial step is loaded masked,
+    // and zero bytes add nothing to any count or coverage.
     KDV_AVX512 void countAndCoverAvx512(const uchar *row, qint64 bytes, int bits, RowCounts &c,
         qint64 coverBytes, const CoverageTarget *targets, int n)
     {
@@ -176,9 +205,9 @@ namespace {
         __m512i sumA = zero, sumB = zero, sumC = zero;
         __m512i byteA = zero, byteB = zero, byteC = zero;
         int pending = 0;
-        qint64 i = 0;
-        for (; i + 64 <= bytes && i + 64 <= coverBytes; i += 64) {
-            const __m512i v = _mm512_loadu_si512(row + i);
+        for (qint64 i = 0; i < bytes; i += 64) {
+            prefetchAhead(row + i);
+            const __m512i v = _mm512_maskz_loadu_epi8(firstBytes(bytes - i), row + i);
             __m512i value;
             if (bits == 1) {
                 value = _mm512_popcnt_epi8(v);
@@ -192,29 +221,9 @@ namespace {
                 byteC = _mm512_add_epi8(byteC, _mm512_popcnt_epi8(_mm512_and_si512(lo, hi)));
                 value = _mm512_add_epi8(low, _mm512_add_epi8(high, high));
             }
-            addCoverage512(value, i, targets, n);
-            if (++pending == 31) {
-                sumA = _mm512_add_epi64(sumA, _mm512_sad_epu8(byteA, zero));
-                sumB = _mm512_add_epi64(sumB, _mm512_sad_epu8(byteB, zero));
-                sumC = _mm512_add_epi64(sumC, _mm512_sad_epu8(byteC, zero));
-                byteA = byteB = byteC = zero;
-                pending = 0;
-            }
-        }
-        // Beyond the covered bytes only the counts are wanted.
-        for (; i + 64 <= bytes; i += 64) {
-            for (qint64 k = i; k < coverBytes && k < i + 64; ++k)
-                coverByte(row[k], k, bits, targets, n);
-            const __m512i v = _mm512_loadu_si512(row + i);
-            if (bits == 1) {
-                byteA = _mm512_add_epi8(byteA, _mm512_popcnt_epi8(v));
-            } else {
-                const __m512i lo = _mm512_and_si512(v, evenBits);
-                const __m512i hi = _mm512_and_si512(_mm512_srli_epi16(v, 1), evenBits);
-                byteA = _mm512_add_epi8(byteA, _mm512_popcnt_epi8(lo));
-                byteB = _mm512_add_epi8(byteB, _mm512_popcnt_epi8(hi));
-                byteC = _mm512_add_epi8(byteC, _mm512_popcnt_epi8(_mm512_and_si512(lo, hi)));
-            }
+            if (i < coverBytes)
+                addCoverage512(value, i, firstBytes(coverBytes - i), targets, n);
+            // A byte lane gains at most 8 a step: empty the lanes every 31 steps.
             if (++pending == 31) {
                 sumA = _mm512_add_epi64(sumA, _mm512_sad_epu8(byteA, zero));
                 sumB = _mm512_add_epi64(sumB, _mm512_sad_epu8(byteB, zero));
@@ -236,8 +245,6 @@ namespace {
             c.twos += h - b;
             c.threes += b;
         }
-        for (; i < bytes; ++i)
-            addByte(row[i], i, bits, c, coverBytes, targets, n);
     }
 
 #if defined(__GNUC__) && !defined(__clang__)

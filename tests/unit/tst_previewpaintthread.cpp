@@ -433,6 +433,74 @@ private slots:
             QCOMPARE(done.ink.totals[p], ink[size_t(p)]);
     }
 
+    // Counting straight from mapped windows of the file and reading it give
+    // the same images, ink, state and log lines: with the default windows,
+    // with windows so small that blocks cross many of their ends (the file
+    // no multiple of any), and read; for a body cut short and for drop
+    // sizes that are undefined (one log line per piece) too.
+    void mappedAndReadBodiesAgree_data()
+    {
+        QTest::addColumn<QVector<qint32>>("format"); // W H planes bits X Y
+        QTest::addColumn<qint64>("truncateTo"); // -1: whole file
+        QTest::addColumn<int>("printerId");
+        QTest::newRow("4 planes, 1 bit") << QVector<qint32> { 1000, 1000, 4, 1, 720, 600 } << qint64(-1) << 3;
+        QTest::newRow("5 planes, 2 bit, long")
+            << QVector<qint32> { 3001, 150, 5, 2, 360, 600 } << qint64(-1) << 101;
+        QTest::newRow("8 planes, 2 bit") << QVector<qint32> { 850, 333, 8, 2, 720, 600 } << qint64(-1) << 3;
+        QTest::newRow("body cut short") << QVector<qint32> { 1000, 1000, 4, 1, 720, 600 }
+                                        << qint64(84 + 300000 + 77) << 3;
+        QTest::newRow("drop sizes undefined")
+            << QVector<qint32> { 1000, 1000, 4, 1, 720, 600 } << qint64(-1) << 110;
+    }
+    void mappedAndReadBodiesAgree()
+    {
+        QFETCH(QVector<qint32>, format);
+        QFETCH(qint64, truncateTo);
+        QFETCH(int, printerId);
+        setResolution(format[4], format[5]);
+        const Raster r = randomRaster(format[0], format[1], format[2], format[3], format[4], format[5], 21);
+        const QString path = writeRaster(QStringLiteral("m.prn"), r, truncateTo);
+        struct Outcome
+        {
+            qint32 state;
+            QByteArray colour, white;
+            PrnInkCount ink;
+            QStringList log;
+        };
+        const auto run = [&](const RasterBodyReader::Options &options) {
+            QDir(QStringLiteral("preview")).removeRecursively(); // no earlier preview to reuse
+            g_nPrinterId = 110; // the shipped model's settings
+            QPreviewPaintThread worker;
+            worker.setReadOptions(options);
+            g_nPrinterId = printerId;
+            LogCapture log;
+            const _PRNFILE_INFO done = request(worker, jobFor(path));
+            const auto bytes = [](const QString &file) {
+                QFile f(file);
+                return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+            };
+            return Outcome { done.state, bytes(done.preview.filePath()),
+                bytes(done.preview.path() + QStringLiteral("/m_W.png")), done.ink,
+                log.messages(QStringLiteral("log")) };
+        };
+        const Outcome read = run({ false, 0 });
+        QCOMPARE(read.state, qint32(PRN_STATE_PREVIEW_READY));
+        QVERIFY(!read.colour.isEmpty());
+        QCOMPARE(!read.white.isEmpty(), r.planes == 5);
+        QCOMPARE(read.ink.complete, truncateTo < 0 && printerId != 110);
+        for (const qint64 window : { RasterBodyReader::Options().windowBytes, qint64(1) }) {
+            const Outcome mapped = run({ true, window });
+            QCOMPARE(mapped.state, read.state);
+            QVERIFY(mapped.colour == read.colour);
+            QVERIFY(mapped.white == read.white);
+            QCOMPARE(mapped.log, read.log);
+            QCOMPARE(mapped.ink.counted, read.ink.counted);
+            QCOMPARE(mapped.ink.complete, read.ink.complete);
+            for (int p = 0; p < 8; ++p)
+                QCOMPARE(mapped.ink.totals[p], read.ink.totals[p]);
+        }
+    }
+
     void previewBelowOneLineStepStopsAtTheBody()
     {
         QVERIFY(
