@@ -8,7 +8,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPixmapCache>
 #include <QTranslator>
+
+#include <algorithm>
 
 namespace StartUp {
 
@@ -51,6 +54,11 @@ bool showMainWindow(QApplication &app, KDVexlor &window, const QString &styleShe
     if (!readStyleSheet(styleSheet, &sheet))
         window.reportStartupFault(QStatusMessage::FileOpenError, styleSheet,
             QStringLiteral("Style sheet not readable, the window stays unstyled: %1").arg(styleSheet));
+    // The style sheet takes its pictures through the pixmap cache, once for
+    // every rule and state it builds; the window's background alone (2560 x
+    // 1600) is larger than Qt's default 10 MB cache and was decoded again
+    // each time.
+    QPixmapCache::setCacheLimit(std::max(QPixmapCache::cacheLimit(), 64 * 1024));
     app.setStyleSheet(sheet);
     window.setWindowState(Qt::WindowMaximized);
     window.show();

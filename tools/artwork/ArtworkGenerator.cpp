@@ -12,6 +12,7 @@
 #include <QXmlStreamWriter>
 #include <QtMath>
 
+#include <algorithm>
 #include <utility>
 
 using Art::Face;
@@ -145,13 +146,43 @@ bool ArtworkGenerator::run()
     return m_errors.isEmpty();
 }
 
+namespace {
+
+bool isOpaque(const QImage &img)
+{
+    if (!img.hasAlphaChannel())
+        return true;
+    const QImage argb = img.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        if (!std::all_of(line, line + argb.width(), [](QRgb p) { return qAlpha(p) == 255; }))
+            return false;
+    }
+    return true;
+}
+
+// An opaque picture of at most 256 colours is stored with a palette of
+// exactly its colours: it decodes to the same pixels from a third of the
+// data, without the per-row filters of a true-colour file. The program
+// decodes the window's 2560 x 1600 background so at every start.
+QImage pngPixels(const QImage &img)
+{
+    if (!isOpaque(img))
+        return img;
+    const QImage indexed = img.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+    const QImage::Format opaque = QImage::Format_RGB32;
+    return indexed.convertToFormat(opaque) == img.convertToFormat(opaque) ? indexed : img;
+}
+
+} // namespace
+
 void ArtworkGenerator::save(const QImage &img, const QString &relPath)
 {
     const QString path = m_dir + QLatin1Char('/') + relPath;
     QDir().mkpath(QFileInfo(path).absolutePath());
     const bool bmp = relPath.endsWith(QLatin1String(".bmp"));
     // Bitmaps carry no transparency: they are painted on the panel colour already.
-    const QImage out = bmp ? img.convertToFormat(QImage::Format_RGB32) : img;
+    const QImage out = bmp ? img.convertToFormat(QImage::Format_RGB32) : pngPixels(img);
     if (!out.save(path, bmp ? "BMP" : "PNG"))
         m_errors.append(QStringLiteral("cannot write ") + path);
     m_files.append(relPath);
