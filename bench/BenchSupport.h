@@ -24,6 +24,14 @@ inline bool copyTree(const QString &from, const QString &to)
     return true;
 }
 
+// Starts the peak resident set afresh from the current one (Linux); false
+// where that is not possible.
+inline bool resetPeakResident()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+}
+
 // The peak resident set of this process in KiB, or -1 when unknown.
 inline long long peakResidentKiB()
 {

@@ -3,9 +3,10 @@
 // drop sizes are defined) against a plain chunked read of the same file in
 // the same run, page cache warm for both (16 MiB reads; a read in the
 // worker's 1 MiB pieces is timed too, the worker itself counting straight
-// from a mapped window of the file). Prints the ratio (goal: at most 1.0)
-// and the peak resident memory after a small and after the large file,
-// which must not grow with the file.
+// from mapped windows of the file; its plain reading path, which files that
+// cannot be mapped take, is timed too). Prints the ratio (goal: at most 1.0)
+// and the peak resident memory while a small and a large file are
+// previewed, which must not grow with the file.
 //
 // Usage: bench_preview [size in MiB, default 2100 | raster file] [rounds, default 3]
 // A raster file given (for example one written by rastergen) is measured
@@ -19,6 +20,7 @@
 #include "RasterFileWriter.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -100,17 +102,40 @@ double plainRead(const QString &path, qint64 chunkBytes)
     return clock.nsecsElapsed() / 1e9;
 }
 
-double preview(const QString &path, _PRNFILE_INFO *result)
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// What a preview produced, for comparing the mapped and the reading path.
+QByteArray outcome(const _PRNFILE_INFO &job)
+{
+    QByteArray all = QByteArray::number(job.state) + ' ' + QByteArray::number(int(job.ink.complete));
+    for (quint64 total : job.ink.totals)
+        all += ' ' + QByteArray::number(total);
+    return all + fileBytes(job.preview.filePath())
+        + fileBytes(
+            job.preview.path() + QLatin1Char('/') + job.file.completeBaseName() + QStringLiteral("_W.png"));
+}
+
+// Times one preview; *peakKiB: the peak resident set while it ran (-1 when unknown).
+double preview(const QString &path, _PRNFILE_INFO *result, long long *peakKiB, bool map = true)
 {
     QDir(QStringLiteral("preview")).removeRecursively();
     QPreviewPaintThread worker;
+    RasterBodyReader::Options reading;
+    reading.map = map;
+    worker.setReadOptions(reading);
     _PRNFILE_INFO job;
     job.file = QFileInfo(path);
     job.state = readPrnFileHeader(job);
+    const bool peakReset = resetPeakResident();
     QElapsedTimer clock;
     clock.start();
     worker.slot_updatePreviewInfo(&job);
     const double seconds = clock.nsecsElapsed() / 1e9;
+    *peakKiB = peakReset ? peakResidentKiB() : -1;
     *result = job;
     return seconds;
 }
@@ -123,7 +148,8 @@ int main(int argc, char *argv[])
     // A number is the size of the files to generate; anything else names a raster file to measure.
     bool isSize = true;
     const qint64 sizeMiB = argc > 1 ? QByteArray(argv[1]).toLongLong(&isSize) : 2100;
-    const QString givenFile = isSize ? QString() : QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
+    const QString givenFile
+        = isSize ? QString() : QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
     const int rounds = argc > 2 ? QByteArray(argv[2]).toInt() : 3;
 
     QTemporaryDir appDir(QDir::tempPath() + QStringLiteral("/kdvexlor_bench_preview_XXXXXX"));
@@ -151,26 +177,39 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return 1;
     }
-    preview(path, &result);
-    const long long smallPeak = peakResidentKiB();
-    std::printf("small file (8 MiB): peak resident %lld KiB\n", smallPeak);
+    long long smallPeak = -1;
+    preview(path, &result, &smallPeak);
+    std::printf("small file (8 MiB): peak resident during its preview %lld KiB\n", smallPeak);
 
     const auto measure = [&](const QString &file, const char *what) {
         const double gib = QFileInfo(file).size() / double(1 << 30);
         plainRead(file, 16 << 20); // warm the page cache
-        double bestPlain = 1e9, bestSmallChunks = 1e9, bestPreview = 1e9;
+        double bestPlain = 1e9, bestSmallChunks = 1e9, bestPreview = 1e9, bestReading = 1e9;
+        long long peak = -1, readingPeak = -1;
+        bool identical = true;
         for (int r = 0; r < rounds; ++r) {
             bestPlain = std::min(bestPlain, plainRead(file, 16 << 20));
             bestSmallChunks = std::min(bestSmallChunks, plainRead(file, QPreviewPaintThread::kChunkBytes));
-            bestPreview = std::min(bestPreview, preview(file, &result));
+            long long roundPeak = -1;
+            bestPreview = std::min(bestPreview, preview(file, &result, &roundPeak));
+            peak = std::max(peak, roundPeak);
+            const QByteArray mapped = outcome(result);
+            bestReading = std::min(bestReading, preview(file, &result, &roundPeak, false));
+            readingPeak = std::max(readingPeak, roundPeak);
+            identical = identical && outcome(result) == mapped;
         }
-        std::printf("  plain read in the worker's %lld KiB pieces: %.3f s\n",
-            QPreviewPaintThread::kChunkBytes >> 10, bestSmallChunks);
-        std::printf("%s, %.2f GiB: plain read %.3f s (%.2f GiB/s), preview + ink %.3f s (%.2f GiB/s), "
-                    "ratio %.2f; state %d, preview %s, ink plane 0 %llu, complete %d; peak resident %lld KiB\n",
+        std::printf("  plain read in the worker's %lld KiB pieces: %.3f s; preview + ink reading the file "
+                    "instead of mapping it %.3f s (ratio %.2f, peak resident %lld KiB), images and ink %s\n",
+            QPreviewPaintThread::kChunkBytes >> 10, bestSmallChunks, bestReading, bestReading / bestPlain,
+            readingPeak, identical ? "identical" : "DIFFERENT");
+        std::printf(
+            "%s, %.2f GiB: plain read %.3f s (%.2f GiB/s), preview + ink %.3f s (%.2f GiB/s), "
+            "ratio %.2f; state %d, preview %s, ink plane 0 %llu, complete %d; peak resident during the "
+            "preview %lld KiB; digest of images and ink %s\n",
             what, gib, bestPlain, gib / bestPlain, bestPreview, gib / bestPreview, bestPreview / bestPlain,
             result.state, qPrintable(result.preview.fileName()), result.ink.totals[0],
-            int(result.ink.complete), peakResidentKiB());
+            int(result.ink.complete), peak,
+            QCryptographicHash::hash(outcome(result), QCryptographicHash::Md5).toHex().constData());
     };
     if (!givenFile.isEmpty()) {
         measure(givenFile, "given file");

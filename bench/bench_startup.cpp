@@ -90,7 +90,8 @@ int startOnce(int argc, char *argv[], bool program)
         nanoseconds = frame.nanoseconds;
         processorTime = frame.processorTime;
     }
-    std::printf("%.3f %.3f\n", nanoseconds / 1e6, double(processorTime - processorStart) * 1000.0 / CLOCKS_PER_SEC);
+    std::printf(
+        "%.3f %.3f\n", nanoseconds / 1e6, double(processorTime - processorStart) * 1000.0 / CLOCKS_PER_SEC);
     return nanoseconds < 0 ? 1 : 0;
 }
 
@@ -141,7 +142,8 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "a start failed\n");
             return 1;
         }
-        std::printf("  round %d: bare window %.1f ms (processor %.1f ms), program %.1f ms (processor %.1f ms)\n",
+        std::printf(
+            "  round %d: bare window %.1f ms (processor %.1f ms), program %.1f ms (processor %.1f ms)\n",
             r + 1, b.ms, b.processorMs, p.ms, p.processorMs);
         bare = { std::min(bare.ms, b.ms), std::min(bare.processorMs, b.processorMs) };
         program = { std::min(program.ms, p.ms), std::min(program.processorMs, p.processorMs) };

@@ -54,7 +54,7 @@ void installBusHandler()
     std::call_once(once, [] {
         struct sigaction action = {};
         action.sa_sigaction = onBusError;
-        action.sa_flags = SA_SIGINFO | SA_NODEFER;
+        action.sa_flags = SA_SIGINFO;
         sigemptyset(&action.sa_mask);
         sigaction(SIGBUS, &action, &g_previousBusAction);
     });
@@ -82,6 +82,7 @@ bool runGuarded(void (*work)(void *), void *context, const uchar *from, const uc
     t_guard = {};
     return true;
 }
+
 using Window = RasterBodyReader::Window;
 
 Window mapWindow(int fd, qint64 start, qint64 length)
@@ -102,7 +103,7 @@ void unmapWindow(const Window &window)
         munmap(window.data, size_t(window.length));
 }
 #else
-void installBusHandler() {}
+void installBusHandler() { }
 qint64 pageSize()
 {
     return 65536;
@@ -190,6 +191,7 @@ bool RasterBodyReader::moveWindow(qint64 bytes)
     return false;
 #endif
 }
+
 qint64 RasterBodyReader::readIntoBuffer(qint64 bytes, const uchar **data)
 {
     if (m_buffer.size() < size_t(bytes))

@@ -447,8 +447,8 @@ private slots:
         QTest::newRow("5 planes, 2 bit, long")
             << QVector<qint32> { 3001, 150, 5, 2, 360, 600 } << qint64(-1) << 101;
         QTest::newRow("8 planes, 2 bit") << QVector<qint32> { 850, 333, 8, 2, 720, 600 } << qint64(-1) << 3;
-        QTest::newRow("body cut short") << QVector<qint32> { 1000, 1000, 4, 1, 720, 600 }
-                                        << qint64(84 + 300000 + 77) << 3;
+        QTest::newRow("body cut short")
+            << QVector<qint32> { 1000, 1000, 4, 1, 720, 600 } << qint64(84 + 300000 + 77) << 3;
         QTest::newRow("drop sizes undefined")
             << QVector<qint32> { 1000, 1000, 4, 1, 720, 600 } << qint64(-1) << 110;
     }

@@ -26,8 +26,8 @@ struct Pieces
 };
 
 // Takes pieces of the given sizes, in turn, from `from` until the file ends.
-Pieces takePieces(const QString &path, qint64 from, const QVector<qint64> &asks,
-    const RasterBodyReader::Options &options)
+Pieces takePieces(
+    const QString &path, qint64 from, const QVector<qint64> &asks, const RasterBodyReader::Options &options)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || !file.seek(from))
@@ -78,8 +78,8 @@ private slots:
         QTest::newRow("changing piece sizes")
             << qint64(777777) << QVector<qint64> { 4096, 1, 3000, 4095, 4097 } << qint64(1);
         QTest::newRow("windows of 64 KiB") << qint64(300001) << QVector<qint64> { 5000 } << qint64(65536);
-        QTest::newRow("one default window") << qint64(50000) << QVector<qint64> { 1000 }
-                                            << RasterBodyReader::Options().windowBytes;
+        QTest::newRow("one default window")
+            << qint64(50000) << QVector<qint64> { 1000 } << RasterBodyReader::Options().windowBytes;
         QTest::newRow("body shorter than a piece") << qint64(1000) << QVector<qint64> { 6500 } << qint64(1);
         QTest::newRow("no body") << qint64(84) << QVector<qint64> { 6500 } << qint64(1);
     }

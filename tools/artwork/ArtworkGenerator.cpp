@@ -169,7 +169,8 @@ QImage pngPixels(const QImage &img)
 {
     if (!isOpaque(img))
         return img;
-    const QImage indexed = img.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+    const QImage indexed
+        = img.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
     const QImage::Format opaque = QImage::Format_RGB32;
     return indexed.convertToFormat(opaque) == img.convertToFormat(opaque) ? indexed : img;
 }
