@@ -32,9 +32,7 @@ void QQuickPrint::slot_StartOrPausePrint()
         return;
     switch (m_pPrinterStatus->getStatus()) {
     case KD_STATUS_IDLE:
-        // A job still current is ended by its own answer first.
-        if (m_nCurrentRow < 0)
-            StartPrint(-1);
+        StartPrint(-1);
         break;
     // Nothing else reports a pause made here, so the display follows at once.
     case KD_STATUS_PRINTING:

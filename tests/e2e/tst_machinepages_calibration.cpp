@@ -162,8 +162,10 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(main.q_lbPrinterStatus->text(), QStringLiteral("Idle"), kTimeout);
 
         printPattern(*program, 0);
-        QTRY_VERIFY_WITH_TIMEOUT(ui.q_lbCaliPercent->text().chopped(1).toInt() >= 10, kTimeout);
-        QVERIFY2(ui.q_lbCaliPercent->text().chopped(1).toInt() < 100, qPrintable(ui.q_lbCaliPercent->text()));
+        const auto percent
+            = [&ui] { return QString(ui.q_lbCaliPercent->text()).remove(QLatin1Char('%')).toInt(); };
+        QTRY_VERIFY_WITH_TIMEOUT(percent() >= 10, kTimeout);
+        QVERIFY2(percent() < 100, qPrintable(ui.q_lbCaliPercent->text()));
         QVERIFY(program->calibration->isCalibrationRunning());
         QCOMPARE(ui.q_lbCaliPrint->text(), QStringLiteral("Start Calibration printing..."));
         QCOMPARE(ui.q_btnCaliPrint->text(), QStringLiteral("Stop"));
@@ -178,8 +180,8 @@ private slots:
         _stuTransParam *second = allocTransParam(TRANSPARAM_POINTER, 1);
         transParamPointers(second)[0] = new _JOB_INFO;
         emit program->calibration->signal_calibrationRequest(SPOOLER_CMD_START_UNCHECKED, second);
-        QTRY_VERIFY_WITH_TIMEOUT(program->messageLog().contains(
-                                     QStringLiteral("The printer is not ready, please retry later.")),
+        QTRY_VERIFY_WITH_TIMEOUT(
+            program->messageLog().contains(QStringLiteral("The printer is not ready, please retry later.")),
             kTimeout);
         QVERIFY(program->calibration->isCalibrationRunning());
         QCOMPARE(main.q_lbPrinterStatus->text(), QStringLiteral("Calibrating..."));
