@@ -357,7 +357,7 @@ private slots:
         TestAppDir appDir;
         QVERIFY(appDir.isValid());
         useBoard(appDir, QStringLiteral("speed=1"));
-        const QString path = makeRaster(appDir, QStringLiteral("long.prn"), 3 << 20);
+        const QString path = makeRaster(appDir, QStringLiteral("long.prn"), 8 << 20);
         Program program(appDir);
         loadJobs(program, { path }, { 0 });
         HeightAnswerer height(*program.window, true);
