@@ -3,6 +3,7 @@
 #include <QtGlobal>
 
 #include <future>
+#include <type_traits>
 #include <vector>
 
 class QFile;
@@ -40,7 +41,8 @@ public:
     // stopped part-way). A plain read never fails here.
     template <typename Work> bool readPiece(Work &&work)
     {
-        return guarded([](void *w) { (*static_cast<Work *>(w))(); }, &work);
+        using Callable = std::remove_reference_t<Work>;
+        return guarded([](void *w) { (*static_cast<Callable *>(w))(); }, &work);
     }
 
     struct Window
