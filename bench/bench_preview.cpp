@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -83,14 +84,32 @@ bool writeRaster(const QString &path, int planes, qint64 minBytes, bool random)
     return true;
 }
 
-// The plain limit: read the file once in chunks of chunkBytes and touch every page.
-double plainRead(const QString &path, qint64 chunkBytes)
+// Time passed and processor time used (by all threads), in seconds; a busy
+// machine disturbs the second less.
+struct Timing
 {
+    double seconds = 1e9, processorSeconds = 1e9;
+
+    static Timing since(const QElapsedTimer &clock, std::clock_t processorStart)
+    {
+        return { clock.nsecsElapsed() / 1e9, double(std::clock() - processorStart) / CLOCKS_PER_SEC };
+    }
+    void keepBest(const Timing &t)
+    {
+        seconds = std::min(seconds, t.seconds);
+        processorSeconds = std::min(processorSeconds, t.processorSeconds);
+    }
+};
+
+// The plain limit: read the file once in chunks of chunkBytes and touch every page.
+Timing plainRead(const QString &path, qint64 chunkBytes)
+{
+    const std::clock_t processorStart = std::clock();
     QElapsedTimer clock;
     clock.start();
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        return -1;
+        return {};
     std::vector<char> buffer(static_cast<size_t>(chunkBytes));
     unsigned sum = 0;
     qint64 n = 0;
@@ -99,7 +118,7 @@ double plainRead(const QString &path, qint64 chunkBytes)
             sum += unsigned(buffer[size_t(i)]);
     static volatile unsigned sink = 0;
     sink = sink + sum;
-    return clock.nsecsElapsed() / 1e9;
+    return Timing::since(clock, processorStart);
 }
 
 QByteArray fileBytes(const QString &path)
@@ -120,7 +139,7 @@ QByteArray outcome(const _PRNFILE_INFO &job)
 }
 
 // Times one preview; *peakKiB: the peak resident set while it ran (-1 when unknown).
-double preview(const QString &path, _PRNFILE_INFO *result, long long *peakKiB, bool map = true)
+Timing preview(const QString &path, _PRNFILE_INFO *result, long long *peakKiB, bool map = true)
 {
     QDir(QStringLiteral("preview")).removeRecursively();
     QPreviewPaintThread worker;
@@ -131,13 +150,14 @@ double preview(const QString &path, _PRNFILE_INFO *result, long long *peakKiB, b
     job.file = QFileInfo(path);
     job.state = readPrnFileHeader(job);
     const bool peakReset = resetPeakResident();
+    const std::clock_t processorStart = std::clock();
     QElapsedTimer clock;
     clock.start();
     worker.slot_updatePreviewInfo(&job);
-    const double seconds = clock.nsecsElapsed() / 1e9;
+    const Timing timing = Timing::since(clock, processorStart);
     *peakKiB = peakReset ? peakResidentKiB() : -1;
     *result = job;
-    return seconds;
+    return timing;
 }
 
 } // namespace
@@ -184,31 +204,33 @@ int main(int argc, char *argv[])
     const auto measure = [&](const QString &file, const char *what) {
         const double gib = QFileInfo(file).size() / double(1 << 30);
         plainRead(file, 16 << 20); // warm the page cache
-        double bestPlain = 1e9, bestSmallChunks = 1e9, bestPreview = 1e9, bestReading = 1e9;
+        Timing plain, smallChunks, mapped, reading;
         long long peak = -1, readingPeak = -1;
         bool identical = true;
         for (int r = 0; r < rounds; ++r) {
-            bestPlain = std::min(bestPlain, plainRead(file, 16 << 20));
-            bestSmallChunks = std::min(bestSmallChunks, plainRead(file, QPreviewPaintThread::kChunkBytes));
+            plain.keepBest(plainRead(file, 16 << 20));
+            smallChunks.keepBest(plainRead(file, QPreviewPaintThread::kChunkBytes));
             long long roundPeak = -1;
-            bestPreview = std::min(bestPreview, preview(file, &result, &roundPeak));
+            mapped.keepBest(preview(file, &result, &roundPeak));
             peak = std::max(peak, roundPeak);
-            const QByteArray mapped = outcome(result);
-            bestReading = std::min(bestReading, preview(file, &result, &roundPeak, false));
+            const QByteArray mappedOutcome = outcome(result);
+            reading.keepBest(preview(file, &result, &roundPeak, false));
             readingPeak = std::max(readingPeak, roundPeak);
-            identical = identical && outcome(result) == mapped;
+            identical = identical && outcome(result) == mappedOutcome;
         }
         std::printf("  plain read in the worker's %lld KiB pieces: %.3f s; preview + ink reading the file "
                     "instead of mapping it %.3f s (ratio %.2f, peak resident %lld KiB), images and ink %s\n",
-            QPreviewPaintThread::kChunkBytes >> 10, bestSmallChunks, bestReading, bestReading / bestPlain,
-            readingPeak, identical ? "identical" : "DIFFERENT");
+            QPreviewPaintThread::kChunkBytes >> 10, smallChunks.seconds, reading.seconds,
+            reading.seconds / plain.seconds, readingPeak, identical ? "identical" : "DIFFERENT");
         std::printf(
             "%s, %.2f GiB: plain read %.3f s (%.2f GiB/s), preview + ink %.3f s (%.2f GiB/s), "
-            "ratio %.2f; state %d, preview %s, ink plane 0 %llu, complete %d; peak resident during the "
-            "preview %lld KiB; digest of images and ink %s\n",
-            what, gib, bestPlain, gib / bestPlain, bestPreview, gib / bestPreview, bestPreview / bestPlain,
-            result.state, qPrintable(result.preview.fileName()), result.ink.totals[0],
-            int(result.ink.complete), peak,
+            "ratio %.2f (processor time %.3f s against %.3f s, ratio %.2f); state %d, preview %s, ink plane "
+            "0 "
+            "%llu, complete %d; peak resident during the preview %lld KiB; digest of images and ink %s\n",
+            what, gib, plain.seconds, gib / plain.seconds, mapped.seconds, gib / mapped.seconds,
+            mapped.seconds / plain.seconds, mapped.processorSeconds, plain.processorSeconds,
+            mapped.processorSeconds / plain.processorSeconds, result.state,
+            qPrintable(result.preview.fileName()), result.ink.totals[0], int(result.ink.complete), peak,
             QCryptographicHash::hash(outcome(result), QCryptographicHash::Md5).toHex().constData());
     };
     if (!givenFile.isEmpty()) {
