@@ -446,6 +446,7 @@ qint32 QPreviewPaintThread::render(QFile &raster, _PRNFILE_INFO *job)
         KDV_LOG_ERROR(g_logger, "[UI]Error: failed to read last lines from prn file.");
         readFailed = true;
     }
+    body.close(); // the file stays open until no window is being mapped
     raster.close();
 
     std::copy(std::begin(m_inkTotals), std::end(m_inkTotals), std::begin(job->ink.totals));

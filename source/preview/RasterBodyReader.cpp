@@ -130,11 +130,18 @@ RasterBodyReader::RasterBodyReader(QFile &file, qint64 pieceBytes, const Options
 
 RasterBodyReader::~RasterBodyReader()
 {
+    close();
+}
+
+void RasterBodyReader::close()
+{
 #ifdef Q_OS_UNIX
     if (m_nextWindow.valid())
         unmapWindow(m_nextWindow.get());
     unmapWindow(m_window);
 #endif
+    m_window = {};
+    m_end = m_pos;
 }
 
 qint64 RasterBodyReader::next(qint64 bytes, const uchar **data)

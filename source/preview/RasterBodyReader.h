@@ -34,6 +34,9 @@ public:
     // The next at most `bytes` (up to pieceBytes) bytes; fewer where the
     // file ends. *data is valid until the next call.
     qint64 next(qint64 bytes, const uchar **data);
+    // Releases the windows once the mapping ahead has finished; call before
+    // the file is closed (the destructor does it too). Nothing more is read.
+    void close();
     bool isMapped() const { return m_mapped; }
 
     // Runs work, which reads the last piece handed out; false when the file
@@ -63,7 +66,7 @@ private:
     QFile &m_file;
     const qint64 m_pieceBytes;
     const qint64 m_windowBytes;
-    const qint64 m_end; // file size when reading began
+    qint64 m_end; // where reading ends: the file size when it began
     qint64 m_pos; // file offset of the next piece
     bool m_mapped;
     Window m_window;
