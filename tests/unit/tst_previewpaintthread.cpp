@@ -636,32 +636,33 @@ private slots:
         for (int t = 0; t < 16; ++t)
             share[t] = quint8(int(0.73 * t));
         for (int bits : { 1, 2 })
-            for (qint64 bytes : { 1, 31, 32, 33, 63, 64, 65, 95, 130, 1000, 5000 }) {
-                QByteArray row(int(bytes), Qt::Uninitialized);
-                for (char &c : row)
-                    c = char(rng.bounded(256));
-                row[0] = char(0xFF);
-                const qint64 cover = bytes - bytes / 3;
-                std::vector<quint16> fastAcc(size_t(bytes), 7), plainAcc(size_t(bytes), 7);
-                std::vector<quint16> fastShared(size_t(bytes), 0), plainShared(size_t(bytes), 0);
-                const RasterCounting::CoverageTarget fastTargets[]
-                    = { { fastAcc.data(), nullptr }, { fastShared.data(), share } };
-                const RasterCounting::CoverageTarget plainTargets[]
-                    = { { plainAcc.data(), nullptr }, { plainShared.data(), share } };
-                RasterCounting::RowCounts fast, plain;
-                const auto *d = reinterpret_cast<const uchar *>(row.constData());
-                for (int repeat = 0; repeat < 40; ++repeat) { // enough to carry the per-byte sums over
-                    RasterCounting::countAndCoverOn(fastPath, d, bytes, bits, fast, cover, fastTargets, 2);
-                    RasterCounting::countAndCoverPlain(d, bytes, bits, plain, cover, plainTargets, 2);
+            for (qint64 bytes : { 1, 31, 32, 33, 63, 64, 65, 95, 130, 1000, 5000 })
+                for (qint64 cover : { bytes - bytes / 3, bytes, qint64(0) }) {
+                    QByteArray row(int(bytes), Qt::Uninitialized);
+                    for (char &c : row)
+                        c = char(rng.bounded(256));
+                    row[0] = char(0xFF);
+                    std::vector<quint16> fastAcc(size_t(bytes), 7), plainAcc(size_t(bytes), 7);
+                    std::vector<quint16> fastShared(size_t(bytes), 0), plainShared(size_t(bytes), 0);
+                    const RasterCounting::CoverageTarget fastTargets[]
+                        = { { fastAcc.data(), nullptr }, { fastShared.data(), share } };
+                    const RasterCounting::CoverageTarget plainTargets[]
+                        = { { plainAcc.data(), nullptr }, { plainShared.data(), share } };
+                    RasterCounting::RowCounts fast, plain;
+                    const auto *d = reinterpret_cast<const uchar *>(row.constData());
+                    for (int repeat = 0; repeat < 40; ++repeat) { // enough to carry the per-byte sums over
+                        RasterCounting::countAndCoverOn(
+                            fastPath, d, bytes, bits, fast, cover, fastTargets, 2);
+                        RasterCounting::countAndCoverPlain(d, bytes, bits, plain, cover, plainTargets, 2);
+                    }
+                    QCOMPARE(fast.ones, plain.ones);
+                    QCOMPARE(fast.twos, plain.twos);
+                    QCOMPARE(fast.threes, plain.threes);
+                    QVERIFY(fastAcc == plainAcc);
+                    QVERIFY(fastShared == plainShared);
+                    if (cover < bytes)
+                        QCOMPARE(fastAcc[size_t(cover)], quint16(7)); // nothing beyond the covered bytes
                 }
-                QCOMPARE(fast.ones, plain.ones);
-                QCOMPARE(fast.twos, plain.twos);
-                QCOMPARE(fast.threes, plain.threes);
-                QVERIFY(fastAcc == plainAcc);
-                QVERIFY(fastShared == plainShared);
-                if (cover < bytes)
-                    QCOMPARE(fastAcc[size_t(cover)], quint16(7)); // nothing beyond the covered bytes
-            }
     }
 
     void calcuInkCostChecksItsInput()
