@@ -97,13 +97,13 @@ void QQuickPrint::slot_printResponse(int nCmd, _stuTransParam *pTransParam)
         if (result != 0 && stopped) {
             endFailedPrint();
         } else if (result != 0) {
+            text = tr("Print start failed.");
+            emit signal_ErrorMessage(QStatusMessage::Error, text, QString());
             // A job that failed is neither finished nor removed; what it
             // printed before it failed goes to the history.
             recordPartlyPrintedRun();
             m_nCurrentRow = -1;
             endFailedPrint();
-            text = tr("Print start failed.");
-            emit signal_ErrorMessage(QStatusMessage::Error, text, QString());
             emit signal_calibrationResponse(CALIBRATION_FAILED);
         }
         break;
