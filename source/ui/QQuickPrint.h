@@ -189,6 +189,7 @@ private:
     // The text for the printed length: metres, or feet in inch display.
     QString withPrintedLength(const QString &metresText, const QString &feetText) const;
     QString terminatedText() const;
+    void calibrationStartAnswered(int result, QString *text);
     // Bridges to the traps and print-settings parts of the page.
     QString translatedErrorText(int nCode);
     void refreshOutputInfo();
