@@ -399,8 +399,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(
             listedPaths(appDir, QStringLiteral("FinishedList")), QStringList { path }, kTimeout);
         QTRY_COMPARE_WITH_TIMEOUT(program.form().q_lbPrinterStatus->text(), QStringLiteral("Idle"), kTimeout);
-        QVERIFY2(program.log().contains(QStringLiteral("Printing was completed(printed: 100.00m).")),
-            qPrintable(program.log()));
+        QVERIFY2(program.log().contains(completedText(printLength(8 << 20))), qPrintable(program.log()));
         QCOMPARE(program.table()->item(0, 5)->text(), QStringLiteral("100%"));
         QVERIFY(!isChecked(program, 0));
 
