@@ -8,7 +8,6 @@
 #include "PrinterSettingStore.h"
 #include "PrinterVocabulary.h"
 #include "RealDoCommandTable.h"
-#include "Spooler.h"
 
 #include <QFile>
 #include <QMutex>
@@ -450,8 +449,7 @@ bool RealDo::printCalibration(_stuTransParam *)
     return true;
 }
 
-void registerRealDoDevice()
+QObject *createRealDoDevice(int printerId, int extra)
 {
-    Spooler::setDeviceFactory(
-        [](int printerId, int extra) -> QObject * { return new RealDo(printerId, extra); });
+    return new RealDo(printerId, extra);
 }
