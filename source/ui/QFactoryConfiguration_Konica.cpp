@@ -75,8 +75,8 @@ QFactoryConfiguration_Konica::~QFactoryConfiguration_Konica()
 void QFactoryConfiguration_Konica::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    // The head type and translated items may be wider than the boxes the form draws.
-    WholeTexts::fitCombosToItems(this);
+    // The head type, translated items and captions may be wider than the form draws them.
+    WholeTexts::fitToTexts(this);
 }
 
 int QFactoryConfiguration_Konica::Initialize()

@@ -103,8 +103,8 @@ int QPrinterParamSetting_Konica::Initialize()
 void QPrinterParamSetting_Konica::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    // Translated items may be wider than the boxes the form draws.
-    WholeTexts::fitCombosToItems(this);
+    // Translated items and captions may be wider than the form draws them.
+    WholeTexts::fitToTexts(this);
 }
 
 void QPrinterParamSetting_Konica::disableWidgets()

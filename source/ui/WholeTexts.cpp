@@ -2,8 +2,10 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTextDocument>
 
 #include <algorithm>
 
@@ -37,13 +39,18 @@ namespace {
         return kProbeWidth - field.width();
     }
 
-    void fitCombo(QComboBox *combo)
+    void widenTo(QWidget *widget, int needed)
     {
-        const int needed = widestItem(combo) + frameAndArrowWidth(combo) + kLabelReserve;
-        if (combo->minimumWidth() >= needed)
+        if (widget->minimumWidth() >= needed)
             return;
-        combo->setMaximumWidth(std::max(combo->maximumWidth(), needed));
-        combo->setMinimumWidth(needed);
+        widget->setMaximumWidth(std::max(widget->maximumWidth(), needed));
+        widget->setMinimumWidth(needed);
+    }
+
+    bool isOneLineCaption(const QLabel *label)
+    {
+        return !label->wordWrap() && !label->text().isEmpty() && label->textFormat() != Qt::RichText
+            && !Qt::mightBeRichText(label->text());
     }
 
 } // namespace
@@ -54,11 +61,16 @@ void fitSectionsToTitles(QHeaderView *header, int minimumWidth)
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
 }
 
-void fitCombosToItems(QWidget *page)
+void fitToTexts(QWidget *page)
 {
     const QList<QComboBox *> combos = page->findChildren<QComboBox *>();
     for (QComboBox *combo : combos)
-        fitCombo(combo);
+        widenTo(combo, widestItem(combo) + frameAndArrowWidth(combo) + kLabelReserve);
+    const QList<QLabel *> labels = page->findChildren<QLabel *>();
+    for (QLabel *label : labels) {
+        if (isOneLineCaption(label))
+            widenTo(label, label->minimumSizeHint().width());
+    }
 }
 
 } // namespace WholeTexts

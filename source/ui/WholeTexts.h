@@ -13,9 +13,11 @@ namespace WholeTexts {
 void fitSectionsToTitles(QHeaderView *header, int minimumWidth);
 
 // Widens every combo box of `page` whose widest item does not fit beside its
-// drop-down arrow: its minimum grows to fit, and its maximum with it. A box
-// never becomes narrower. The width depends on the style sheet's borders, so
-// call it once the page is polished, from its showEvent.
-void fitCombosToItems(QWidget *page);
+// drop-down arrow, and every one-line caption narrower than its text: the
+// minimum grows to fit, and the maximum with it. Nothing becomes narrower, so
+// a wider combo box cannot squeeze its neighbours' captions either. Widths
+// depend on the style sheet's borders: call it once the page is polished,
+// from its showEvent.
+void fitToTexts(QWidget *page);
 
 } // namespace WholeTexts

@@ -333,10 +333,10 @@ QStringList layoutFaults(QWidget *top)
 }
 
 // What the pages fill at run time: the column titles of their tables and
-// the items of their lists.
+// the items of their lists, and the captions beside lists widened for them.
 QStringList runTimeFaults(QWidget *page)
 {
-    return clippedHeaders(page) + clippedFields<QComboBox>(page);
+    return clippedHeaders(page) + clippedFields<QComboBox>(page) + clippedCaptions(page);
 }
 
 // The shipped translation of `language` installed as the program's start-up does.
