@@ -26,10 +26,11 @@ class QImage;
 //
 // The raster file is only ever opened read-only, and a pipe or device named
 // as one is not opened at all. Memory stays bounded whatever the file's
-// size: one mapped window of the file or, where it cannot be mapped, one
-// buffer of at most one block, kChunkBytes or one raster line (whichever is
-// larger of the last two); sums per preview column; and the preview images
-// (at most kMaxPreviewPixels each, else none is made).
+// size: two mapped windows of the file (the one read and the next) or,
+// where it cannot be mapped, one buffer of at most one block, kChunkBytes
+// or one raster line (whichever is larger of the last two); sums per
+// preview column; and the preview images (at most kMaxPreviewPixels each,
+// else none is made).
 class QPreviewPaintThread : public QObject
 {
     Q_OBJECT
