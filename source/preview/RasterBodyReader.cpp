@@ -1,9 +1,11 @@
 #include "RasterBodyReader.h"
 
 #include <QFile>
+#include <QRunnable>
+#include <QSemaphore>
+#include <QThreadPool>
 
 #include <algorithm>
-#include <system_error>
 
 #ifdef Q_OS_UNIX
 #include <atomic>
@@ -112,6 +114,45 @@ qint64 pageSize()
 
 } // namespace
 
+// Releases the window before and maps the next one, on the pool's thread or,
+// taken back from its queue when needed before it started, on the reader's.
+class RasterBodyReader::Ahead : public QRunnable
+{
+public:
+    Ahead(int fd, qint64 start, qint64 length, const Window &before)
+        : m_fd(fd)
+        , m_start(start)
+        , m_length(length)
+        , m_before(before)
+    {
+        setAutoDelete(false);
+    }
+
+    void run() override
+    {
+#ifdef Q_OS_UNIX
+        unmapWindow(m_before);
+        m_window = mapWindow(m_fd, m_start, m_length);
+#endif
+        m_done.release();
+    }
+
+    Window take(QThreadPool &pool)
+    {
+        if (pool.tryTake(this))
+            run();
+        m_done.acquire();
+        return m_window;
+    }
+
+private:
+    const int m_fd;
+    const qint64 m_start, m_length;
+    const Window m_before;
+    Window m_window;
+    QSemaphore m_done;
+};
+
 RasterBodyReader::RasterBodyReader(QFile &file, qint64 pieceBytes, const Options &options)
     : m_file(file)
     , m_pieceBytes(std::max<qint64>(1, pieceBytes))
@@ -124,8 +165,11 @@ RasterBodyReader::RasterBodyReader(QFile &file, qint64 pieceBytes, const Options
     , m_mapped(false) // read only: the windows are made with POSIX calls
 #endif
 {
-    if (m_mapped)
-        installBusHandler();
+    if (!m_mapped)
+        return;
+    installBusHandler();
+    m_pool = std::make_unique<QThreadPool>();
+    m_pool->setMaxThreadCount(1);
 }
 
 RasterBodyReader::~RasterBodyReader()
@@ -136,10 +180,12 @@ RasterBodyReader::~RasterBodyReader()
 void RasterBodyReader::close()
 {
 #ifdef Q_OS_UNIX
-    if (m_nextWindow.valid())
-        unmapWindow(m_nextWindow.get());
+    if (m_ahead)
+        unmapWindow(m_ahead->take(*m_pool));
     unmapWindow(m_window);
 #endif
+    m_ahead.reset();
+    m_pool.reset();
     m_window = {};
     m_end = m_pos;
 }
@@ -162,15 +208,16 @@ qint64 RasterBodyReader::next(qint64 bytes, const uchar **data)
 
 // The window that holds the next piece becomes current: the one mapped
 // ahead when it does, else one mapped here. Then the window before is
-// released and the one after mapped on another thread; windows overlap by a
-// piece, so whatever piece crosses this window's end lies within the next.
+// released and the one after mapped ahead; windows overlap by a piece, so
+// whatever piece crosses this window's end lies within the next.
 bool RasterBodyReader::moveWindow(qint64 bytes)
 {
 #ifdef Q_OS_UNIX
     const int fd = m_file.handle();
     const auto pageStart = [](qint64 offset) { return offset - offset % pageSize(); };
     const Window before = m_window;
-    Window window = m_nextWindow.valid() ? m_nextWindow.get() : Window();
+    Window window = m_ahead ? m_ahead->take(*m_pool) : Window();
+    m_ahead.reset();
     if (!window.holds(m_pos, bytes)) {
         unmapWindow(window);
         const qint64 start = pageStart(m_pos);
@@ -183,15 +230,8 @@ bool RasterBodyReader::moveWindow(qint64 bytes)
         return window.data != nullptr;
     }
     const qint64 start = pageStart(windowEnd - m_pieceBytes);
-    const qint64 length = std::min(m_windowBytes, m_end - start);
-    try {
-        m_nextWindow = std::async(std::launch::async, [fd, start, length, before] {
-            unmapWindow(before);
-            return mapWindow(fd, start, length);
-        });
-    } catch (const std::system_error &) { // no thread to spare: map the next one when it is needed
-        unmapWindow(before);
-    }
+    m_ahead = std::make_unique<Ahead>(fd, start, std::min(m_windowBytes, m_end - start), before);
+    m_pool->start(m_ahead.get());
     return true;
 #else
     Q_UNUSED(bytes);

@@ -2,20 +2,22 @@
 
 #include <QtGlobal>
 
-#include <future>
+#include <memory>
 #include <type_traits>
 #include <vector>
 
 class QFile;
+class QThreadPool;
 
 // Hands out a raster file's body piece by piece, in order, from the file's
 // current position. Where the file can be mapped, a piece points straight
 // into the page cache through a window of the file that moves on with the
 // pieces, so nothing is copied and resident memory stays at two windows
 // whatever the file's size: while pieces are taken from one, the next is
-// mapped on another thread, and the one before released. Where the file
-// cannot be mapped, pieces are read into one buffer. Both ways give the same
-// bytes and end at the same place.
+// mapped on a thread of the reader's own, and the one before released (or
+// here, when that thread has not come to it by the time it is needed). Where
+// the file cannot be mapped, pieces are read into one buffer. Both ways give
+// the same bytes and end at the same place.
 class RasterBodyReader
 {
 public:
@@ -70,6 +72,8 @@ private:
     qint64 m_pos; // file offset of the next piece
     bool m_mapped;
     Window m_window;
-    std::future<Window> m_nextWindow; // being mapped while m_window is read
+    class Ahead;
+    std::unique_ptr<Ahead> m_ahead; // the next window, mapped while m_window is read
+    std::unique_ptr<QThreadPool> m_pool; // one thread
     std::vector<uchar> m_buffer;
 };
