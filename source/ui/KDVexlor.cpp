@@ -423,7 +423,8 @@ bool KDVexlor::askStopAndQuit(Work work)
     VexlorMessage box;
     box.setMessage(tr("Quit"), text, 2);
     const bool stop = box.exec() == VexlorMessage::Yes;
-    KDV_LOG_INFO(g_logger, "[UI]Closing while the printer works: %s", stop ? "stop and quit" : "keep working");
+    KDV_LOG_INFO(
+        g_logger, "[UI]Closing while the printer works: %s", stop ? "stop and quit" : "keep working");
     return stop;
 }
 
