@@ -22,7 +22,7 @@
 #include "VexlorMessage.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
@@ -366,9 +366,12 @@ void KDVexlor::closeEvent(QCloseEvent *event)
         return;
     }
     event->accept();
-    // Another window of the program (the estimated ink, for one) must not
-    // keep it running unseen once the main window has gone.
-    QCoreApplication::quit();
+    // The program ends with its main window: another window of it (the
+    // estimated ink, for one) must not keep it running unseen.
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window != this && window->isVisible())
+            window->close();
+    }
 }
 
 KDVexlor::Work KDVexlor::runningPrint() const

@@ -77,8 +77,8 @@ public slots:
 
 protected:
     // Closing while the printer works asks first: keep working, or stop the
-    // work and quit. Closing always ends the program, whatever other window
-    // is still open.
+    // work and quit. Closing closes the program's other windows too, so that
+    // the program ends.
     void closeEvent(QCloseEvent *event) override;
 #ifdef Q_OS_WIN
     bool nativeEvent(const QByteArray &eventType, void *message, long *result) override;
