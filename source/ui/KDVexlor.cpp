@@ -21,8 +21,8 @@
 #include "Spooler.h"
 #include "VexlorMessage.h"
 
-#include <QCloseEvent>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>

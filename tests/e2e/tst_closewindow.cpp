@@ -94,7 +94,8 @@ private slots:
 
         VexlorMessage::setNextAnswer(VexlorMessage::No);
         QVERIFY(!closeAsWindowManager(*window));
-        QVERIFY(VexlorMessage::lastText().startsWith(QLatin1String("The printer is carrying out a command.")));
+        QVERIFY(
+            VexlorMessage::lastText().startsWith(QLatin1String("The printer is carrying out a command.")));
         QVERIFY(window->isVisible());
         QCOMPARE(spoolerState(*window), int(Spooler::STATE_MAINTAIN));
 

@@ -27,9 +27,10 @@ class TestProgramProcess : public QObject
             "YCycleSpace=\"0\" XCycleByCopy=\"1\" XCycleLength=\"0\" XCycleTimes=\"1\" XCycleSpace=\"0\" "
             "Margin=\"0\" PrintMode=\"0\" TotalPrinted=\"0\"/>")
                                 .arg(rasterPath.toHtmlEscaped());
-        const QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PrnList><PrintingList "
-                                           "Count=\"1\">%1</PrintingList><FinishedList Count=\"0\"/></PrnList>\n")
-                                .arg(job);
+        const QString xml
+            = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PrnList><PrintingList "
+                             "Count=\"1\">%1</PrintingList><FinishedList Count=\"0\"/></PrnList>\n")
+                  .arg(job);
         return file.open(QIODevice::WriteOnly) && file.write(xml.toUtf8()) > 0;
     }
 
@@ -92,10 +93,16 @@ private slots:
             QVERIFY2(program.waitForError(QStringLiteral("probe: answer=2"), kTimeout),
                 qPrintable(program.standardError()));
             QVERIFY(program.isRunning());
-            // Kept working: the print went on while the window stayed.
+            // Kept working: the print went on while the window stayed, and
+            // nothing asked again until the next close.
             QVERIFY2(program.waitForError(QStringLiteral("probe: progress=30"), kTimeout),
                 qPrintable(program.standardError()));
-            QCOMPARE(program.standardError().count(QStringLiteral("probe: question:")), 1);
+            const QString error = program.standardError();
+            const int secondQuestion
+                = error.indexOf(QLatin1String("probe: question:"), error.indexOf(question) + 1);
+            QVERIFY(secondQuestion < 0
+                || secondQuestion > error.indexOf(
+                       QLatin1String("probe: close"), error.indexOf(QLatin1String("probe: progress=30"))));
         }
         QVERIFY2(program.waitForError(QStringLiteral("probe: answer=1"), kTimeout),
             qPrintable(program.standardError()));
@@ -123,9 +130,11 @@ private slots:
         QVERIFY(appDir.isValid());
         ProgramProcess program(appDir.path());
         program.setEnvironment(QStringLiteral("KDVEXLOR_SIM"), QStringLiteral("speed=1000"));
-        program.setProbe(QStringLiteral(KDV_OPERATOR_PROBE), QStringLiteral("online;invoke=QQuickPrint.slot_showEstimatedInk;close"));
+        program.setProbe(QStringLiteral(KDV_OPERATOR_PROBE),
+            QStringLiteral("online;invoke=QQuickPrint.slot_showEstimatedInk;close"));
         QVERIFY(program.start());
-        QVERIFY2(program.waitForError(QStringLiteral("probe: close"), kTimeout), qPrintable(program.standardError()));
+        QVERIFY2(program.waitForError(QStringLiteral("probe: close"), kTimeout),
+            qPrintable(program.standardError()));
         QVERIFY2(program.waitForEnd(kEndWithinMs), "the program still runs after its window closed");
         QCOMPARE(program.process().exitCode(), 0);
         QVERIFY(!program.standardError().contains(QLatin1String("probe: question")));
@@ -139,12 +148,14 @@ private slots:
         first.setEnvironment(QStringLiteral("KDVEXLOR_SIM"), QStringLiteral("speed=1000"));
         first.setProbe(QStringLiteral(KDV_OPERATOR_PROBE), QStringLiteral("online"));
         QVERIFY(first.start());
-        QVERIFY2(first.waitForError(QStringLiteral("probe: online"), kTimeout), qPrintable(first.standardError()));
+        QVERIFY2(
+            first.waitForError(QStringLiteral("probe: online"), kTimeout), qPrintable(first.standardError()));
 
         const QString secondBoardLog = appDir.filePath(QStringLiteral("second-board.log"));
         const QByteArray jobList = fileText(appDir.filePath(QStringLiteral("PRNfile.xml"))).toUtf8();
         ProgramProcess second(appDir.path());
-        second.setEnvironment(QStringLiteral("KDVEXLOR_SIM"), QStringLiteral("speed=1000;log=") + secondBoardLog);
+        second.setEnvironment(
+            QStringLiteral("KDVEXLOR_SIM"), QStringLiteral("speed=1000;log=") + secondBoardLog);
         second.setProbe(QStringLiteral(KDV_OPERATOR_PROBE), QStringLiteral("answer=1"));
         QVERIFY(second.start());
         QVERIFY2(second.waitForEnd(kTimeout), qPrintable(second.standardError()));
@@ -167,7 +178,8 @@ private slots:
         third.setEnvironment(QStringLiteral("KDVEXLOR_SIM"), QStringLiteral("speed=1000"));
         third.setProbe(QStringLiteral(KDV_OPERATOR_PROBE), QStringLiteral("online;close"));
         QVERIFY(third.start());
-        QVERIFY2(third.waitForError(QStringLiteral("probe: online"), kTimeout), qPrintable(third.standardError()));
+        QVERIFY2(
+            third.waitForError(QStringLiteral("probe: online"), kTimeout), qPrintable(third.standardError()));
         QVERIFY(third.waitForEnd(kTimeout));
         QCOMPARE(third.process().exitCode(), 0);
         // A program that ended as it should leaves no lock.

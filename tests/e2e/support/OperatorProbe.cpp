@@ -132,7 +132,8 @@ private:
             return true;
         }
         if (name == QLatin1String("invoke"))
-            return invoke(window, argument.section(QLatin1Char('.'), 0, 0), argument.section(QLatin1Char('.'), 1));
+            return invoke(
+                window, argument.section(QLatin1Char('.'), 0, 0), argument.section(QLatin1Char('.'), 1));
         report(QStringLiteral("unknown step ") + name);
         return false;
     }
@@ -144,7 +145,8 @@ private:
             return false;
         auto *text = box->findChild<QLabel *>(QStringLiteral("q_lbmessage"));
         report(QStringLiteral("question: %1 | %2")
-                   .arg(box->windowTitle(), text ? text->text().replace(QLatin1Char('\n'), QLatin1Char(' ')) : QString()));
+                   .arg(box->windowTitle(),
+                       text ? text->text().replace(QLatin1Char('\n'), QLatin1Char(' ')) : QString()));
         return clickButton(box, button == 1 ? QStringLiteral("q_btnYes") : QStringLiteral("q_btnNo"));
     }
 
@@ -168,7 +170,8 @@ void startProbe()
         return;
     // Started from the event loop: the application is still being built here.
     QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [script] { new Probe(script, QCoreApplication::instance()); }, Qt::QueuedConnection);
+        QCoreApplication::instance(), [script] { new Probe(script, QCoreApplication::instance()); },
+        Qt::QueuedConnection);
 }
 
 } // namespace
