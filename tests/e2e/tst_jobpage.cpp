@@ -10,7 +10,6 @@
 #include "VexlorMessage.h"
 #include "support/TestAppDir.h"
 
-#include <QDomDocument>
 #include <QFile>
 #include <QHeaderView>
 #include <QPushButton>
@@ -114,18 +113,7 @@ class TestJobPage : public QObject
     // The FilePathName attributes of one list of PRNfile.xml.
     static QStringList listedPaths(const TestAppDir &dir, const QString &list)
     {
-        QFile file(dir.filePath(QStringLiteral("PRNfile.xml")));
-        if (!file.open(QIODevice::ReadOnly))
-            return { QStringLiteral("<no file>") };
-        QDomDocument document;
-        if (!document.setContent(&file))
-            return { QStringLiteral("<unparsable>") };
-        QStringList paths;
-        const QDomElement element = document.documentElement().firstChildElement(list);
-        for (QDomElement job = element.firstChildElement(QStringLiteral("Job")); !job.isNull();
-             job = job.nextSiblingElement(QStringLiteral("Job")))
-            paths << job.attribute(QStringLiteral("FilePathName"));
-        return paths;
+        return dir.listedJobs(list);
     }
 
     // The operator's preparation: the printer online, the files added and the

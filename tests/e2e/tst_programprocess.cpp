@@ -2,7 +2,6 @@
 #include "support/ProgramProcess.h"
 #include "support/TestAppDir.h"
 
-#include <QDomDocument>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QtTest>
@@ -41,19 +40,6 @@ class TestProgramProcess : public QObject
         format.height = RasterFileWriter::heightForSize(format, 12 * 1024 * 1024);
         const QString path = dir.filePath(QStringLiteral("banner.prn"));
         return RasterFileWriter::write(path, format) && writeJobList(dir, path) ? path : QString();
-    }
-
-    static QStringList finishedJobs(const TestAppDir &dir)
-    {
-        QFile file(dir.filePath(QStringLiteral("PRNfile.xml")));
-        QDomDocument document;
-        if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file))
-            return { QStringLiteral("<unreadable>") };
-        QStringList paths;
-        const QDomElement list = document.documentElement().firstChildElement(QStringLiteral("FinishedList"));
-        for (QDomElement job = list.firstChildElement(); !job.isNull(); job = job.nextSiblingElement())
-            paths << job.attribute(QStringLiteral("FilePathName"));
-        return paths;
     }
 
     static QString fileText(const QString &path)
@@ -117,7 +103,7 @@ private slots:
         // Stopped as Stop stops it, and recorded as terminated.
         const QString board = fileText(boardLog);
         QVERIFY(board.contains(QLatin1String("Printer_Abort() print ended")));
-        QCOMPARE(finishedJobs(appDir), QStringList { job });
+        QCOMPARE(appDir.listedJobs(QStringLiteral("FinishedList")), QStringList { job });
         QVERIFY(fileText(appDir.filePath(QStringLiteral("loguser.txt")))
                     .contains(QLatin1String("Printing was terminated")));
     }

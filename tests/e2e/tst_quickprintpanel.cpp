@@ -18,7 +18,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
-#include <QDomDocument>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
@@ -38,16 +37,7 @@ class tst_QuickPrintPanel : public QObject
 
     static QStringList finishedPaths(const TestAppDir &dir)
     {
-        QFile file(dir.filePath(QStringLiteral("PRNfile.xml")));
-        QDomDocument document;
-        if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file))
-            return { QStringLiteral("<unreadable>") };
-        QStringList paths;
-        const QDomElement list = document.documentElement().firstChildElement(QStringLiteral("FinishedList"));
-        for (QDomElement job = list.firstChildElement(QStringLiteral("Job")); !job.isNull();
-             job = job.nextSiblingElement(QStringLiteral("Job")))
-            paths << job.attribute(QStringLiteral("FilePathName"));
-        return paths;
+        return dir.listedJobs(QStringLiteral("FinishedList"));
     }
 
     // Runs the history dialog from its button; `act` works in it while it is
