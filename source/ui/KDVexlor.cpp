@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
@@ -320,9 +321,10 @@ int KDVexlor::Uninitialize()
     // The device thread streams a job inside one driver call after another,
     // and the Spooler waits for it; a print left running (held for good when
     // paused) would hold this shutdown until the job's end.
-    if (runningPrint() != Work::None) {
-        KDV_LOG_INFO(g_logger, "[UI]A print was still running at shutdown: it is aborted.");
-        PrinterDriver::instance().Printer_Abort();
+    const Work print = runningPrint();
+    if (print != Work::None) {
+        KDV_LOG_INFO(g_logger, "[UI]A print was still running at shutdown: it is stopped.");
+        stopWork(print);
     }
     stopDriverNotifications();
     if (m_pStatusMessage) {
@@ -346,6 +348,10 @@ int KDVexlor::Uninitialize()
     }
     delete g_pSpooler;
     g_pSpooler = nullptr;
+    // What the Spooler answered as it stopped (an aborted print above all)
+    // still reaches the job page: it records the job and frees the requests.
+    if (m_pQuickPrint)
+        QCoreApplication::sendPostedEvents(m_pQuickPrint, QEvent::MetaCall);
     return 0;
 }
 

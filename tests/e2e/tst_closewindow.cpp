@@ -107,7 +107,7 @@ private slots:
     }
 
     // However the window goes, a paused print (whose send the board holds)
-    // must not hold the program's end.
+    // must not hold the program's end, and the job is recorded as ended.
     void destroyingTheWindowDuringAPausedPrintEnds()
     {
         useFastVirtualPrinter("speed=0.25");
@@ -142,6 +142,8 @@ private slots:
         window.reset();
         QVERIFY2(clock.elapsed() < kEndWithinMs, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(g_pSpoolerThread, nullptr);
+        // The aborted print's answer still closed the job.
+        QCOMPARE(appDir.listedJobs(QStringLiteral("FinishedList")), QStringList { path });
     }
 };
 
