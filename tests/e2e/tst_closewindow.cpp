@@ -5,6 +5,7 @@
 #include "Spooler.h"
 #include "VexlorMessage.h"
 #include "support/FastVirtualPrinter.h"
+#include "support/JobListFile.h"
 #include "support/TestAppDir.h"
 
 #include <QCloseEvent>
@@ -143,7 +144,7 @@ private slots:
         QVERIFY2(clock.elapsed() < kEndWithinMs, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(g_pSpoolerThread, nullptr);
         // The aborted print's answer still closed the job.
-        QCOMPARE(appDir.listedJobs(QStringLiteral("FinishedList")), QStringList { path });
+        QCOMPARE(JobListFile::paths(appDir, QStringLiteral("FinishedList")), QStringList { path });
     }
 };
 

@@ -1,5 +1,6 @@
 #include "RasterFileWriter.h"
 #include "support/ProgramProcess.h"
+#include "support/JobListFile.h"
 #include "support/TestAppDir.h"
 
 #include <QElapsedTimer>
@@ -103,7 +104,7 @@ private slots:
         // Stopped as Stop stops it, and recorded as terminated.
         const QString board = fileText(boardLog);
         QVERIFY(board.contains(QLatin1String("Printer_Abort() print ended")));
-        QCOMPARE(appDir.listedJobs(QStringLiteral("FinishedList")), QStringList { job });
+        QCOMPARE(JobListFile::paths(appDir, QStringLiteral("FinishedList")), QStringList { job });
         QVERIFY(fileText(appDir.filePath(QStringLiteral("loguser.txt")))
                     .contains(QLatin1String("Printing was terminated")));
     }

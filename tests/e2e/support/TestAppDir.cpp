@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -104,20 +103,4 @@ bool TestAppDir::setSetting(const QString &section, const QString &key, const QS
     QFile file(settingsFile());
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)
         && file.write(lines.join(QLatin1Char('\n')).toUtf8()) >= 0;
-}
-
-QStringList TestAppDir::listedJobs(const QString &list) const
-{
-    QFile file(filePath(QStringLiteral("PRNfile.xml")));
-    if (!file.open(QIODevice::ReadOnly))
-        return { QStringLiteral("<no file>") };
-    QDomDocument document;
-    if (!document.setContent(&file))
-        return { QStringLiteral("<unparsable>") };
-    QStringList paths;
-    const QDomElement element = document.documentElement().firstChildElement(list);
-    for (QDomElement job = element.firstChildElement(QStringLiteral("Job")); !job.isNull();
-         job = job.nextSiblingElement(QStringLiteral("Job")))
-        paths << job.attribute(QStringLiteral("FilePathName"));
-    return paths;
 }

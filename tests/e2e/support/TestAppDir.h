@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QStringList>
 #include <QTemporaryDir>
 
 // A fresh application directory for one test: the shipped data files
@@ -27,9 +26,6 @@ public:
     // The value text of a key in a section of the settings file (the part
     // before any ';' comment, trimmed); empty when absent.
     QString setting(const QString &section, const QString &key) const;
-    // The FilePathName of every job in a list of PRNfile.xml ("PrintingList"
-    // or "FinishedList"); one marker entry when the file is missing or unparsable.
-    QStringList listedJobs(const QString &list) const;
     // Rewrites the value of an existing key line; false when there is none.
     bool setSetting(const QString &section, const QString &key, const QString &value);
 
