@@ -1,6 +1,7 @@
 #include "FileDialogs.h"
 #include "KDVexlor.h"
 #include "QHeightSystem.h"
+#include "QPrinterParamSetting_Konica.h"
 #include "RasterFileWriter.h"
 #include "Spooler.h"
 #include "VexlorMessage.h"
@@ -10,6 +11,7 @@
 
 #include <QCloseEvent>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QPushButton>
 #include <QSettings>
 #include <QTableWidget>
@@ -105,6 +107,40 @@ private slots:
         // Stopped as the page's stop button stops it, then closed.
         QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), kEndWithinMs);
         QCOMPARE(spoolerState(*window), int(Spooler::STATE_IDLE));
+    }
+
+    // A calibration print lasts until the board has printed the pattern.
+    void closingDuringACalibrationPrint()
+    {
+        useFastVirtualPrinter("speed=0.5");
+        TestAppDir appDir;
+        QVERIFY(appDir.isValid());
+        auto window = shownWindow();
+        QVERIFY(waitOnline(*window));
+        QHeightSystem *height = window->heightSystem();
+        QTimer confirm;
+        connect(&confirm, &QTimer::timeout, height, [height] {
+            if (height->isVisible())
+                height->findChild<QPushButton *>(QStringLiteral("Btn_StartPrint"))->click();
+        });
+        confirm.start(5);
+        auto *calibration = window->findChild<QPrinterParamSetting_Konica *>();
+        QVERIFY(calibration);
+        window->findChild<QPushButton *>(QStringLiteral("q_btnCaliPrint"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(calibration->isCalibrationRunning(), kTimeout);
+
+        VexlorMessage::setNextAnswer(VexlorMessage::No);
+        QVERIFY(!closeAsWindowManager(*window));
+        QVERIFY(VexlorMessage::lastText().startsWith(QLatin1String("A calibration image is printing.")));
+        QVERIFY(calibration->isCalibrationRunning());
+
+        VexlorMessage::setNextAnswer(VexlorMessage::Yes);
+        closeAsWindowManager(*window);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), kEndWithinMs);
+        QVERIFY(!calibration->isCalibrationRunning());
+        // Stopped as the page's own stop button stops it.
+        QCOMPARE(calibration->findChild<QLabel *>(QStringLiteral("q_lbCaliPrint"))->text(),
+            QStringLiteral("Calibration printing was terminated."));
     }
 
     // However the window goes, a paused print (whose send the board holds)
