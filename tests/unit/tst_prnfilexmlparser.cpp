@@ -323,6 +323,45 @@ private slots:
         QVERIFY(restarted.damagedFilePath().isEmpty());
     }
 
+    // Index i of remove and update is job i as read, in both lists, whatever
+    // comments stand between the jobs.
+    void indexesCountJobsOnly()
+    {
+        const QByteArray p
+            = "RIPSoft=\"0\" TotalPrinted=\"1\" YCycleByCopy=\"1\" YCycleLength=\"2\" YCycleTimes=\"3\" "
+              "YCycleSpace=\"4\" XCycleByCopy=\"0\" XCycleLength=\"5\" XCycleTimes=\"6\" "
+              "XCycleSpace=\"7\" Margin=\"8\" PrintMode=\"9\"";
+        const QByteArray f = "RIPSoft=\"0\" LatestPrinted=\"1.5\" PrintDate=\"d\" PrintTime=\"t\"";
+        QVERIFY(writeAll(xmlPath(),
+            "<PrnList><PrintingList Count=\"2\"><!--1--><Job FilePathName=\"/j/a\" " + p
+                + "/><!--2--><Job FilePathName=\"/j/b\" " + p
+                + "/></PrintingList><FinishedList Count=\"2\"><!--1--><Job FilePathName=\"/j/y\" " + f
+                + "/><!--2--><Job FilePathName=\"/j/z\" " + f + "/></FinishedList></PrnList>"));
+        {
+            QPrnFileXMLParser parser;
+            QCOMPARE(parser.Init(), 0);
+            QList<_PRNFILE_INFO> printing, finished;
+            QCOMPARE(parser.readPrnLists(&printing, &finished), 0);
+            QVERIFY(parser.damagedFilePath().isEmpty());
+            printing[1].PrintMode = 77;
+            QCOMPARE(parser.updatePrnFile(&printing[1], 1), 0);
+            QCOMPARE(parser.removePrnFile(0, QPrnFileXMLParser::PrintingList), 0);
+            QCOMPARE(parser.removePrnFile(1, QPrnFileXMLParser::FinishedList), 0);
+            QCOMPARE(parser.removePrnFile(1, QPrnFileXMLParser::FinishedList), 0); // past the end now
+        }
+        QPrnFileXMLParser reader;
+        QCOMPARE(reader.Init(), 0);
+        QList<_PRNFILE_INFO> printing, finished;
+        QCOMPARE(reader.readPrnLists(&printing, &finished), 0);
+        QCOMPARE(printing.size(), 1);
+        QCOMPARE(printing[0].file.fileName(), QStringLiteral("b"));
+        QCOMPARE(printing[0].PrintMode, 77);
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished[0].file.fileName(), QStringLiteral("y"));
+        QCOMPARE(reader.printingCount(), 1);
+        QCOMPARE(reader.finishedCount(), 1);
+    }
+
     // Texts that XML cannot hold, or that stand for bytes of a file name that
     // did not decode, are refused; the file stays as it was.
     void unstorableTextsAreRefused_data()
