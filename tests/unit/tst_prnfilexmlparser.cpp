@@ -58,6 +58,13 @@ _PRNFILE_INFO finishedJob(const QString &path, int n)
     return job;
 }
 
+// The attributes of a job of each list, read back without a bad value.
+const QByteArray kPrintingAttributes
+    = "RIPSoft=\"0\" TotalPrinted=\"1\" YCycleByCopy=\"1\" YCycleLength=\"2\" YCycleTimes=\"3\" "
+      "YCycleSpace=\"4\" XCycleByCopy=\"0\" XCycleLength=\"5\" XCycleTimes=\"6\" XCycleSpace=\"7\" "
+      "Margin=\"8\" PrintMode=\"9\"";
+const QByteArray kFinishedAttributes = "RIPSoft=\"0\" LatestPrinted=\"1.5\" PrintDate=\"d\" PrintTime=\"t\"";
+
 // The child side of the kill test: keeps adding jobs, each add saving the
 // whole file, until it is killed.
 int saveLoop(const QString &appDir)
@@ -196,11 +203,7 @@ private slots:
         QTest::addColumn<QStringList>("printing"); // file names read
         QTest::addColumn<QStringList>("finished");
         QTest::addColumn<bool>("keptAside");
-        const QByteArray p
-            = "RIPSoft=\"0\" TotalPrinted=\"1\" YCycleByCopy=\"1\" YCycleLength=\"2\" YCycleTimes=\"3\" "
-              "YCycleSpace=\"4\" XCycleByCopy=\"0\" XCycleLength=\"5\" XCycleTimes=\"6\" XCycleSpace=\"7\" "
-              "Margin=\"8\" PrintMode=\"9\"";
-        const QByteArray f = "RIPSoft=\"0\" LatestPrinted=\"1.5\" PrintDate=\"d\" PrintTime=\"t\"";
+        const QByteArray p = kPrintingAttributes, f = kFinishedAttributes;
         const auto job = [](const QByteArray &name, const QByteArray &attrs) {
             return "<Job FilePathName=\"/j/" + name + "\" " + attrs + "/>";
         };
@@ -327,11 +330,7 @@ private slots:
     // comments stand between the jobs.
     void indexesCountJobsOnly()
     {
-        const QByteArray p
-            = "RIPSoft=\"0\" TotalPrinted=\"1\" YCycleByCopy=\"1\" YCycleLength=\"2\" YCycleTimes=\"3\" "
-              "YCycleSpace=\"4\" XCycleByCopy=\"0\" XCycleLength=\"5\" XCycleTimes=\"6\" "
-              "XCycleSpace=\"7\" Margin=\"8\" PrintMode=\"9\"";
-        const QByteArray f = "RIPSoft=\"0\" LatestPrinted=\"1.5\" PrintDate=\"d\" PrintTime=\"t\"";
+        const QByteArray p = kPrintingAttributes, f = kFinishedAttributes;
         QVERIFY(writeAll(xmlPath(),
             "<PrnList><PrintingList Count=\"2\"><!--1--><Job FilePathName=\"/j/a\" " + p
                 + "/><!--2--><Job FilePathName=\"/j/b\" " + p
