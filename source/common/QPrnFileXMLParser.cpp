@@ -22,8 +22,9 @@ const QString kCount = QStringLiteral("Count");
 const QString kDeclarationTarget = QStringLiteral("xml");
 const QString kDeclaration = QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"");
 constexpr int kIndent = 4;
-// Some 40,000 jobs, far above any real list or history; a larger file would
-// take seconds to load and every save would block the window.
+// Some 80,000 jobs, far above any real list or history; a file this large
+// already takes seconds to load and more than a second to save, and a larger
+// one would block the window longer at every save.
 constexpr qint64 kMaxFileBytes = 16 << 20;
 
 // Operator message ids (the status message service's).
