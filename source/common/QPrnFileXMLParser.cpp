@@ -133,6 +133,47 @@ void setInt(QDomElement &e, const QString &name, qint64 value)
     e.setAttribute(name, static_cast<qlonglong>(value));
 }
 
+// A later list of the same name hands the jobs read from it to the first one
+// and goes; *dropped tells whether it held other elements. True when the
+// document changed.
+bool gatherIntoFirstList(QDomElement &root, QDomElement &list, const QList<QDomElement> &read, bool *dropped)
+{
+    bool changed = false;
+    for (const QDomElement &job : read) {
+        if (job.parentNode() != list) {
+            list.appendChild(job);
+            changed = true;
+        }
+    }
+    for (QDomElement later = list.nextSiblingElement(list.tagName()); !later.isNull();) {
+        const QDomElement next = later.nextSiblingElement(list.tagName());
+        *dropped = *dropped || !later.firstChildElement().isNull();
+        root.removeChild(later);
+        changed = true;
+        later = next;
+    }
+    return changed;
+}
+
+// Removes the list's elements that are not jobs read; those stand in the
+// list in reading order, among the rest. True when anything went.
+bool removeElementsNotRead(QDomElement &list, const QList<QDomElement> &read)
+{
+    bool removed = false;
+    int kept = 0;
+    for (QDomElement child = list.firstChildElement(); !child.isNull();) {
+        const QDomElement next = child.nextSiblingElement();
+        if (kept < read.size() && child == read.at(kept)) {
+            ++kept;
+        } else {
+            list.removeChild(child);
+            removed = true;
+        }
+        child = next;
+    }
+    return removed;
+}
+
 } // namespace
 
 QPrnFileXMLParser::QPrnFileXMLParser(QObject *parent)
@@ -322,32 +363,8 @@ void QPrnFileXMLParser::keepOnlyJobsRead(const QList<QDomElement> elements[2])
         QDomElement list = root.firstChildElement(kListNames[which]);
         if (list.isNull())
             continue;
-        // A second list of the same name hands its jobs read to the first.
-        for (const QDomElement &job : elements[which]) {
-            if (job.parentNode() != list) {
-                list.appendChild(job);
-                changed = true;
-            }
-        }
-        for (QDomElement later = list.nextSiblingElement(kListNames[which]); !later.isNull();) {
-            const QDomElement next = later.nextSiblingElement(kListNames[which]);
-            dropped = dropped || !later.firstChildElement().isNull();
-            root.removeChild(later);
-            changed = true;
-            later = next;
-        }
-        // The jobs read stand in the list in reading order, among the rest.
-        int kept = 0;
-        for (QDomElement child = list.firstChildElement(); !child.isNull();) {
-            const QDomElement next = child.nextSiblingElement();
-            if (kept < elements[which].size() && child == elements[which].at(kept)) {
-                ++kept;
-            } else {
-                list.removeChild(child);
-                dropped = true;
-            }
-            child = next;
-        }
+        changed = gatherIntoFirstList(root, list, elements[which], &dropped) || changed;
+        dropped = removeElementsNotRead(list, elements[which]) || dropped;
         const QString countText = list.attribute(kCount);
         updateListCount(list, which);
         changed = changed || list.attribute(kCount) != countText;
