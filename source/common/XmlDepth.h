@@ -12,13 +12,15 @@
 // document nested some thousands of levels deep crashes it.
 //
 // The check judges the markup only, so it reads a copy in which what the DOM
-// takes and the streaming reader would stop at cannot stop it: bytes without
-// a byte-order mark are read as Latin-1 (every byte one character, markup
-// unchanged, whatever the declared encoding), the declaration is dropped,
-// and character references and characters XML cannot hold become blanks.
-// Whether such values are acceptable is for the reader of the document to
-// say. Markup the streaming reader cannot follow even so (a repeated
-// attribute, an undeclared entity) fails the check: its depth is unknown.
+// takes and the streaming reader would stop at cannot stop it: the text is
+// decoded by its byte-order mark, else byte by byte, whatever the declared
+// encoding, and every character beyond ASCII becomes a letter (markup is
+// ASCII, and a letter may stand in names and values alike); the declaration
+// is dropped, prefixes are not resolved, and character references and
+// control characters become blanks. Whether such values are acceptable is
+// for the reader of the document to say. Markup the streaming reader cannot
+// follow even so (a repeated attribute, an undeclared entity) fails the
+// check: its depth is unknown.
 namespace XmlDepth {
 
 // Far above any file of ours (three levels), far below what the DOM survives.
@@ -34,8 +36,9 @@ inline QString markupOnly(const QByteArray &xml)
         text.replace(reference, QStringLiteral(" "));
     for (QChar &c : text) {
         const ushort u = c.unicode();
-        if ((u < 0x20 && u != '\t' && u != '\n' && u != '\r') || u == 0xfffe || u == 0xffff
-            || c.isSurrogate())
+        if (u >= 0x80)
+            c = QLatin1Char('x');
+        else if (u < 0x20 && u != '\t' && u != '\n' && u != '\r')
             c = QLatin1Char(' ');
     }
     return text;
@@ -46,6 +49,7 @@ inline QString markupOnly(const QByteArray &xml)
 inline bool within(const QByteArray &xml, QString *error, int maxDepth = kMaxDepth)
 {
     QXmlStreamReader reader(markupOnly(xml));
+    reader.setNamespaceProcessing(false); // as the DOM reads it
     int depth = 0;
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();

@@ -442,6 +442,43 @@ private slots:
         QVERIFY(readAll(xmlPath()).size() < 1000);
     }
 
+    // The depth check reads the markup only: what the DOM takes from a
+    // hand-edited file is not refused for other reasons on its way there.
+    void depthCheckTakesWhatTheDomTakes_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        const QByteArray lists = "<PrintingList Count=\"0\"/><FinishedList Count=\"0\"/>";
+        QTest::newRow("names beyond ASCII")
+            << "<PrnList>" + lists + "<\xc3\xa9t\xc3\xa9 \xe5\x8d\xb0=\"1\"/></PrnList>";
+        QTest::newRow("Latin-1 declared") << "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><PrnList>"
+                + lists + "<\xe9 a=\"\xe9\"/></PrnList>";
+        QTest::newRow("undeclared prefix") << "<PrnList x:y=\"1\">" + lists + "<a:b/></PrnList>";
+        const QString utf16
+            = QStringLiteral("<PrnList>") + QString::fromLatin1(lists) + QStringLiteral("</PrnList>");
+        QTest::newRow("UTF-16 with a byte-order mark") << QByteArray("\xff\xfe", 2)
+                + QByteArray(reinterpret_cast<const char *>(utf16.utf16()), utf16.size() * 2);
+        QTest::newRow("references and control characters in values")
+            << "<PrnList a=\"&#0;&#x1;\x02\">" + lists + "<!-- \x03 --></PrnList>";
+        QTest::newRow("internal entity")
+            << "<!DOCTYPE PrnList [<!ENTITY e \"<x/>\">]><PrnList>" + lists + "&e;</PrnList>";
+    }
+    void depthCheckTakesWhatTheDomTakes()
+    {
+        QFETCH(QByteArray, xml);
+        QVERIFY(QDomDocument().setContent(xml));
+        QVERIFY(writeAll(xmlPath(), xml));
+        QPrnFileXMLParser parser;
+        QCOMPARE(parser.Init(), 0);
+        QList<_PRNFILE_INFO> p, f;
+        QCOMPARE(parser.readPrnLists(&p, &f), 0);
+        _PRNFILE_INFO job = printingJob(QStringLiteral("/j/a"), 0);
+        QCOMPARE(parser.addPrnFile(&job, QPrnFileXMLParser::PrintingList), 0);
+        QPrnFileXMLParser restarted; // and what it saved reads again
+        QCOMPARE(restarted.Init(), 0);
+        QCOMPARE(restarted.readPrnLists(&p, &f), 0);
+        QCOMPARE(p.size(), 1);
+    }
+
     // A file above the size bound is not read: kept aside as it is, the
     // operator told, the lists start empty.
     void oversizeFileIsKeptAside()
