@@ -628,11 +628,7 @@ private slots:
         }
         Program program(appDir);
         QCOMPARE(shownNames(program), restart);
-        QDomDocument saved;
-        QFile in(xml);
-        QVERIFY(in.open(QIODevice::ReadOnly) && saved.setContent(&in));
-        const QDomElement list = saved.documentElement().firstChildElement(QStringLiteral("PrintingList"));
-        QCOMPARE(list.attribute(QStringLiteral("Count")), QString::number(restart.size()));
+        QCOMPARE(JobListFile::count(appDir, QStringLiteral("PrintingList")), QString::number(restart.size()));
     }
 
     // A file whose name the job-list file cannot hold as it is (a control
