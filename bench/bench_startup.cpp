@@ -1,6 +1,6 @@
 // The program's start to the first frame of its maximised main window, as
-// main does it (language, main window against the virtual printer, style
-// sheet), against a bare QMainWindow shown maximised the same way: each from
+// main does it (folder lock, language, main window against the virtual
+// printer, style sheet), against a bare QMainWindow shown maximised the same way: each from
 // the construction of QApplication to the end of the window's first paint,
 // in a fresh process of its own on the offscreen platform, taken in turns.
 // Prints the best of each and their ratio (goal: at most 10), for the time
@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLockFile>
 #include <QMainWindow>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -73,8 +74,12 @@ int startOnce(int argc, char *argv[], bool program)
     if (program) {
         FontMapping::install();
         QTranslator translator;
-        setUpLanguage(translator);
+        QLockFile folderLock(StartUp::lockFilePath());
+        if (!StartUp::lockApplicationFolder(folderLock))
+            return 1;
+        const QString language = setUpLanguage(translator);
         KDVexlor window(nullptr);
+        StartUp::reportMissingTranslation(window, language);
         FirstFrame frame(&window, clock);
         if (!StartUp::showMainWindow(app, window, StartUp::styleSheetResource()))
             return 1;

@@ -140,6 +140,28 @@
         <source>Print heads has left tray.</source>
         <translation>Print heads has left tray.</translation>
     </message>
+    <message>
+        <source>A job is printing. Stop the print and quit?
+No keeps the printer working.</source>
+        <translation>A job is printing. Stop the print and quit?
+No keeps the printer working.</translation>
+    </message>
+    <message>
+        <source>A calibration image is printing. Stop the print and quit?
+No keeps the printer working.</source>
+        <translation>A calibration image is printing. Stop the print and quit?
+No keeps the printer working.</translation>
+    </message>
+    <message>
+        <source>The printer is carrying out a command. Stop it and quit?
+No keeps the printer working.</source>
+        <translation>The printer is carrying out a command. Stop it and quit?
+No keeps the printer working.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
 </context>
 <context>
     <name>KDVexlorClass</name>
@@ -1498,6 +1520,14 @@ Auto Off</translation>
         <translation>The job list could not be read and was kept as %1; starting with an empty list.</translation>
     </message>
     <message>
+        <source>The job list is larger than %1 MB and was kept as %2; starting with an empty list.</source>
+        <translation>The job list is larger than %1 MB and was kept as %2; starting with an empty list.</translation>
+    </message>
+    <message>
+        <source>Some entries of the job list could not be read; the list as found was kept as %1.</source>
+        <translation>Some entries of the job list could not be read; the list as found was kept as %1.</translation>
+    </message>
+    <message>
         <source>the job-list file was not loaded</source>
         <translation>the job-list file was not loaded</translation>
     </message>
@@ -1625,6 +1655,14 @@ Auto Off</translation>
 
 %1</source>
         <translation>A file with same name is already opened:
+
+%1</translation>
+    </message>
+    <message>
+        <source>This file name cannot be kept in the job list:
+
+%1</source>
+        <translation>This file name cannot be kept in the job list:
 
 %1</translation>
     </message>
@@ -2130,6 +2168,21 @@ Please clear the alarm and then press OK to continue...  </translation>
     <message>
         <source>Unknown</source>
         <translation>Unknown</translation>
+    </message>
+</context>
+<context>
+    <name>StartUp</name>
+    <message>
+        <source>KDVexlor is already running with this application folder:
+%1
+Use the window of that program.</source>
+        <translation>KDVexlor is already running with this application folder:
+%1
+Use the window of that program.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -140,6 +140,28 @@
         <source>Print heads has left tray.</source>
         <translation>Les têtes d&apos;impression ont quitté la station.</translation>
     </message>
+    <message>
+        <source>A job is printing. Stop the print and quit?
+No keeps the printer working.</source>
+        <translation>Un travail est en cours d&apos;impression. Arrêter l&apos;impression et quitter ?
+Non laisse l&apos;imprimante continuer.</translation>
+    </message>
+    <message>
+        <source>A calibration image is printing. Stop the print and quit?
+No keeps the printer working.</source>
+        <translation>Une image de calibrage est en cours d&apos;impression. Arrêter l&apos;impression et quitter ?
+Non laisse l&apos;imprimante continuer.</translation>
+    </message>
+    <message>
+        <source>The printer is carrying out a command. Stop it and quit?
+No keeps the printer working.</source>
+        <translation>L&apos;imprimante exécute une commande. L&apos;arrêter et quitter ?
+Non laisse l&apos;imprimante continuer.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
 </context>
 <context>
     <name>KDVexlorClass</name>
@@ -1498,6 +1520,14 @@ désactivé auto</translation>
         <translation>La liste des travaux n&apos;a pas pu être lue et a été conservée sous %1 ; démarrage avec une liste vide.</translation>
     </message>
     <message>
+        <source>The job list is larger than %1 MB and was kept as %2; starting with an empty list.</source>
+        <translation>La liste des travaux dépasse %1 Mo et a été conservée sous %2 ; démarrage avec une liste vide.</translation>
+    </message>
+    <message>
+        <source>Some entries of the job list could not be read; the list as found was kept as %1.</source>
+        <translation>Certaines entrées de la liste des travaux n&apos;ont pas pu être lues ; la liste telle que trouvée a été conservée sous %1.</translation>
+    </message>
+    <message>
         <source>the job-list file was not loaded</source>
         <translation>le fichier de la liste des travaux n&apos;a pas été chargé</translation>
     </message>
@@ -1625,6 +1655,14 @@ désactivé auto</translation>
 
 %1</source>
         <translation>Un fichier du même nom est déjà ouvert :
+
+%1</translation>
+    </message>
+    <message>
+        <source>This file name cannot be kept in the job list:
+
+%1</source>
+        <translation>Ce nom de fichier ne peut pas être conservé dans la liste des travaux :
 
 %1</translation>
     </message>
@@ -2130,6 +2168,21 @@ Veuillez effacer l&apos;alarme puis appuyer sur OK pour continuer...  </translat
     <message>
         <source>Unknown</source>
         <translation>Inconnu</translation>
+    </message>
+</context>
+<context>
+    <name>StartUp</name>
+    <message>
+        <source>KDVexlor is already running with this application folder:
+%1
+Use the window of that program.</source>
+        <translation>KDVexlor est déjà lancé avec ce dossier d&apos;application :
+%1
+Utilisez la fenêtre de ce programme.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

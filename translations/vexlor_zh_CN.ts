@@ -140,6 +140,28 @@
         <source>Print heads has left tray.</source>
         <translation>喷头已离开保湿位。</translation>
     </message>
+    <message>
+        <source>A job is printing. Stop the print and quit?
+No keeps the printer working.</source>
+        <translation>正在打印作业。停止打印并退出吗？
+选择“否”则打印机继续工作。</translation>
+    </message>
+    <message>
+        <source>A calibration image is printing. Stop the print and quit?
+No keeps the printer working.</source>
+        <translation>正在打印校准图像。停止打印并退出吗？
+选择“否”则打印机继续工作。</translation>
+    </message>
+    <message>
+        <source>The printer is carrying out a command. Stop it and quit?
+No keeps the printer working.</source>
+        <translation>打印机正在执行命令。停止并退出吗？
+选择“否”则打印机继续工作。</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
 </context>
 <context>
     <name>KDVexlorClass</name>
@@ -1498,6 +1520,14 @@ Auto Off</source>
         <translation>无法读取任务列表，已保留为 %1；以空列表启动。</translation>
     </message>
     <message>
+        <source>The job list is larger than %1 MB and was kept as %2; starting with an empty list.</source>
+        <translation>任务列表大于 %1 MB，已保留为 %2；以空列表启动。</translation>
+    </message>
+    <message>
+        <source>Some entries of the job list could not be read; the list as found was kept as %1.</source>
+        <translation>任务列表中有些条目无法读取；原来的列表已保留为 %1。</translation>
+    </message>
+    <message>
         <source>the job-list file was not loaded</source>
         <translation>未加载任务列表文件</translation>
     </message>
@@ -1625,6 +1655,14 @@ Auto Off</source>
 
 %1</source>
         <translation>已打开同名文件：
+
+%1</translation>
+    </message>
+    <message>
+        <source>This file name cannot be kept in the job list:
+
+%1</source>
+        <translation>此文件名无法保存在任务列表中：
 
 %1</translation>
     </message>
@@ -2130,6 +2168,21 @@ Please clear the alarm and then press OK to continue...  </source>
     <message>
         <source>Unknown</source>
         <translation>未知</translation>
+    </message>
+</context>
+<context>
+    <name>StartUp</name>
+    <message>
+        <source>KDVexlor is already running with this application folder:
+%1
+Use the window of that program.</source>
+        <translation>KDVexlor 已在使用此应用程序文件夹运行：
+%1
+请使用该程序的窗口。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
 </context>
 <context>

@@ -140,6 +140,28 @@
         <source>Print heads has left tray.</source>
         <translation>噴頭已離開保濕槽。</translation>
     </message>
+    <message>
+        <source>A job is printing. Stop the print and quit?
+No keeps the printer working.</source>
+        <translation>正在列印作業。停止列印並結束嗎？
+選擇「否」則印表機繼續工作。</translation>
+    </message>
+    <message>
+        <source>A calibration image is printing. Stop the print and quit?
+No keeps the printer working.</source>
+        <translation>正在列印校正圖像。停止列印並結束嗎？
+選擇「否」則印表機繼續工作。</translation>
+    </message>
+    <message>
+        <source>The printer is carrying out a command. Stop it and quit?
+No keeps the printer working.</source>
+        <translation>印表機正在執行命令。停止並結束嗎？
+選擇「否」則印表機繼續工作。</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>結束</translation>
+    </message>
 </context>
 <context>
     <name>KDVexlorClass</name>
@@ -1498,6 +1520,14 @@ Auto Off</source>
         <translation>無法讀取工作清單，已保留為 %1；以空白清單開始。</translation>
     </message>
     <message>
+        <source>The job list is larger than %1 MB and was kept as %2; starting with an empty list.</source>
+        <translation>工作清單大於 %1 MB，已保留為 %2；以空白清單開始。</translation>
+    </message>
+    <message>
+        <source>Some entries of the job list could not be read; the list as found was kept as %1.</source>
+        <translation>工作清單中有些項目無法讀取；原來的清單已保留為 %1。</translation>
+    </message>
+    <message>
         <source>the job-list file was not loaded</source>
         <translation>未載入工作清單檔案</translation>
     </message>
@@ -1625,6 +1655,14 @@ Auto Off</source>
 
 %1</source>
         <translation>已開啟同名的檔案：
+
+%1</translation>
+    </message>
+    <message>
+        <source>This file name cannot be kept in the job list:
+
+%1</source>
+        <translation>此檔案名稱無法保存在工作清單中：
 
 %1</translation>
     </message>
@@ -2130,6 +2168,21 @@ Please clear the alarm and then press OK to continue...  </source>
     <message>
         <source>Unknown</source>
         <translation>未知</translation>
+    </message>
+</context>
+<context>
+    <name>StartUp</name>
+    <message>
+        <source>KDVexlor is already running with this application folder:
+%1
+Use the window of that program.</source>
+        <translation>KDVexlor 已在使用此應用程式資料夾執行：
+%1
+請使用該程式的視窗。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
     </message>
 </context>
 <context>
