@@ -246,9 +246,9 @@ kdv_handle_t VirtualPrinter::open()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     const char *refusal = !boardConnected() ? "board disconnected"
-        : m_config.openFails           ? "open_fail switch"
-        : m_job.open                   ? "a print is already open"
-                                       : nullptr;
+        : m_config.openFails                ? "open_fail switch"
+        : m_job.open                        ? "a print is already open"
+                                            : nullptr;
     if (refusal) {
         m_log.write(format("Printer_Open() -> 0 (%s)", refusal));
         return 0;
@@ -481,7 +481,7 @@ int VirtualPrinter::sendCalibrateCmd(int code, int mode, const unsigned char *bl
     const char *refusal = !block      ? "null block"
         : mode != 4                   ? "unknown mode"
         : !known                      ? "unknown calibration code"
-        : !boardConnected()                ? "board disconnected"
+        : !boardConnected()           ? "board disconnected"
         : m_config.calibrationRefused ? "calibration_refuse switch"
                                       : nullptr;
     if (refusal) {
@@ -542,7 +542,7 @@ int VirtualPrinter::moveCmd(int direction, int pulses, int speed)
     const char *refusal = direction < 1 || direction > 6 ? "unknown direction"
         : pulses < 0                                     ? "negative pulses"
         : speed < 1                                      ? "speed below 1"
-        : !boardConnected()                                   ? "board disconnected"
+        : !boardConnected()                              ? "board disconnected"
         : m_config.moveRefused                           ? "move_refuse switch"
                                                          : nullptr;
     if (refusal) {
@@ -599,7 +599,7 @@ int VirtualPrinter::getRealTimeInfo(unsigned char *buffer, int *count, int mask)
         = kRealTimeVoltage | kRealTimeBaseVoltage | kRealTimeSetPoint | kRealTimeTemperature;
     const char *refusal = !buffer || !count    ? "null pointer"
         : mask == 0 || (mask & ~readable) != 0 ? "unknown field mask"
-        : !boardConnected()                         ? "board disconnected"
+        : !boardConnected()                    ? "board disconnected"
         : m_config.headDataFails               ? "head_data_fail switch"
                                                : nullptr;
     if (refusal) {
@@ -641,7 +641,7 @@ int VirtualPrinter::setRealTimeInfo(const unsigned char *buffer, int count, int 
     const char *refusal = !buffer              ? "null pointer"
         : count < 1 || count > headCount()     ? "record count out of range"
         : mask == 0 || (mask & ~writable) != 0 ? "unknown field mask"
-        : !boardConnected()                         ? "board disconnected"
+        : !boardConnected()                    ? "board disconnected"
         : m_config.headDataFails               ? "head_data_fail switch"
                                                : nullptr;
     const int pieces = std::min(m_model.piecesPerHead, kRecordFloatSlots);
