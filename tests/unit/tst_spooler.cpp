@@ -605,7 +605,8 @@ private slots:
         QTest::newRow("carriage down while printing") << printing << 6 << true;
         QTest::newRow("height measurement while printing") << printing << 63 << true;
         QTest::newRow("carriage right while paused") << paused << 1 << true;
-        QTest::newRow("carriage up while urgent-paused") << eventsToReach(S::STATE_URGENT_PAUSED) << 5 << true;
+        QTest::newRow("carriage up while urgent-paused")
+            << eventsToReach(S::STATE_URGENT_PAUSED) << 5 << true;
         QTest::newRow("belt back in maintenance during a pause")
             << (paused + QList<int> { S::EVENT_MAINTAIN_REQUEST }) << 2 << true;
         QTest::newRow("voltages read while printing") << printing << 33 << false;
