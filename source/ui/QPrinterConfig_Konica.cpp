@@ -98,6 +98,7 @@ int QPrinterConfig_Konica::Initialize()
     fillDoubleYAxis();
     fillLampPower();
     fillServiceColours();
+    m_settled.settleAll(this);
 
     connectCleaningAndFeathering();
     connectPrintConfiguration();
@@ -296,7 +297,7 @@ void QPrinterConfig_Konica::connectLampsMediumAndBar()
 
 void QPrinterConfig_Konica::storeTruncated(const QDoubleSpinBox *box, IntGetter get, IntSetter set)
 {
-    if (!m_pSettingStore)
+    if (!m_pSettingStore || !m_settled.changedByOperator(box))
         return;
     const int value = static_cast<int>(std::trunc(box->value()));
     if ((m_pSettingStore->*get)() != value)
@@ -305,7 +306,7 @@ void QPrinterConfig_Konica::storeTruncated(const QDoubleSpinBox *box, IntGetter 
 
 void QPrinterConfig_Konica::storeAsShown(const QDoubleSpinBox *box, DoubleGetter get, DoubleSetter set)
 {
-    if (!m_pSettingStore)
+    if (!m_pSettingStore || !m_settled.changedByOperator(box))
         return;
     // Compared as the field shows the stored value, so that finishing an
     // untouched field does not write the rounded number.
@@ -315,7 +316,7 @@ void QPrinterConfig_Konica::storeAsShown(const QDoubleSpinBox *box, DoubleGetter
 
 void QPrinterConfig_Konica::storeLength(const QDoubleSpinBox *box, DoubleGetter get, DoubleSetter set)
 {
-    if (!m_pSettingStore)
+    if (!m_pSettingStore || !m_settled.changedByOperator(box))
         return;
     const double storedShown = m_unit.toShown((m_pSettingStore->*get)());
     if (MachinePageRules::shownValueChanged(box->value(), storedShown, box->decimals()))

@@ -156,6 +156,14 @@ void QPrinterControl_Kenica::slot_SaveCarHeightSpeedIndex(int nLevel)
 
 void QPrinterControl_Kenica::sendCommand(int nCommandID, const QString &progressText)
 {
+    if (isMachineMovement(nCommandID) && MachinePageRules::printUnderWay()) {
+        // Answered here as the Spooler would answer it: nothing moves.
+        _stuTransParam *refusal = MachinePageRules::newCommandRequest();
+        setTransParamResult(refusal, KD_RESULT_MOVE_WHILE_PRINTING);
+        MaintainResponse(nCommandID, refusal);
+        freeTransParam(refusal);
+        return;
+    }
     emit signal_maintainRequest(nCommandID, MachinePageRules::newCommandRequest());
     if (!progressText.isEmpty())
         emit signal_ErrorMessage(MachinePageRules::LevelInformation, progressText, QString());
