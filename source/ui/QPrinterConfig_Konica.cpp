@@ -353,11 +353,10 @@ void QPrinterConfig_Konica::slot_CleanPassIntervalChange()
     if (cut >= 0)
         text.truncate(cut);
     const std::optional<int> typed = MachinePageRules::parseIntegerText(text);
-    if (!typed)
-        return;
     const int stored = m_pSettingStore->get_nSprayPassInterval();
-    // Negative numbers count as huge ones: both are put back.
-    if (static_cast<unsigned>(*typed) > unsigned(kPassIntervalMax)) {
+    // Negative numbers count as huge ones: they are put back like text
+    // that is no number at all.
+    if (!typed || static_cast<unsigned>(*typed) > unsigned(kPassIntervalMax)) {
         ui.q_lnAutoCleanSpray->setText(QStringLiteral("%1%2").arg(stored).arg(word));
         return;
     }
@@ -452,6 +451,10 @@ void QPrinterConfig_Konica::slot_SaveAdvanceFeatherPercent()
         m_pSettingStore->set_nAdvanceFeatherPercent(*percent);
         return;
     }
+    // Untouched, the field shows the wavelength in use rounded to a tenth
+    // of a millimetre: leaving it must not store the rounded number.
+    if (!ui.q_lnAdFeatherPercent->isModified())
+        return;
     const std::optional<double> millimetres = MachinePageRules::parseNumberText(text);
     if (!millimetres || *millimetres < kFeatherWavelengthMinMm || *millimetres > kFeatherWavelengthMaxMm) {
         showStoredAdvanceFeather(featherType);

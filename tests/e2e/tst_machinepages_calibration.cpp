@@ -86,8 +86,9 @@ class TestMachinePagesCalibration : public QObject
     static void setMoveLength(Program &program, const QString &text)
     {
         QLineEdit *edit = program.control->form().q_lnMoveLength;
-        edit->setText(text);
-        emit edit->editingFinished();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
     }
 
 private slots:

@@ -238,18 +238,10 @@ private slots:
         QTest::newRow("negative is put back") << "-1"
                                               << "10pass"
                                               << "10";
-        QTest::newRow("letters ignored") << "abc"
-                                         << "abc"
-                                         << "10";
-        QTest::newRow("empty ignored") << ""
-                                       << ""
-                                       << "10";
-        QTest::newRow("nan ignored") << "nan"
-                                     << "nan"
-                                     << "10";
-        QTest::newRow("fraction ignored") << "12.5"
-                                          << "12.5"
-                                          << "10";
+        QTest::newRow("letters put back") << "abc" << "10pass" << "10";
+        QTest::newRow("empty put back") << "" << "10pass" << "10";
+        QTest::newRow("nan put back") << "nan" << "10pass" << "10";
+        QTest::newRow("fraction put back") << "12.5" << "10pass" << "10";
         QTest::newRow("unchanged, not rewritten") << "10"
                                                   << "10"
                                                   << "10";
