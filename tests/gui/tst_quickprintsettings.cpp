@@ -34,8 +34,11 @@ class tst_QuickPrintSettings : public QObject
 
     struct Page
     {
-        explicit Page(const QList<_PRNFILE_INFO> &finished = {})
+        // settings: section, key and value of keys rewritten before the page starts.
+        explicit Page(const QList<_PRNFILE_INFO> &finished = {}, const QList<QStringList> &settings = {})
         {
+            for (const QStringList &setting : settings)
+                appDir.setSetting(setting.at(0), setting.at(1), setting.at(2));
             QPrnFileXMLParser jobFile;
             jobFile.Init();
             for (_PRNFILE_INFO job : finished)
@@ -169,6 +172,23 @@ private slots:
         // What the next start reads back.
         QCOMPARE(page.appDir.setting(section, key).toDouble(&ok), QString::number(inches, 'f', 4).toDouble());
         QVERIFY(ok);
+    }
+
+    // Shown rounded to two decimals of a millimetre: passing through the
+    // edits leaves the lengths in use as they are.
+    void untouchedLengthEditsWriteNothing()
+    {
+        Page page({}, { { "SFrequencySetting", "fXOrigin", "0.123456" }, { "SBaseSetting", "fYOrigin", "0.654321" } });
+        QCOMPARE(page.status, 0);
+        QCOMPARE(page.ui.q_editMargin_Konica->text(), QStringLiteral("3.14mm"));
+        const QByteArray before = page.appDir.settingsBytes();
+        for (QLineEdit *edit : { page.ui.q_editMargin_Konica, page.ui.q_editPagerHeader }) {
+            const QString shown = edit->text();
+            edit->setFocus();
+            QTest::keyClick(edit, Qt::Key_Return);
+            QCOMPARE(edit->text(), shown);
+        }
+        QCOMPARE(page.appDir.settingsBytes(), before);
     }
 
     void centringTogglesTheMarginEdit()
