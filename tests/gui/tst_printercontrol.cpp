@@ -1,5 +1,6 @@
 #include "PrinterVocabulary.h"
 #include "QPrinterControl_Kenica.h"
+#include "QPrinterStatus.h"
 #include "TransParam.h"
 #include "support/TestAppDir.h"
 
@@ -221,6 +222,35 @@ private slots:
         QCOMPARE(block->nResult, 0);
         freeTransParam(block);
         const Lines expected = progress.isEmpty() ? Lines() : Lines { { 0, progress } };
+        QCOMPARE(statusLines(messages), expected);
+    }
+
+    // While a print is under way a move is answered at once with the reason
+    // and never sent; a stop still goes out.
+    void movesAreRefusedWhileAPrintIsUnderWay()
+    {
+        auto fixture = makePage();
+        QVERIFY(fixture);
+        connect(fixture->page.get(), &QPrinterControl_Kenica::signal_translateErrorCode,
+            [](int code, QString &text) { text = QStringLiteral("text of %1").arg(code); });
+        QSignalSpy requests(fixture->page.get(), &QPrinterControl_Kenica::signal_maintainRequest);
+        QSignalSpy messages(fixture->page.get(), &QPrinterControl_Kenica::signal_ErrorMessage);
+        QPrinterStatus *status = QPrinterStatus::getInstance();
+        status->setStatus(KD_STATUS_PRINTING);
+        for (const char *button : { "q_btLeft", "q_btRight", "q_btBack", "q_btForward", "q_btMoveup",
+                 "q_btMovedown" })
+            QTest::mouseClick(child<QPushButton>(*fixture->page, button), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(*fixture->page, "q_btMoveStop"), Qt::LeftButton);
+        status->setStatus(KD_STATUS_IDLE);
+        status->release();
+
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests.at(0).at(0).toInt(), int(HAL_CMD_STOP));
+        freeTransParam(qvariant_cast<_stuTransParam *>(requests.at(0).at(1)));
+        const Lines expected { { 2, "Carriage motion is failed.\ntext of 508" },
+            { 2, "Carriage motion is failed.\ntext of 508" }, { 2, "Belt motion is failed.\ntext of 508" },
+            { 2, "Belt motion is failed.\ntext of 508" }, { 2, "Carriage lifting is failed.\ntext of 508" },
+            { 2, "Carriage lifting is failed.\ntext of 508" } };
         QCOMPARE(statusLines(messages), expected);
     }
 
