@@ -2068,6 +2068,18 @@ Please clear the alarm and then press OK to continue...  </translation>
         <source>The alarm was cleared by user.</source>
         <translation>The alarm was cleared by user.</translation>
     </message>
+    <message>
+        <source>Printing was completed(printed: %1ft).</source>
+        <translation>Printing was completed(printed: %1ft).</translation>
+    </message>
+    <message>
+        <source>Printing was terminated(printed: %1ft).</source>
+        <translation>Printing was terminated(printed: %1ft).</translation>
+    </message>
+    <message>
+        <source> Printing was terminated(printed: %1ft).</source>
+        <translation> Printing was terminated(printed: %1ft).</translation>
+    </message>
 </context>
 <context>
     <name>QStatusMessage</name>

@@ -2068,6 +2068,18 @@ Veuillez effacer l&apos;alarme puis appuyer sur OK pour continuer...  </translat
         <source>The alarm was cleared by user.</source>
         <translation>L&apos;alarme a été effacée par l&apos;utilisateur.</translation>
     </message>
+    <message>
+        <source>Printing was completed(printed: %1ft).</source>
+        <translation>Impression terminée (imprimé : %1ft).</translation>
+    </message>
+    <message>
+        <source>Printing was terminated(printed: %1ft).</source>
+        <translation>Impression interrompue (imprimé : %1ft).</translation>
+    </message>
+    <message>
+        <source> Printing was terminated(printed: %1ft).</source>
+        <translation> Impression interrompue (imprimé : %1ft).</translation>
+    </message>
 </context>
 <context>
     <name>QStatusMessage</name>

@@ -2068,6 +2068,18 @@ Please clear the alarm and then press OK to continue...  </source>
         <source>The alarm was cleared by user.</source>
         <translation>使用者已清除警報。</translation>
     </message>
+    <message>
+        <source>Printing was completed(printed: %1ft).</source>
+        <translation>列印已完成(已印：%1英尺)。</translation>
+    </message>
+    <message>
+        <source>Printing was terminated(printed: %1ft).</source>
+        <translation>列印已終止(已印：%1英尺)。</translation>
+    </message>
+    <message>
+        <source> Printing was terminated(printed: %1ft).</source>
+        <translation> 列印已終止(已印：%1英尺)。</translation>
+    </message>
 </context>
 <context>
     <name>QStatusMessage</name>

@@ -35,7 +35,8 @@ struct _PRNFILE_INFO;
 //                                                   pending (-1 none)
 //            signal_trap(int,_stuTransParam*)       HalTrapId; the block is forwarded
 //                                                   to the job page, which frees it
-//            signal_printCompleted()                a print has been sent completely
+//            signal_printCompleted()                a file has been sent completely, or
+//                                                   the board has finished a calibration
 // The device object is moved to a thread named "RealDo" and deleted on that
 // thread when the Spooler closes.
 class Spooler : public QObject
@@ -88,12 +89,13 @@ public:
     };
 
     // Makes the device object for a printer id and the extra value; the
-    // Spooler takes ownership. The device layer registers its factory at
-    // start-up; tests register a test device.
+    // Spooler takes ownership. Whoever creates the Spooler hands it the
+    // factory (the program the device layer, tests a device of their own),
+    // so the state machine does not depend on the layer below it. Without a
+    // factory no device is made and requests are refused.
     using DeviceFactory = std::function<QObject *(int printerId, int extra)>;
-    static void setDeviceFactory(DeviceFactory factory);
 
-    explicit Spooler(QObject *parent = nullptr);
+    explicit Spooler(DeviceFactory makeDevice, QObject *parent = nullptr);
     ~Spooler() override;
 
     // The transition table: a pair that is not listed keeps the state and
@@ -156,6 +158,7 @@ private:
     void createDevice();
     bool connectDevice(QObject *device);
 
+    DeviceFactory m_makeDevice;
     PrinterSettingStore *m_pSettingStore = nullptr;
     int m_nPrinterId = -1;
     int m_nExtra = 0;

@@ -6,6 +6,7 @@
 #include "PrinterDriver.h"
 #include "PrinterSettingStore.h"
 #include "PrinterVocabulary.h"
+#include "WholeTexts.h"
 
 #include <QHeaderView>
 #include <QSignalBlocker>
@@ -97,6 +98,13 @@ int QPrinterParamSetting_Konica::Initialize()
     connect(ui.q_tableVertical, &QTableWidget::cellChanged, this, &Page::slot_VerticalAdjustChanged);
     connect(ui.q_tableOverlap, &QTableWidget::cellChanged, this, &Page::slot_OverlapAdjustChanged);
     return 0;
+}
+
+void QPrinterParamSetting_Konica::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Translated items and captions may be wider than the form draws them.
+    WholeTexts::fitToTexts(this);
 }
 
 void QPrinterParamSetting_Konica::disableWidgets()
@@ -198,10 +206,9 @@ void QPrinterParamSetting_Konica::prepareTable(QTableWidget *table, int rows, in
     table->clear();
     table->setRowCount(rows);
     table->setColumnCount(columns);
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // Titles such as "17(W1)" are wider than the columns were meant to be.
+    WholeTexts::fitSectionsToTitles(table->horizontalHeader(), kTableColumnWidth);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    for (int column = 0; column < columns; ++column)
-        table->setColumnWidth(column, kTableColumnWidth);
 }
 
 void QPrinterParamSetting_Konica::fillCell(
@@ -514,12 +521,10 @@ void QPrinterParamSetting_Konica::slot_SetStepLength()
 void QPrinterParamSetting_Konica::slot_StartCalibrationPrint()
 {
     if (m_bRunning) {
-        // The status answer clears the flag once the print has ended.
-        PrinterDriver::instance().Printer_Abort();
-        ui.q_btnCaliPrint->setText(tr("Print"));
+        stopCalibrationPrint();
         return;
     }
-    if (!m_pSettingStore)
+    if (!m_pSettingStore || m_bRequested)
         return;
     ui.q_btnCaliPrint->setText(tr("Stop"));
     bool confirmed = false;
@@ -528,16 +533,31 @@ void QPrinterParamSetting_Konica::slot_StartCalibrationPrint()
         ui.q_btnCaliPrint->setText(tr("Print"));
         return;
     }
-    // Percentages now come to this page, and the device layer prints the
-    // chosen pattern.
-    m_pSettingStore->set_RuntimeFlag(false);
+    // The device layer prints the chosen pattern. The printer is not taken
+    // over yet: that waits for the Spooler to accept the request, and until
+    // its answer no second request can be sent.
     m_pSettingStore->set_CalibrationPrintType(ui.q_comboCalibration->currentIndex());
     emit signal_ErrorMessage(MachinePageRules::LevelInformation,
         tr("Start to print calibration image: %1").arg(ui.q_comboCalibration->currentText()), QString());
-    m_bRunning = true;
+    m_bRequested = true;
     ui.q_lbCaliPrint->setText(tr("Start Calibration printing..."));
-    emit signal_updatePrinterStatus(KD_STATUS_CALIBRATION_PRINT);
+    setPrintButton(tr("Print"), false);
     sendCalibrationRequest();
+}
+
+void QPrinterParamSetting_Konica::stopCalibrationPrint()
+{
+    // The board ends the pattern; its answer then clears the flag. Until
+    // then the printer is terminating and nothing new can be started.
+    PrinterDriver::instance().Printer_Abort();
+    setPrintButton(tr("Print"), false);
+    emit signal_updatePrinterStatus(KD_STATUS_TERMINATING);
+}
+
+void QPrinterParamSetting_Konica::setPrintButton(const QString &text, bool enabled)
+{
+    ui.q_btnCaliPrint->setText(text);
+    ui.q_btnCaliPrint->setEnabled(enabled);
 }
 
 void QPrinterParamSetting_Konica::sendCalibrationRequest()
@@ -554,8 +574,17 @@ void QPrinterParamSetting_Konica::slot_updateCalibrationStatus(int nResult)
     QString finished;
     switch (nResult) {
     case CALIBRATION_STARTED:
+        m_bRequested = false;
         m_bRunning = true;
         ui.q_lbCaliPrint->setText(tr("Start Calibration printing..."));
+        setPrintButton(tr("Stop"), true);
+        return;
+    case CALIBRATION_REFUSED:
+        if (!m_bRequested)
+            return;
+        m_bRequested = false;
+        ui.q_lbCaliPrint->setText(tr("Calibration printing is failed."));
+        setPrintButton(tr("Print"), true);
         return;
     case CALIBRATION_IDLE:
         finished = tr("Calibration printing is finished successfully.");
@@ -573,13 +602,15 @@ void QPrinterParamSetting_Konica::slot_updateCalibrationStatus(int nResult)
     default:
         return; // a job print of the job page, for one
     }
+    // The end of some other print: a request of ours still waits for its answer.
+    if (m_bRequested)
+        return;
     if (m_bRunning) {
         m_bRunning = false;
         ui.q_lbCaliPrint->setText(finished);
     }
     // Also after an offline spell, whatever ran before it.
-    ui.q_btnCaliPrint->setEnabled(true);
-    ui.q_btnCaliPrint->setText(tr("Print"));
+    setPrintButton(tr("Print"), true);
 }
 
 void QPrinterParamSetting_Konica::slot_UpdateCalibrationPrintPercent(int nPercent)

@@ -55,6 +55,9 @@ public slots:
     void slot_VerticalAdjustChanged(int nRow, int nCol);
     void slot_OverlapAdjustChanged(int nRow, int nCol);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     // Resolution index d and speed index s of the current correction.
     struct DpiSpeed
@@ -91,10 +94,15 @@ private:
     int storedPassIndex() const;
     static void storeWholeNumber(QLineEdit *edit, int inUse, const std::function<void(int)> &store);
     void sendCalibrationRequest();
+    void stopCalibrationPrint();
+    void setPrintButton(const QString &text, bool enabled);
 
     Ui_tab_ParamSetting_Konica ui;
     PrinterSettingStore *m_pSettingStore = nullptr;
+    // A calibration print of this page is under way: accepted, not yet ended.
     bool m_bRunning = false;
+    // Sent and not yet answered by the Spooler.
+    bool m_bRequested = false;
     int m_nColumnCount = 0;
     // The offset key index behind each column of the horizontal table.
     QVector<int> m_offsetKeys;

@@ -3,14 +3,16 @@
 #include "PrinterSettingStore.h"
 #include "PrinterVocabulary.h"
 #include "QHeightSystem.h"
+#include "QPrinterParamSetting_Konica.h"
 #include "QPrinterStatus.h"
 #include "QQuickPrint.h"
 #include "RasterFileWriter.h"
 #include "RealDo.h"
 #include "VexlorMessage.h"
+#include "support/JobListFile.h"
 #include "support/TestAppDir.h"
 
-#include <QDomDocument>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
 #include <QPushButton>
@@ -89,6 +91,30 @@ class TestJobPage : public QObject
         return RasterFileWriter::write(path, format) ? path : QString();
     }
 
+    // The metres a raster of makeRaster prints: its lines at its Y resolution.
+    static double printLength(qint64 minBytes)
+    {
+        RasterFormat format;
+        format.height = RasterFileWriter::heightForSize(format, minBytes);
+        return format.height / double(format.yDpi) * 0.0254;
+    }
+
+    static QString completedText(double metres)
+    {
+        return QStringLiteral("Printing was completed(printed: %1m).").arg(metres, 0, 'f', 2);
+    }
+
+    static QString terminatedText(double metres)
+    {
+        return QStringLiteral("Printing was terminated(printed: %1m).").arg(metres, 0, 'f', 2);
+    }
+
+    static double percentShown(Program &program, int row)
+    {
+        const QString progress = program.table()->item(row, 5)->text();
+        return progress.endsWith(QLatin1Char('%')) ? progress.chopped(1).toDouble() : -1.0;
+    }
+
     static void addFiles(Program &program, const QStringList &paths)
     {
         FileDialogs::setNextOpenFileNames(paths);
@@ -114,18 +140,7 @@ class TestJobPage : public QObject
     // The FilePathName attributes of one list of PRNfile.xml.
     static QStringList listedPaths(const TestAppDir &dir, const QString &list)
     {
-        QFile file(dir.filePath(QStringLiteral("PRNfile.xml")));
-        if (!file.open(QIODevice::ReadOnly))
-            return { QStringLiteral("<no file>") };
-        QDomDocument document;
-        if (!document.setContent(&file))
-            return { QStringLiteral("<unparsable>") };
-        QStringList paths;
-        const QDomElement element = document.documentElement().firstChildElement(list);
-        for (QDomElement job = element.firstChildElement(QStringLiteral("Job")); !job.isNull();
-             job = job.nextSiblingElement(QStringLiteral("Job")))
-            paths << job.attribute(QStringLiteral("FilePathName"));
-        return paths;
+        return JobListFile::paths(dir, list);
     }
 
     // The operator's preparation: the printer online, the files added and the
@@ -136,6 +151,30 @@ class TestJobPage : public QObject
         addFiles(program, paths);
         for (int row : checkedRows)
             setChecked(program, row, true);
+    }
+
+    // Runs the board with these switches, writing its call log into the directory.
+    static void useBoard(const TestAppDir &dir, const QString &switches)
+    {
+        qputenv("KDVEXLOR_SIM", QStringLiteral("log=%1;%2").arg(callLogPath(dir), switches).toUtf8());
+    }
+
+    static QString callLogPath(const TestAppDir &dir) { return dir.filePath(QStringLiteral("calls.log")); }
+
+    static int callCount(const TestAppDir &dir, const QString &prefix)
+    {
+        QFile file(callLogPath(dir));
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            return 0;
+        int count = 0;
+        for (const QByteArray &line : file.readAll().split('\n'))
+            count += QString::fromUtf8(line).startsWith(prefix) ? 1 : 0;
+        return count;
+    }
+
+    static QPrinterParamSetting_Konica *calibrationPage(Program &program)
+    {
+        return program.window->findChild<QPrinterParamSetting_Konica *>();
     }
 
     static void waitOnline(Program &program)
@@ -204,7 +243,7 @@ private slots:
         QCOMPARE(height.answered(), 2);
         QCOMPARE(
             listedPaths(appDir, QStringLiteral("FinishedList")), (QStringList { paths.at(0), paths.at(2) }));
-        QCOMPARE(program.log().count(QStringLiteral("Printing was completed(printed: 100.00m).")), 2);
+        QCOMPARE(program.log().count(completedText(printLength(64 * 1024))), 2);
         QVERIFY(!program.log().contains(QStringLiteral("failed")));
         if (autoDelete) {
             QCOMPARE(listedPaths(appDir, QStringLiteral("PrintingList")), QStringList { paths.at(1) });
@@ -249,41 +288,126 @@ private slots:
         QVERIFY(program.log().contains(QStringLiteral("Printing is Resumed.")));
         QTRY_COMPARE_WITH_TIMEOUT(
             listedPaths(appDir, QStringLiteral("FinishedList")), QStringList { path }, kTimeout);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            program.log().contains(QStringLiteral("Printing was completed(printed: 100.00m).")), kTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(program.log().contains(completedText(printLength(3 << 20))), kTimeout);
         qputenv("KDVEXLOR_SIM", "speed=1000");
     }
 
-    void stopEndsThePrintWithThePrintedValue()
+    // Stopped at about half, the job printed about half its length.
+    void stopEndsThePrintWithThePrintedLength()
     {
-        qputenv("KDVEXLOR_SIM", "speed=1");
+        qputenv("KDVEXLOR_SIM", "speed=0.5");
         TestAppDir appDir;
         QVERIFY(appDir.isValid());
-        const QString path = makeRaster(appDir, QStringLiteral("long.prn"), 3 << 20);
+        const qint64 size = 4 << 20;
+        const QString path = makeRaster(appDir, QStringLiteral("long.prn"), size);
         Program program(appDir);
         loadJobs(program, { path }, { 0 });
         HeightAnswerer height(*program.window, true);
 
         QTest::mouseClick(program.form().q_btnStartPrint, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(!program.table()->item(0, 5)->text().isEmpty(), kTimeout);
+        QElapsedTimer waited;
+        waited.start();
+        while (percentShown(program, 0) < 50.0 && waited.elapsed() < kTimeout)
+            QTest::qWait(2);
         QVERIFY(program.form().q_btnStopPrint->isEnabled());
         QTest::mouseClick(program.form().q_btnStopPrint, Qt::LeftButton);
-        QCOMPARE(program.status(), int(KD_STATUS_IDLE));
+        QCOMPARE(program.status(), int(KD_STATUS_TERMINATING));
         QTRY_COMPARE_WITH_TIMEOUT(
             listedPaths(appDir, QStringLiteral("FinishedList")), QStringList { path }, kTimeout);
 
-        const QString progress = program.table()->item(0, 5)->text();
-        QVERIFY(progress.endsWith(QLatin1Char('%')));
-        const double printed = progress.chopped(1).toDouble();
-        QVERIFY(printed > 0.0 && printed < 100.0);
-        QVERIFY2(program.log().contains(
-                     QStringLiteral("Printing was terminated(printed: %1m).").arg(printed, 0, 'f', 2)),
-            qPrintable(program.log()));
+        const double percent = percentShown(program, 0);
+        QVERIFY2(percent >= 50.0 && percent < 80.0, qPrintable(QString::number(percent)));
+        const double printed = percent / 100.0 * printLength(size);
+        QVERIFY2(program.log().contains(terminatedText(printed)), qPrintable(program.log()));
+        QCOMPARE(
+            JobListFile::firstNumber(appDir, QStringLiteral("FinishedList"), QStringLiteral("LatestPrinted")),
+            printed);
+        QCOMPARE(
+            JobListFile::firstNumber(appDir, QStringLiteral("PrintingList"), QStringLiteral("TotalPrinted")),
+            printed);
         QVERIFY(!program.log().contains(QStringLiteral("Print start failed.")));
         QCOMPARE(program.form().q_lbPrinterStatus->text(), QStringLiteral("Idle"));
         QVERIFY(program.form().q_btnStartPrint->isEnabled());
         QVERIFY(!program.form().q_btnStopPrint->isEnabled());
         QVERIFY(!isChecked(program, 0));
+        qputenv("KDVEXLOR_SIM", "speed=1000");
+    }
+
+    // Start pressed at once after Stop: the stopped job is closed by its own
+    // answer, nothing else is printed, and the job gets one history row.
+    void startRightAfterStopStartsNothing()
+    {
+        TestAppDir appDir;
+        QVERIFY(appDir.isValid());
+        useBoard(appDir, QStringLiteral("speed=1"));
+        const QStringList paths { makeRaster(appDir, QStringLiteral("first.prn"), 3 << 20),
+            makeRaster(appDir, QStringLiteral("second.prn"), 3 << 20) };
+        Program program(appDir);
+        loadJobs(program, paths, { 0, 1 });
+        HeightAnswerer height(*program.window, true);
+        QPushButton *start = program.form().q_btnStartPrint;
+        QPushButton *stop = program.form().q_btnStopPrint;
+
+        QTest::mouseClick(start, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!program.table()->item(0, 5)->text().isEmpty(), kTimeout);
+        QTest::mouseClick(stop, Qt::LeftButton);
+        QTest::mouseClick(start, Qt::LeftButton);
+        QCOMPARE(program.status(), int(KD_STATUS_TERMINATING));
+        QCOMPARE(program.form().q_lbPrinterStatus->text(), QStringLiteral("Terminating..."));
+        QVERIFY(!start->isEnabled());
+        QVERIFY(!stop->isEnabled());
+
+        QTRY_COMPARE_WITH_TIMEOUT(program.form().q_lbPrinterStatus->text(), QStringLiteral("Idle"), kTimeout);
+        QTest::qWait(300); // room for a print that should not come
+        QCOMPARE(listedPaths(appDir, QStringLiteral("FinishedList")), QStringList { paths.at(0) });
+        QCOMPARE(callCount(appDir, QStringLiteral("Printer_Open() -> ")), 1);
+        QCOMPARE(height.answered(), 1);
+        QCOMPARE(program.log().count(QStringLiteral("Printing was terminated(printed: ")), 1);
+        QVERIFY(!isChecked(program, 0));
+        QVERIFY(isChecked(program, 1));
+        QVERIFY(start->isEnabled());
+        QVERIFY(!stop->isEnabled());
+        qputenv("KDVEXLOR_SIM", "speed=1000");
+    }
+
+    // A calibration asked for while a job prints is refused: the job prints on
+    // with its percentages to its end and its history row, the job page shows
+    // the print throughout, and the calibration tab says the print failed.
+    void aCalibrationAskedForDuringAJobLeavesTheJobAlone()
+    {
+        TestAppDir appDir;
+        QVERIFY(appDir.isValid());
+        useBoard(appDir, QStringLiteral("speed=1"));
+        const QString path = makeRaster(appDir, QStringLiteral("long.prn"), 8 << 20);
+        Program program(appDir);
+        loadJobs(program, { path }, { 0 });
+        HeightAnswerer height(*program.window, true);
+        QPrinterParamSetting_Konica *calibration = calibrationPage(program);
+        QVERIFY(calibration);
+        const Ui_tab_ParamSetting_Konica &cali = calibration->form();
+        const QString percentBefore = cali.q_lbCaliPercent->text();
+
+        QTest::mouseClick(program.form().q_btnStartPrint, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!program.table()->item(0, 5)->text().isEmpty(), kTimeout);
+        QTest::mouseClick(cali.q_btnCaliPrint, Qt::LeftButton);
+        QCOMPARE(height.answered(), 2);
+        QCOMPARE(program.form().q_lbPrinterStatus->text(), QStringLiteral("Printing..."));
+        QCOMPARE(program.form().q_btnStartPrint->text(), QStringLiteral("  Pause"));
+        QVERIFY(program.form().q_btnStopPrint->isEnabled());
+        QVERIFY(!calibration->isCalibrationRunning());
+
+        QTRY_COMPARE_WITH_TIMEOUT(
+            listedPaths(appDir, QStringLiteral("FinishedList")), QStringList { path }, kTimeout);
+        QTRY_COMPARE_WITH_TIMEOUT(program.form().q_lbPrinterStatus->text(), QStringLiteral("Idle"), kTimeout);
+        QVERIFY2(program.log().contains(completedText(printLength(8 << 20))), qPrintable(program.log()));
+        QCOMPARE(program.table()->item(0, 5)->text(), QStringLiteral("100%"));
+        QVERIFY(!isChecked(program, 0));
+
+        QCOMPARE(cali.q_lbCaliPrint->text(), QStringLiteral("Calibration printing is failed."));
+        QVERIFY(program.log().contains(QStringLiteral("The printer is not ready, please retry later.")));
+        QCOMPARE(cali.q_lbCaliPercent->text(), percentBefore);
+        QVERIFY(cali.q_btnCaliPrint->isEnabled());
+        QCOMPARE(callCount(appDir, QStringLiteral("SendCalibrateCmd(")), 0);
         qputenv("KDVEXLOR_SIM", "speed=1000");
     }
 
@@ -354,6 +478,19 @@ private slots:
         QCOMPARE(program.form().q_lbStatusOnOff->text(), QStringLiteral("Off line"));
         QVERIFY(!program.form().q_btnStartPrint->isEnabled());
         QVERIFY(isChecked(program, 0));
+
+        // A calibration asked for now is refused by the absent board and
+        // leaves the printer shown offline.
+        const Ui_tab_ParamSetting_Konica &cali = calibrationPage(program)->form();
+        QVERIFY(cali.q_btnCaliPrint->isEnabled());
+        QTest::mouseClick(cali.q_btnCaliPrint, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            cali.q_lbCaliPrint->text(), QStringLiteral("Calibration printing is failed."), kTimeout);
+        QVERIFY(program.log().contains(QStringLiteral("The printer is in OFFLINE mode.")));
+        QCOMPARE(program.form().q_lbStatusOnOff->text(), QStringLiteral("Off line"));
+        QCOMPARE(program.form().q_lbPrinterStatus->text(), QStringLiteral("Connecting..."));
+        QVERIFY(!program.form().q_btnStartPrint->isEnabled());
+        QVERIFY(!program.form().q_btnStopPrint->isEnabled());
         qputenv("KDVEXLOR_SIM", "speed=1000");
     }
 
@@ -383,13 +520,13 @@ private slots:
         QCOMPARE(rowName(program, 1), QStringLiteral("short"));
         QVERIFY(isChecked(program, 0) && !isChecked(program, 1));
         QCOMPARE(listedPaths(appDir, QStringLiteral("PrintingList")), paths);
-        QVERIFY(listedPaths(appDir, QStringLiteral("FinishedList")).isEmpty());
+        // The cut-short run is in the history with what it printed.
+        QCOMPARE(listedPaths(appDir, QStringLiteral("FinishedList")), QStringList { paths.at(0) });
 
         setChecked(program, 0, false);
         setChecked(program, 1, true);
         QTest::mouseClick(program.form().q_btnStartPrint, Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(
-            listedPaths(appDir, QStringLiteral("FinishedList")), QStringList { paths.at(1) }, kTimeout);
+        QTRY_COMPARE_WITH_TIMEOUT(listedPaths(appDir, QStringLiteral("FinishedList")), paths, kTimeout);
         QTRY_COMPARE_WITH_TIMEOUT(program.form().q_lbPrinterStatus->text(), QStringLiteral("Idle"), kTimeout);
         QVERIFY(program.log().contains(QStringLiteral("Printing was completed(printed: ")));
         QCOMPARE(program.form().q_lbStatusOnOff->text(), QStringLiteral("On line"));
@@ -445,12 +582,54 @@ private slots:
         }
     }
 
+    // A run that printed part of the job before the board fell short or
+    // dropped off: the history has it with what it printed, and the job stays
+    // listed and checked for a reprint.
+    void aRunThatFailedPartWayIsInTheHistory_data()
+    {
+        QTest::addColumn<QByteArray>("sim");
+        QTest::addColumn<QString>("online");
+        QTest::newRow("short send") << QByteArray("speed=1000;short_send=400000") << "On line";
+        QTest::newRow("disconnect") << QByteArray("speed=1;disconnect_after=400000") << "Off line";
+    }
+
+    void aRunThatFailedPartWayIsInTheHistory()
+    {
+        QFETCH(QByteArray, sim);
+        QFETCH(QString, online);
+        qputenv("KDVEXLOR_SIM", sim);
+        TestAppDir appDir;
+        QVERIFY(appDir.isValid());
+        const qint64 size = 1 << 20;
+        const QString path = makeRaster(appDir, QStringLiteral("a.prn"), size);
+        Program program(appDir);
+        loadJobs(program, { path }, { 0 });
+        HeightAnswerer height(*program.window, true);
+        QTest::mouseClick(program.form().q_btnStartPrint, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(program.log().contains(QStringLiteral("Print start failed.")), kTimeout);
+        QCOMPARE(program.form().q_lbStatusOnOff->text(), online);
+
+        QCOMPARE(listedPaths(appDir, QStringLiteral("FinishedList")), QStringList { path });
+        const double length = printLength(size);
+        const double printed = JobListFile::firstNumber(
+            appDir, QStringLiteral("FinishedList"), QStringLiteral("LatestPrinted"));
+        // 400000 of the file's bytes went out: 38 % of it.
+        QVERIFY2(qAbs(printed - 0.38 * length) < 0.01 * length, qPrintable(QString::number(printed)));
+        QCOMPARE(
+            JobListFile::firstNumber(appDir, QStringLiteral("PrintingList"), QStringLiteral("TotalPrinted")),
+            printed);
+        QVERIFY2(program.log().contains(terminatedText(printed)), qPrintable(program.log()));
+        QCOMPARE(listedPaths(appDir, QStringLiteral("PrintingList")), QStringList { path });
+        QVERIFY(isChecked(program, 0));
+        qputenv("KDVEXLOR_SIM", "speed=1000");
+    }
+
     void printerFaultsEndInAUsableIdlePage_data()
     {
         QTest::addColumn<QByteArray>("sim");
         QTest::addColumn<QString>("text");
-        QTest::newRow("short send") << QByteArray("speed=1000;short_send=100000")
-                                    << "Failed to read the file.";
+        // Refused before any data went out: nothing printed, nothing recorded.
+        QTest::newRow("nothing sent") << QByteArray("speed=1000;short_send=0") << "Failed to read the file.";
         QTest::newRow("open failure")
             << QByteArray("speed=1000;open_fail=1") << "Failed to initialize print task.";
     }
