@@ -364,14 +364,34 @@ private slots:
         QCOMPARE(program->messageLog().count(QStringLiteral("Belt or beam is moving")), 2);
     }
 
-    // A move or a measurement pressed while a job prints would have waited
-    // behind the print and moved the machine after it, unannounced.
+    // A move or a measurement pressed while a job or a pattern prints would
+    // have waited behind the print and moved the machine after it,
+    // unannounced.
+    void movesPressedDuringAPrintNeverReachTheBoard_data()
+    {
+        QTest::addColumn<bool>("calibration");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("job") << false << "Printing...";
+        QTest::newRow("calibration pattern") << true << "Calibrating...";
+    }
+
     void movesPressedDuringAPrintNeverReachTheBoard()
     {
-        auto program = startProgram(QStringLiteral("speed=1"));
+        QFETCH(bool, calibration);
+        QFETCH(QString, shown);
+        // A job of about 3 MB, or a pattern of 2.5 s.
+        auto program = startProgram(calibration ? QStringLiteral("speed=2") : QStringLiteral("speed=1"));
         QVERIFY(program);
-        startLongJob(*program);
-        QCOMPARE(program->window->form().q_lbPrinterStatus->text(), QStringLiteral("Printing..."));
+        const Ui_KDVexlorClass &main = program->window->form();
+        if (calibration) {
+            QTRY_COMPARE_WITH_TIMEOUT(main.q_lbPrinterStatus->text(), QStringLiteral("Idle"), kTimeout);
+            printPattern(*program, 0);
+            QTRY_VERIFY_WITH_TIMEOUT(!program->calibration->form().q_lbCaliPercent->text().isEmpty(), kTimeout);
+            QVERIFY(program->calibration->isCalibrationRunning());
+        } else {
+            startLongJob(*program);
+        }
+        QCOMPARE(main.q_lbPrinterStatus->text(), shown);
 
         for (const char *button : { "q_btLeft", "q_btForward", "q_btMoveup" })
             click(program->control, button);
@@ -389,10 +409,18 @@ private slots:
         QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("LB_Info"))->text(),
             QStringLiteral("Measuring height is refused while a print is running."));
 
+        if (calibration) {
+            // Past the page, the Spooler refuses it the same way; a pattern
+            // leaves it free to answer at once.
+            emit program->control->signal_maintainRequest(HAL_CMD_BELT_BACK, allocEmptyTransParam());
+            QTRY_COMPARE_WITH_TIMEOUT(
+                program->messageLog().count(QStringLiteral("Belt motion is failed.\n") + reason), 2, kTimeout);
+            QVERIFY(program->calibration->isCalibrationRunning());
+        }
+
         // Nothing reached the board, during the print or after it.
-        QTRY_COMPARE_WITH_TIMEOUT(
-            program->window->form().q_lbPrinterStatus->text(), QStringLiteral("Idle"), kTimeout);
-        QVERIFY(program->messageLog().contains(QStringLiteral("Printing was completed(printed: ")));
+        QTRY_COMPARE_WITH_TIMEOUT(main.q_lbPrinterStatus->text(), QStringLiteral("Idle"), kTimeout);
+        QVERIFY(program->messageLog().contains(QStringLiteral("Printing was completed")));
         QTest::qWait(300);
         QCOMPARE(program->calls(QStringLiteral("MoveCmd(")), QStringList());
         QCOMPARE(program->calls(QStringLiteral("SendJetCommand(35")), QStringList());
