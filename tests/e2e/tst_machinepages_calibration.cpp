@@ -379,8 +379,9 @@ private slots:
     {
         QFETCH(bool, calibration);
         QFETCH(QString, shown);
-        // A job of about 3 MB, or a pattern of 2.5 s.
-        auto program = startProgram(calibration ? QStringLiteral("speed=2") : QStringLiteral("speed=1"));
+        // A job of about 3 MB printing for 1.5 s, or a pattern of 5 s: long
+        // enough for a loaded machine to press the buttons while it prints.
+        auto program = startProgram(calibration ? QStringLiteral("speed=1") : QStringLiteral("speed=0.5"));
         QVERIFY(program);
         const Ui_KDVexlorClass &main = program->window->form();
         if (calibration) {
