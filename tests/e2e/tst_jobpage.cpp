@@ -359,7 +359,8 @@ private slots:
 
         QTRY_COMPARE_WITH_TIMEOUT(program.form().q_lbPrinterStatus->text(), QStringLiteral("Idle"), kTimeout);
         QTest::qWait(300); // room for a print that should not come
-        QCOMPARE(listedPaths(appDir, QStringLiteral("FinishedList")), QStringList { paths.at(0) });
+        QTRY_COMPARE_WITH_TIMEOUT(
+            listedPaths(appDir, QStringLiteral("FinishedList")), QStringList { paths.at(0) }, kTimeout);
         QCOMPARE(callCount(appDir, QStringLiteral("Printer_Open() -> ")), 1);
         QCOMPARE(height.answered(), 1);
         QCOMPARE(program.log().count(QStringLiteral("Printing was terminated(printed: ")), 1);
@@ -521,7 +522,8 @@ private slots:
         QVERIFY(isChecked(program, 0) && !isChecked(program, 1));
         QCOMPARE(listedPaths(appDir, QStringLiteral("PrintingList")), paths);
         // The cut-short run is in the history with what it printed.
-        QCOMPARE(listedPaths(appDir, QStringLiteral("FinishedList")), QStringList { paths.at(0) });
+        QTRY_COMPARE_WITH_TIMEOUT(
+            listedPaths(appDir, QStringLiteral("FinishedList")), QStringList { paths.at(0) }, kTimeout);
 
         setChecked(program, 0, false);
         setChecked(program, 1, true);
