@@ -1502,6 +1502,14 @@ Auto Off</translation>
         <translation>The job list could not be read and was kept as %1; starting with an empty list.</translation>
     </message>
     <message>
+        <source>The job list is larger than %1 MB and was kept as %2; starting with an empty list.</source>
+        <translation>The job list is larger than %1 MB and was kept as %2; starting with an empty list.</translation>
+    </message>
+    <message>
+        <source>Some entries of the job list could not be read; the list as found was kept as %1.</source>
+        <translation>Some entries of the job list could not be read; the list as found was kept as %1.</translation>
+    </message>
+    <message>
         <source>the job-list file was not loaded</source>
         <translation>the job-list file was not loaded</translation>
     </message>
@@ -1629,6 +1637,14 @@ Auto Off</translation>
 
 %1</source>
         <translation>A file with same name is already opened:
+
+%1</translation>
+    </message>
+    <message>
+        <source>This file name cannot be kept in the job list:
+
+%1</source>
+        <translation>This file name cannot be kept in the job list:
 
 %1</translation>
     </message>

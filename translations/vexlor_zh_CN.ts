@@ -1502,6 +1502,14 @@ Auto Off</source>
         <translation>无法读取任务列表，已保留为 %1；以空列表启动。</translation>
     </message>
     <message>
+        <source>The job list is larger than %1 MB and was kept as %2; starting with an empty list.</source>
+        <translation>任务列表大于 %1 MB，已保留为 %2；以空列表启动。</translation>
+    </message>
+    <message>
+        <source>Some entries of the job list could not be read; the list as found was kept as %1.</source>
+        <translation>任务列表中有些条目无法读取；原来的列表已保留为 %1。</translation>
+    </message>
+    <message>
         <source>the job-list file was not loaded</source>
         <translation>未加载任务列表文件</translation>
     </message>
@@ -1629,6 +1637,14 @@ Auto Off</source>
 
 %1</source>
         <translation>已打开同名文件：
+
+%1</translation>
+    </message>
+    <message>
+        <source>This file name cannot be kept in the job list:
+
+%1</source>
+        <translation>此文件名无法保存在任务列表中：
 
 %1</translation>
     </message>

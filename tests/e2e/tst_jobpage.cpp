@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -24,6 +25,8 @@
 #include <QtTest>
 
 #include <memory>
+
+#include <unistd.h>
 
 // The job page in the whole program: the real main window, Spooler, device
 // layer and virtual printer on their threads, in a fresh application
@@ -565,6 +568,133 @@ private slots:
         QCOMPARE(VexlorMessage::lastText(), QStringLiteral("A file with same name is already opened:\n\nb"));
         QCOMPARE(listedPaths(appDir, QStringLiteral("PrintingList")), paths);
         QCOMPARE(listedPaths(appDir, QStringLiteral("FinishedList")), QStringList { paths.at(1) });
+    }
+
+    // Hand-edited job lists: the table shows what the file holds, so a
+    // change lands on the job the operator sees and a restart shows what the
+    // table showed. In "file", {a} stands for a job of a.prn and {b!} for one
+    // with a bad value; "+x" adds x.prn, "-a" deletes the job a.
+    void handEditedListsStayInStepWithTheTable_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("change");
+        QTest::addColumn<QStringList>("restart");
+        QTest::addColumn<bool>("keptAside");
+        const auto lists = [](const QString &count, const QString &jobs) {
+            return QStringLiteral("<PrnList><PrintingList Count=\"%1\">%2</PrintingList>"
+                                  "<FinishedList Count=\"0\"/></PrnList>")
+                .arg(count, jobs);
+        };
+        QTest::newRow("comment before the first job")
+            << lists(QStringLiteral("2"), QStringLiteral("<!-- mine -->{a}{b}")) << QStringList { "a", "b" }
+            << QStringList { "+x", "-a" } << QStringList { "b", "x" } << false;
+        QTest::newRow("bad value between jobs")
+            << lists(QStringLiteral("3"), QStringLiteral("{a}{b!}{c}")) << QStringList { "a" }
+            << QStringList { "+x", "-x" } << QStringList { "a" } << true;
+        QTest::newRow("more jobs than Count")
+            << lists(QStringLiteral("1"), QStringLiteral("{a}{b}")) << QStringList { "a" }
+            << QStringList { "+x", "-a" } << QStringList { "x" } << true;
+        QTest::newRow("Count at the largest int")
+            << lists(QStringLiteral("2147483647"), QStringLiteral("{a}")) << QStringList { "a" }
+            << QStringList { "+x" } << QStringList { "a", "x" } << false;
+        QTest::newRow("negative Count")
+            << lists(QStringLiteral("-5"), QStringLiteral("{a}{b}")) << QStringList {} << QStringList { "+x" }
+            << QStringList { "x" } << true;
+        QTest::newRow("other element before the jobs")
+            << lists(QStringLiteral("2"), QStringLiteral("<Note/>{a}{b}")) << QStringList {}
+            << QStringList { "+x" } << QStringList { "x" } << true;
+        QTest::newRow("second job list")
+            << QStringLiteral(
+                   "<PrnList><PrintingList Count=\"1\">{a}</PrintingList><FinishedList Count=\"0\"/>"
+                   "<PrintingList Count=\"1\">{b}</PrintingList></PrnList>")
+            << QStringList { "a", "b" } << QStringList { "-b", "+x" } << QStringList { "a", "x" } << false;
+    }
+    void handEditedListsStayInStepWithTheTable()
+    {
+        QFETCH(QString, file);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, change);
+        QFETCH(QStringList, restart);
+        QFETCH(bool, keptAside);
+        TestAppDir appDir;
+        QVERIFY(appDir.isValid());
+        static const QRegularExpression job(QStringLiteral("\\{(\\w)(!?)\\}"));
+        for (QRegularExpressionMatch m = job.match(file); m.hasMatch(); m = job.match(file)) {
+            const QString path = makeRaster(appDir, m.captured(1) + QStringLiteral(".prn"));
+            file.replace(m.capturedStart(), m.capturedLength(),
+                QStringLiteral(
+                    "<Job RIPSoft=\"0\" FilePathName=\"%1\" YCycleByCopy=\"1\" YCycleLength=\"100\" "
+                    "YCycleTimes=\"1\" YCycleSpace=\"0\" XCycleByCopy=\"1\" XCycleLength=\"0\" "
+                    "XCycleTimes=\"1\" XCycleSpace=\"0\" Margin=\"%2\" PrintMode=\"4\" TotalPrinted=\"0\"/>")
+                    .arg(path, m.captured(2).isEmpty() ? QStringLiteral("0") : QStringLiteral("none")));
+        }
+        const QByteArray written = file.toUtf8();
+        const QString xml = appDir.filePath(QStringLiteral("PRNfile.xml"));
+        {
+            QFile out(xml);
+            QVERIFY(out.open(QIODevice::WriteOnly) && out.write(written) == written.size());
+        }
+        const auto shownNames = [](Program &program) {
+            QStringList names;
+            for (int row = 0; !rowName(program, row).isEmpty(); ++row)
+                names << rowName(program, row);
+            return names;
+        };
+        {
+            Program program(appDir);
+            QCOMPARE(shownNames(program), shown);
+            const QStringList kept
+                = QDir(appDir.path()).entryList({ QStringLiteral("PRNfile.unread-jobs-*.xml") }, QDir::Files);
+            QCOMPARE(kept.size(), keptAside ? 1 : 0);
+            if (keptAside) {
+                QFile aside(appDir.filePath(kept.at(0)));
+                QVERIFY(aside.open(QIODevice::ReadOnly));
+                QCOMPARE(aside.readAll(), written);
+                QVERIFY2(program.log().contains(aside.fileName()), qPrintable(program.log()));
+            }
+            for (const QString &step : change) {
+                const QString name = step.mid(1);
+                if (step.startsWith(QLatin1Char('+'))) {
+                    addFiles(program, { makeRaster(appDir, name + QStringLiteral(".prn")) });
+                    continue;
+                }
+                const int row = shownNames(program).indexOf(name);
+                QVERIFY(row >= 0);
+                setChecked(program, row, true);
+                VexlorMessage::setNextAnswer(VexlorMessage::Yes);
+                QTest::mouseClick(program.form().q_btnDeleteFile, Qt::LeftButton);
+                QVERIFY(!shownNames(program).contains(name));
+            }
+        }
+        Program program(appDir);
+        QCOMPARE(shownNames(program), restart);
+        QCOMPARE(JobListFile::count(appDir, QStringLiteral("PrintingList")), QString::number(restart.size()));
+    }
+
+    // A file whose name the job-list file cannot hold as it is (a control
+    // character, bytes that are not UTF-8) is refused with the operator told;
+    // the others of the same choice are added.
+    void namesTheListCannotHoldAreRefused()
+    {
+        TestAppDir appDir;
+        QVERIFY(appDir.isValid());
+        const QString control = makeRaster(appDir, QStringLiteral("bell\x07.prn"));
+        QVERIFY(!control.isEmpty());
+        const QByteArray undecodable = QFile::encodeName(appDir.filePath(QStringLiteral("x"))) + "\xff.prn";
+        QCOMPARE(::link(QFile::encodeName(control).constData(), undecodable.constData()), 0);
+        const QString good = makeRaster(appDir, QStringLiteral("good.prn"));
+        Program program(appDir);
+        VexlorMessage::setNextAnswer(VexlorMessage::Yes);
+        VexlorMessage::setNextAnswer(VexlorMessage::Yes);
+        addFiles(program, { control, QFile::decodeName(undecodable), good });
+        QCOMPARE(VexlorMessage::pendingAnswerCount(), 0);
+        QCOMPARE(VexlorMessage::lastText(),
+            QStringLiteral("This file name cannot be kept in the job list:\n\n")
+                + QFile::decodeName(undecodable));
+        QCOMPARE(rowName(program, 0), QStringLiteral("good"));
+        QCOMPARE(rowName(program, 1), QString());
+        QCOMPARE(listedPaths(appDir, QStringLiteral("PrintingList")), QStringList { good });
     }
 
     void aPressOnTheTableHeaderChecksEveryJob()

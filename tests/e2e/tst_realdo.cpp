@@ -564,7 +564,7 @@ private slots:
         QCOMPARE(sent, QStringList { QStringLiteral("SendCalibrateCmd(%1, 4) -> 1").arg(code) });
         QVERIFY(rig.callIndex(QStringLiteral("SetPrinterSetting_API(block)"))
             < rig.callIndex(QStringLiteral("SendCalibrateCmd(")));
-        QTRY_COMPARE(rig.recorder.completing, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.recorder.completing, 1, 15000); // the board-status poll ends it; slow under sanitizers
         QCOMPARE(rig.printCompletions(), 1);
     }
 
@@ -585,7 +585,7 @@ private slots:
         QCOMPARE(rig.calls(QStringLiteral("SendCalibrateCmd(")).size(), 1);
 
         PrinterDriver::instance().Printer_Abort();
-        QTRY_COMPARE(rig.recorder.completing, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.recorder.completing, 1, 15000);
         rig.settle();
         QCOMPARE(rig.printCompletions(), 1);
         QCOMPARE(rig.spoolerState(), int(Spooler::STATE_IDLE));

@@ -6,13 +6,25 @@
 #include <QDomNamedNodeMap>
 #include <QFile>
 
+namespace {
+
+QDomDocument load(const TestAppDir &dir, bool *readable)
+{
+    QFile file(dir.filePath(QStringLiteral("PRNfile.xml")));
+    QDomDocument document;
+    *readable = file.open(QIODevice::ReadOnly) && document.setContent(&file);
+    return document;
+}
+
+} // namespace
+
 namespace JobListFile {
 
 QList<Job> jobs(const TestAppDir &dir, const QString &list)
 {
-    QFile file(dir.filePath(QStringLiteral("PRNfile.xml")));
-    QDomDocument document;
-    if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file))
+    bool readable = false;
+    const QDomDocument document = load(dir, &readable);
+    if (!readable)
         return { Job { { QStringLiteral("FilePathName"), QStringLiteral("<unreadable>") } } };
     QList<Job> found;
     const QDomElement element = document.documentElement().firstChildElement(list);
@@ -33,6 +45,12 @@ QStringList paths(const TestAppDir &dir, const QString &list)
     for (const Job &job : jobs(dir, list))
         found << job.value(QStringLiteral("FilePathName"));
     return found;
+}
+
+QString count(const TestAppDir &dir, const QString &list)
+{
+    bool readable = false;
+    return load(dir, &readable).documentElement().firstChildElement(list).attribute(QStringLiteral("Count"));
 }
 
 double firstNumber(const TestAppDir &dir, const QString &list, const QString &attribute)

@@ -18,6 +18,8 @@ using Job = QMap<QString, QString>; // attribute name -> text
 QList<Job> jobs(const TestAppDir &dir, const QString &list);
 // The FilePathName of each job of the list.
 QStringList paths(const TestAppDir &dir, const QString &list);
+// The list's Count attribute as written; empty when absent or unreadable.
+QString count(const TestAppDir &dir, const QString &list);
 // A number attribute of the first job of the list; -1 when absent.
 double firstNumber(const TestAppDir &dir, const QString &list, const QString &attribute);
 
