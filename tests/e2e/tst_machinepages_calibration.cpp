@@ -452,6 +452,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(program->calls(QStringLiteral("MoveCmd(")).size(), 1, kTimeout);
         QVERIFY2(program->calls(QStringLiteral("MoveCmd(")).at(0).startsWith(QStringLiteral("MoveCmd(2, 500, ")),
             qPrintable(program->calls(QStringLiteral("MoveCmd(")).at(0)));
+        // The answer reaches the window before it closes, which frees it.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            program->messageLog().contains(QStringLiteral("Carriage motion is finished.")), kTimeout);
     }
 
     // The field shows 7.125 as 7.13mm: passing through it keeps 7.125.
