@@ -1183,6 +1183,10 @@ Please check the size of the image, Margin and pageHeader of printing.</translat
         <source>measuring height is failed.</source>
         <translation>measuring height is failed.</translation>
     </message>
+    <message>
+        <source>Measuring height is refused while a print is running.</source>
+        <translation>Measuring height is refused while a print is running.</translation>
+    </message>
 </context>
 <context>
     <name>QHistory</name>
@@ -1817,6 +1821,10 @@ Auto Off</translation>
     <message>
         <source>Failed to initialize print task.</source>
         <translation>Failed to initialize print task.</translation>
+    </message>
+    <message>
+        <source>Machine movements are refused while a print is running.</source>
+        <translation>Machine movements are refused while a print is running.</translation>
     </message>
     <message>
         <source>Failed to open calibration file.</source>

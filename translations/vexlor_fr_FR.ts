@@ -1183,6 +1183,10 @@ Vérifiez la taille de l&apos;image, la marge et l&apos;en-tête de page de l&ap
         <source>measuring height is failed.</source>
         <translation>échec de la mesure de la hauteur.</translation>
     </message>
+    <message>
+        <source>Measuring height is refused while a print is running.</source>
+        <translation>La mesure de la hauteur est refusée pendant une impression.</translation>
+    </message>
 </context>
 <context>
     <name>QHistory</name>
@@ -1817,6 +1821,10 @@ désactivé auto</translation>
     <message>
         <source>Failed to initialize print task.</source>
         <translation>Échec de l&apos;initialisation de la tâche d&apos;impression.</translation>
+    </message>
+    <message>
+        <source>Machine movements are refused while a print is running.</source>
+        <translation>Les déplacements de la machine sont refusés pendant une impression.</translation>
     </message>
     <message>
         <source>Failed to open calibration file.</source>

@@ -1183,6 +1183,10 @@ Please check the size of the image, Margin and pageHeader of printing.</source>
         <source>measuring height is failed.</source>
         <translation>测高失败。</translation>
     </message>
+    <message>
+        <source>Measuring height is refused while a print is running.</source>
+        <translation>打印过程中不允许测量高度。</translation>
+    </message>
 </context>
 <context>
     <name>QHistory</name>
@@ -1817,6 +1821,10 @@ Auto Off</source>
     <message>
         <source>Failed to initialize print task.</source>
         <translation>初始化打印任务失败。</translation>
+    </message>
+    <message>
+        <source>Machine movements are refused while a print is running.</source>
+        <translation>打印过程中不允许机器移动。</translation>
     </message>
     <message>
         <source>Failed to open calibration file.</source>

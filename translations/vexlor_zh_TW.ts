@@ -1183,6 +1183,10 @@ Please check the size of the image, Margin and pageHeader of printing.</source>
         <source>measuring height is failed.</source>
         <translation>高度量測失敗。</translation>
     </message>
+    <message>
+        <source>Measuring height is refused while a print is running.</source>
+        <translation>列印過程中不允許測量高度。</translation>
+    </message>
 </context>
 <context>
     <name>QHistory</name>
@@ -1817,6 +1821,10 @@ Auto Off</source>
     <message>
         <source>Failed to initialize print task.</source>
         <translation>列印工作初始化失敗。</translation>
+    </message>
+    <message>
+        <source>Machine movements are refused while a print is running.</source>
+        <translation>列印過程中不允許機器移動。</translation>
     </message>
     <message>
         <source>Failed to open calibration file.</source>

@@ -66,6 +66,25 @@ enum HalCommandId : int {
     HAL_CMD_COUNT = 65, // ids are 0 .. HAL_CMD_COUNT - 1
 };
 
+// Commands that move the machine: the carriage, the belt or beam, the
+// carriage height, and the media-height measurement (which drives the
+// carriage to its measuring position). None of them may run behind a print.
+constexpr bool isMachineMovement(int commandId)
+{
+    switch (commandId) {
+    case HAL_CMD_CARRIAGE_LEFT:
+    case HAL_CMD_CARRIAGE_RIGHT:
+    case HAL_CMD_BELT_BACK:
+    case HAL_CMD_BELT_FORWARD:
+    case HAL_CMD_CARRIAGE_UP:
+    case HAL_CMD_CARRIAGE_DOWN:
+    case HAL_CMD_MEASURE_HEIGHT:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Id reported as "pending" by the device layer when no command is pending.
 constexpr int HAL_NO_PENDING_COMMAND = -1;
 
@@ -77,6 +96,7 @@ enum KdResultCode : int {
     KD_RESULT_FILE_MISSING = 502, // raster file missing or cannot be opened
     KD_RESULT_FILE_SIZE = 503, // size differs from the header, short header, read or send
     KD_RESULT_PRINTER_OPEN_FAILED = 507,
+    KD_RESULT_MOVE_WHILE_PRINTING = 508, // machine movement refused while a print is under way
     KD_RESULT_COMMAND_PENDING = 4001, // move refused while another command is pending
     KD_RESULT_JOB_FAILED = 4002,
     KD_RESULT_CAR_COLLISION = 4005, // the print stopped on a carriage collision

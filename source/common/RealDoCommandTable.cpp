@@ -96,18 +96,8 @@ RealDoCommandTable::Handler RealDoCommandTable::handler(int nCmdId)
 
 bool RealDoCommandTable::completesWhenIdle(int nCmdId)
 {
-    switch (nCmdId) {
-    case HAL_CMD_CARRIAGE_LEFT:
-    case HAL_CMD_CARRIAGE_RIGHT:
-    case HAL_CMD_BELT_BACK:
-    case HAL_CMD_BELT_FORWARD:
-    case HAL_CMD_CARRIAGE_UP:
-    case HAL_CMD_CARRIAGE_DOWN:
-    case HAL_CMD_MEASURE_HEIGHT:
-        return true;
-    default:
-        return false;
-    }
+    // The machine's movements: each ends when the board is no longer busy.
+    return isMachineMovement(nCmdId);
 }
 
 bool RealDoCommandTable::noAction(RealDo &, _stuTransParam *)

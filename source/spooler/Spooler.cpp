@@ -278,6 +278,15 @@ void Spooler::slot_maintain(int nCmdId, _stuTransParam *block)
         emit signal_maintainResponse(nCmdId, refuseRequestWithoutBlock("Maintain command", nCmdId));
         return;
     }
+    if (isMachineMovement(nCmdId) && printUnderWay()) {
+        // Forwarded, the device layer would run it as soon as the print
+        // lets it: the machine would move under or after the job.
+        KDV_LOG_INFO(g_loggerSpooler, "[SPR]Maintain command %d refused: a print is under way (%s)", nCmdId,
+            nameOrUnknown(kStateNames, STATE_COUNT, m_nState));
+        setTransParamResult(block, KD_RESULT_MOVE_WHILE_PRINTING);
+        emit signal_maintainResponse(nCmdId, block);
+        return;
+    }
     finiteStateMachine(EVENT_MAINTAIN_REQUEST);
     ++m_nSeqNo;
     block->nSeqNo = m_nSeqNo;
@@ -291,6 +300,15 @@ void Spooler::slot_maintain(int nCmdId, _stuTransParam *block)
         return;
     }
     emit signal_command(nCmdId, block);
+}
+
+bool Spooler::printUnderWay() const
+{
+    const auto holdsAPrint = [](int state) {
+        return state == STATE_PRINTING || state == STATE_PAUSED || state == STATE_URGENT_PAUSED;
+    };
+    // Maintenance asked for during a pause leaves the print held behind it.
+    return holdsAPrint(m_nState) || (m_nState == STATE_MAINTAIN && holdsAPrint(m_nPreviousState));
 }
 
 _stuTransParam *Spooler::refuseRequestWithoutBlock(const char *request, int nCmd)

@@ -109,6 +109,8 @@ public:
 
     int state() const { return m_nState; }
     int previousState() const { return m_nPreviousState; }
+    // A job or calibration print is running, paused or held by an urgent stop.
+    bool printUnderWay() const;
 
     // The raster-file check of a start request: 0 when the file's size is
     // the one its header gives, 502 when it cannot be opened, 503 otherwise.

@@ -1,6 +1,11 @@
 #include "MachinePage.h"
 
 #include "PrinterSettingStore.h"
+#include "PrinterVocabulary.h"
+#include "QPrinterStatus.h"
+
+#include <QDoubleSpinBox>
+#include <QSpinBox>
 
 #include <cmath>
 
@@ -28,6 +33,35 @@ double DisplayUnit::toStored(double shown) const
 double DisplayUnit::boundFromMillimetres(double millimetres) const
 {
     return m_inches ? millimetres / kMillimetresPerInch : millimetres;
+}
+
+namespace {
+
+double spinValue(const QAbstractSpinBox *box)
+{
+    if (const auto *decimal = qobject_cast<const QDoubleSpinBox *>(box))
+        return decimal->value();
+    if (const auto *whole = qobject_cast<const QSpinBox *>(box))
+        return whole->value();
+    return std::nan("");
+}
+
+} // namespace
+
+void SettledFields::settleAll(const QWidget *page)
+{
+    for (const QAbstractSpinBox *box : page->findChildren<QAbstractSpinBox *>())
+        m_values.insert(box, spinValue(box));
+}
+
+bool SettledFields::changedByOperator(const QAbstractSpinBox *box)
+{
+    const double value = spinValue(box);
+    const auto settled = m_values.constFind(box);
+    if (settled != m_values.constEnd() && settled.value() == value)
+        return false;
+    m_values.insert(box, value);
+    return true;
 }
 
 namespace MachinePageRules {
@@ -71,6 +105,27 @@ std::optional<int> parseIntegerText(QString text, const QString &unitSuffix)
 _stuTransParam *newCommandRequest()
 {
     return allocEmptyTransParam();
+}
+
+bool printUnderWay()
+{
+    QPrinterStatus *holder = QPrinterStatus::getInstance();
+    if (!holder)
+        return false;
+    const int status = holder->getStatus();
+    holder->release();
+    switch (status) {
+    case KD_STATUS_PRINTING:
+    case KD_STATUS_PAUSED:
+    case KD_STATUS_RESUMED:
+    case KD_STATUS_TERMINATING:
+    case KD_STATUS_EXCEPTION:
+    case KD_STATUS_CALIBRATION_PRINT:
+    case KD_STATUS_MACHINE_PAUSED:
+        return true;
+    default:
+        return false;
+    }
 }
 
 QString answerText(

@@ -2,12 +2,15 @@
 
 #include "TransParam.h"
 
+#include <QHash>
 #include <QString>
 #include <QVector>
 
 #include <optional>
 
 class PrinterSettingStore;
+class QAbstractSpinBox;
+class QWidget;
 
 // What the main window needs from every machine page (and from the height
 // dialog): one start-up call, and the answers to the machine commands the
@@ -55,6 +58,23 @@ private:
     bool m_inches;
 };
 
+// The value each spin box of a page showed when the page filled it or last
+// took what the operator entered. An edit finished on that value is no
+// change by the operator, even where the field rounds or clips the value in
+// use, and writes nothing.
+class SettledFields
+{
+public:
+    // Every spin box under the page, as it shows now; called once filled.
+    void settleAll(const QWidget *page);
+    // Whether the box now shows another value than the settled one; the
+    // new value is then the settled one.
+    bool changedByOperator(const QAbstractSpinBox *box);
+
+private:
+    QHash<const QAbstractSpinBox *, double> m_values;
+};
+
 namespace MachinePageRules {
 
 // Whether a value the operator left in a widget showing `decimals` decimals
@@ -83,6 +103,12 @@ std::optional<int> parseIntegerText(QString text, const QString &unitSuffix = QS
 // A new request block for a machine command (kind 1, no elements); the
 // executor reads its parameters from the settings store.
 _stuTransParam *newCommandRequest();
+
+// Whether the printer status shows a job or calibration print under way
+// (printing, paused, stopping or completing). The Spooler refuses machine
+// movements then, but while a job streams to the printer its answer comes
+// only when the job has ended: a page refuses them itself at once.
+bool printUnderWay();
 
 // Status levels of signal_ErrorMessage used by the pages.
 enum StatusLevel { LevelInformation = 0, LevelError = 2 };

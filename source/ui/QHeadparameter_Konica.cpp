@@ -60,17 +60,22 @@ bool withinBounds(double value, double minimum, double maximum)
     return value >= minimum && value <= maximum;
 }
 
+// The text the page last showed in a cell, for a cell that takes no entry.
+constexpr int kShownTextRole = Qt::UserRole;
+
 // Sets a cell's text, creating its item when missing; cells the table does
 // not have are left alone.
 void setCellText(QTableWidget *table, int row, int column, const QString &text)
 {
     if (row < 0 || column < 0 || row >= table->rowCount() || column >= table->columnCount())
         return;
-    if (QTableWidgetItem *item = table->item(row, column)) {
-        item->setText(text);
-        return;
+    QTableWidgetItem *item = table->item(row, column);
+    if (!item) {
+        item = new QTableWidgetItem;
+        table->setItem(row, column, item);
     }
-    table->setItem(row, column, new QTableWidgetItem(text));
+    item->setText(text);
+    item->setData(kShownTextRole, text);
 }
 
 QString cellText(const QTableWidget *table, int row, int column)
@@ -237,7 +242,7 @@ int QHeadparameter_Konica::InitVoltageTable()
                 continue;
             }
             const float value = r < kAdjustRows ? buffer->voltage(c, piece) : buffer->baseVoltage(c, piece);
-            table->setItem(r, c, new QTableWidgetItem(readingText(double(value))));
+            setCellText(table, r, c, readingText(double(value)));
         }
     }
     return 0;
@@ -396,9 +401,16 @@ void QHeadparameter_Konica::slot_HeadTemperatureChanged(int row, int column)
 void QHeadparameter_Konica::slot_HeadVoltageChanged(int row, int column)
 {
     QTableWidget *table = ui.q_tableVoltage;
-    // Base voltages are the board's own: typing into them stores nothing.
-    if (row < 0 || row >= kAdjustRows || !m_pSettingStore || column < 0 || column >= table->columnCount())
+    if (row < 0 || !m_pSettingStore || column < 0 || column >= table->columnCount())
         return;
+    // Base voltages are the board's own: typing into them stores nothing,
+    // and the reading comes back at once.
+    if (row >= kAdjustRows) {
+        const QSignalBlocker blocker(table);
+        if (QTableWidgetItem *item = table->item(row, column))
+            item->setText(item->data(kShownTextRole).toString());
+        return;
+    }
     // A row that names no piece of a head would land on the next head's voltages.
     if (pieceOfRow(row) < 0) {
         const QSignalBlocker blocker(table);

@@ -79,7 +79,9 @@ void QHeightSystem::fillLengths()
 
     ui.SB_ZSpeed->setRange(kZSpeedMin, kZSpeedMax);
     ui.SB_ZSpeed->setValue(static_cast<int>(std::trunc(m_pSettingStore->get_fMeasureSpeedZ())));
-    m_settled.insert(ui.SB_ZSpeed, ui.SB_ZSpeed->value());
+    // A stored value outside a field's range is shown clipped: finishing the
+    // untouched field must not replace it with the clipped number.
+    m_settled.settleAll(this);
 }
 
 void QHeightSystem::setUpLength(QDoubleSpinBox *box, double maxMillimetres, Getter get)
@@ -89,18 +91,6 @@ void QHeightSystem::setUpLength(QDoubleSpinBox *box, double maxMillimetres, Gett
         box->setDecimals(kInchDecimals);
     box->setRange(0.0, m_unit.boundFromMillimetres(maxMillimetres));
     box->setValue(m_unit.toShown((m_pSettingStore->*get)()));
-    m_settled.insert(box, box->value());
-}
-
-bool QHeightSystem::changedByOperator(const QAbstractSpinBox *box, double value)
-{
-    // A stored value outside the field's range is shown clipped: finishing
-    // the untouched field must not replace it with the clipped number.
-    const auto settled = m_settled.find(box);
-    if (settled != m_settled.end() && settled.value() == value)
-        return false;
-    m_settled.insert(box, value);
-    return true;
 }
 
 void QHeightSystem::connectWidgets()
@@ -120,7 +110,7 @@ void QHeightSystem::connectWidgets()
 
 void QHeightSystem::storeLength(const QDoubleSpinBox *box, Getter get, Setter set)
 {
-    if (!m_pSettingStore || !changedByOperator(box, box->value()))
+    if (!m_pSettingStore || !m_settled.changedByOperator(box))
         return;
     // Compared as the field shows the stored value: the display rounds it,
     // and finishing an untouched field must not write the rounded number.
@@ -162,7 +152,7 @@ void QHeightSystem::slot_YPositionChanged()
 
 void QHeightSystem::slot_ZSpeedChanged()
 {
-    if (!m_pSettingStore || !changedByOperator(ui.SB_ZSpeed, ui.SB_ZSpeed->value()))
+    if (!m_pSettingStore || !m_settled.changedByOperator(ui.SB_ZSpeed))
         return;
     const int stored = static_cast<int>(std::trunc(m_pSettingStore->get_fMeasureSpeedZ()));
     MachinePageRules::storeIfChanged(stored, ui.SB_ZSpeed->value(),
@@ -171,6 +161,11 @@ void QHeightSystem::slot_ZSpeedChanged()
 
 void QHeightSystem::slot_Measure()
 {
+    // Measuring drives the carriage: never while a print is under way.
+    if (MachinePageRules::printUnderWay()) {
+        ui.LB_Info->setText(refusedWhilePrintingText());
+        return;
+    }
     emit signal_maintainRequest(HAL_CMD_MEASURE_HEIGHT, MachinePageRules::newCommandRequest());
     ui.LB_Info->setText(tr("Measure height..."));
 }
@@ -181,6 +176,15 @@ void QHeightSystem::MaintainResponse(int nCommandID, _stuTransParam *pParam)
         ui.LB_Info->setText(QString());
         return;
     }
-    ui.LB_Info->setText(transParamResult(pParam) == 0 ? tr("measuring height is finished.")
-                                                      : tr("measuring height is failed."));
+    const int result = transParamResult(pParam);
+    if (result == KD_RESULT_MOVE_WHILE_PRINTING)
+        ui.LB_Info->setText(refusedWhilePrintingText());
+    else
+        ui.LB_Info->setText(
+            result == 0 ? tr("measuring height is finished.") : tr("measuring height is failed."));
+}
+
+QString QHeightSystem::refusedWhilePrintingText()
+{
+    return tr("Measuring height is refused while a print is running.");
 }

@@ -40,6 +40,7 @@ public slots:
     void slot_Measure();
 
 private:
+    static QString refusedWhilePrintingText();
     using Getter = double (PrinterSettingStore::*)() const;
     using Setter = bool (PrinterSettingStore::*)(double);
 
@@ -47,12 +48,9 @@ private:
     void setUpLength(QDoubleSpinBox *box, double maxMillimetres, Getter get);
     void storeLength(const QDoubleSpinBox *box, Getter get, Setter set);
     void connectWidgets();
-    // False when the field still shows the value it was last settled on
-    // (filled from the store, or stored); otherwise settles it on the new one.
-    bool changedByOperator(const QAbstractSpinBox *box, double value);
 
     Ui_HeightSystem ui;
     PrinterSettingStore *m_pSettingStore = nullptr;
     DisplayUnit m_unit;
-    QHash<const QAbstractSpinBox *, double> m_settled;
+    SettledFields m_settled;
 };

@@ -98,6 +98,7 @@ int QPrinterConfig_Konica::Initialize()
     fillDoubleYAxis();
     fillLampPower();
     fillServiceColours();
+    m_settled.settleAll(this);
 
     connectCleaningAndFeathering();
     connectPrintConfiguration();
@@ -296,7 +297,7 @@ void QPrinterConfig_Konica::connectLampsMediumAndBar()
 
 void QPrinterConfig_Konica::storeTruncated(const QDoubleSpinBox *box, IntGetter get, IntSetter set)
 {
-    if (!m_pSettingStore)
+    if (!m_pSettingStore || !m_settled.changedByOperator(box))
         return;
     const int value = static_cast<int>(std::trunc(box->value()));
     if ((m_pSettingStore->*get)() != value)
@@ -305,7 +306,7 @@ void QPrinterConfig_Konica::storeTruncated(const QDoubleSpinBox *box, IntGetter 
 
 void QPrinterConfig_Konica::storeAsShown(const QDoubleSpinBox *box, DoubleGetter get, DoubleSetter set)
 {
-    if (!m_pSettingStore)
+    if (!m_pSettingStore || !m_settled.changedByOperator(box))
         return;
     // Compared as the field shows the stored value, so that finishing an
     // untouched field does not write the rounded number.
@@ -315,7 +316,7 @@ void QPrinterConfig_Konica::storeAsShown(const QDoubleSpinBox *box, DoubleGetter
 
 void QPrinterConfig_Konica::storeLength(const QDoubleSpinBox *box, DoubleGetter get, DoubleSetter set)
 {
-    if (!m_pSettingStore)
+    if (!m_pSettingStore || !m_settled.changedByOperator(box))
         return;
     const double storedShown = m_unit.toShown((m_pSettingStore->*get)());
     if (MachinePageRules::shownValueChanged(box->value(), storedShown, box->decimals()))
@@ -352,11 +353,10 @@ void QPrinterConfig_Konica::slot_CleanPassIntervalChange()
     if (cut >= 0)
         text.truncate(cut);
     const std::optional<int> typed = MachinePageRules::parseIntegerText(text);
-    if (!typed)
-        return;
     const int stored = m_pSettingStore->get_nSprayPassInterval();
-    // Negative numbers count as huge ones: both are put back.
-    if (static_cast<unsigned>(*typed) > unsigned(kPassIntervalMax)) {
+    // Negative numbers count as huge ones: they are put back like text
+    // that is no number at all.
+    if (!typed || static_cast<unsigned>(*typed) > unsigned(kPassIntervalMax)) {
         ui.q_lnAutoCleanSpray->setText(QStringLiteral("%1%2").arg(stored).arg(word));
         return;
     }
@@ -451,6 +451,10 @@ void QPrinterConfig_Konica::slot_SaveAdvanceFeatherPercent()
         m_pSettingStore->set_nAdvanceFeatherPercent(*percent);
         return;
     }
+    // Untouched, the field shows the wavelength in use rounded to a tenth
+    // of a millimetre: leaving it must not store the rounded number.
+    if (!ui.q_lnAdFeatherPercent->isModified())
+        return;
     const std::optional<double> millimetres = MachinePageRules::parseNumberText(text);
     if (!millimetres || *millimetres < kFeatherWavelengthMinMm || *millimetres > kFeatherWavelengthMaxMm) {
         showStoredAdvanceFeather(featherType);

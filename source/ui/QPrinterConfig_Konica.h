@@ -168,6 +168,9 @@ private:
     Ui_tab_printConfig_Konica ui;
     PrinterSettingStore *m_pSettingStore = nullptr;
     DisplayUnit m_unit;
+    // What the spin boxes showed once filled: an untouched field writes
+    // nothing, neither to the settings nor to the board.
+    SettledFields m_settled;
     // Lamp power as last read from or written to the printer, so that a
     // choice the printer did not take is not left showing.
     std::array<int, 2> m_lampIndex { { 0, 0 } };

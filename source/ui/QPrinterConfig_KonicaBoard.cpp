@@ -113,14 +113,15 @@ void QPrinterConfig_Konica::fillLampPower()
 
 void QPrinterConfig_Konica::slot_SaveMaximumTolerancePosition()
 {
-    if (!m_pSettingStore)
-        return;
+    // The field shows the board's value, rounded (or clipped): passed
+    // through untouched it must change neither the board nor the settings.
     const QDoubleSpinBox *box = ui.q_sbMaximumTolerancePosition;
-    const double stored = m_pSettingStore->get_fMaxoffsetpos();
-    if (!MachinePageRules::shownValueChanged(box->value(), m_unit.toShown(stored), box->decimals()))
+    if (!m_pSettingStore || !m_settled.changedByOperator(box))
         return;
+    const double stored = m_pSettingStore->get_fMaxoffsetpos();
     const double inches = m_unit.toStored(box->value());
-    m_pSettingStore->set_fMaxoffsetpos(inches);
+    if (MachinePageRules::shownValueChanged(box->value(), m_unit.toShown(stored), box->decimals()))
+        m_pSettingStore->set_fMaxoffsetpos(inches);
     std::optional<BoardData> block = readBoardData();
     if (!block)
         return;
@@ -130,6 +131,10 @@ void QPrinterConfig_Konica::slot_SaveMaximumTolerancePosition()
 
 void QPrinterConfig_Konica::slot_SaveDoubleYRatio()
 {
+    // Shown with one decimal within 0.9 .. 1.1: the board's 1.0003, or a 0,
+    // would be replaced by what the field shows.
+    if (!m_settled.changedByOperator(ui.q_sbDoubleYRatio))
+        return;
     std::optional<BoardData> block = readBoardData();
     if (!block)
         return;

@@ -72,6 +72,7 @@ void QPrinterControl_Kenica::fillWidgets()
     ui.q_sbMoveLen->setValue(m_pSettingStore->get_ZMoveLength());
     ui.q_lnMoveLength->setText(lengthText(m_pSettingStore->get_MoveLength()));
     ui.q_editMediumThickness->setText(lengthText(m_pSettingStore->get_fPaperThick()));
+    m_settled.settleAll(this);
 }
 
 void QPrinterControl_Kenica::connectWidgets()
@@ -110,27 +111,36 @@ std::optional<double> QPrinterControl_Kenica::typedLength(const QLineEdit *edit)
     return MachinePageRules::parseNumberText(text);
 }
 
+void QPrinterControl_Kenica::storeLength(QLineEdit *edit, Getter get, Setter set)
+{
+    // An untouched field shows the length in use with two decimals: leaving
+    // it must not store the rounded number.
+    if (!m_pSettingStore || !edit->isModified())
+        return;
+    const std::optional<double> length = typedLength(edit);
+    // A refused entry gives way to the length in use at once: the moves
+    // use that one, not what was left in the field.
+    edit->setText(lengthText(length.value_or((m_pSettingStore->*get)())));
+    if (length)
+        (m_pSettingStore->*set)(*length);
+}
+
 void QPrinterControl_Kenica::slot_MoveLengthChange()
 {
-    const std::optional<double> length = typedLength(ui.q_lnMoveLength);
-    if (!m_pSettingStore || !length)
-        return;
-    ui.q_lnMoveLength->setText(lengthText(*length));
-    m_pSettingStore->set_MoveLength(*length);
+    storeLength(ui.q_lnMoveLength, &PrinterSettingStore::get_MoveLength, &PrinterSettingStore::set_MoveLength);
 }
 
 void QPrinterControl_Kenica::slot_PaperThickChanged()
 {
-    const std::optional<double> thickness = typedLength(ui.q_editMediumThickness);
-    if (!m_pSettingStore || !thickness)
-        return;
-    ui.q_editMediumThickness->setText(lengthText(*thickness));
-    m_pSettingStore->set_fPaperThick(*thickness);
+    storeLength(
+        ui.q_editMediumThickness, &PrinterSettingStore::get_fPaperThick, &PrinterSettingStore::set_fPaperThick);
 }
 
 void QPrinterControl_Kenica::slot_SaveZMoveLen()
 {
     if (!m_pSettingStore)
+        return;
+    if (!m_settled.changedByOperator(ui.q_sbMoveLen))
         return;
     const double stored = m_pSettingStore->get_ZMoveLength();
     // Compared as the field shows it, so an untouched field writes nothing.
@@ -156,6 +166,14 @@ void QPrinterControl_Kenica::slot_SaveCarHeightSpeedIndex(int nLevel)
 
 void QPrinterControl_Kenica::sendCommand(int nCommandID, const QString &progressText)
 {
+    if (isMachineMovement(nCommandID) && MachinePageRules::printUnderWay()) {
+        // Answered here as the Spooler would answer it: nothing moves.
+        _stuTransParam *refusal = MachinePageRules::newCommandRequest();
+        setTransParamResult(refusal, KD_RESULT_MOVE_WHILE_PRINTING);
+        MaintainResponse(nCommandID, refusal);
+        freeTransParam(refusal);
+        return;
+    }
     emit signal_maintainRequest(nCommandID, MachinePageRules::newCommandRequest());
     if (!progressText.isEmpty())
         emit signal_ErrorMessage(MachinePageRules::LevelInformation, progressText, QString());

@@ -52,8 +52,12 @@ private:
     QString lengthText(double value) const;
     // The number typed in a length field, or nothing when it is not one.
     std::optional<double> typedLength(const QLineEdit *edit) const;
+    using Getter = double (PrinterSettingStore::*)() const;
+    using Setter = bool (PrinterSettingStore::*)(double);
+    void storeLength(QLineEdit *edit, Getter get, Setter set);
     void sendCommand(int nCommandID, const QString &progressText);
 
     Ui_tab_printerControl_Konica ui;
     PrinterSettingStore *m_pSettingStore = nullptr;
+    SettledFields m_settled;
 };

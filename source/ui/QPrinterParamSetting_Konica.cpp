@@ -378,13 +378,23 @@ void QPrinterParamSetting_Konica::slot_OverlapAdjustChanged(int nRow, int nCol)
         &PrinterSettingStore::get_nVerticalArray, &PrinterSettingStore::set_nVerticalArray);
 }
 
+// A whole number typed into a line edit, stored when it differs from the
+// value in use; a refused entry gives way to the value in use at once.
+void QPrinterParamSetting_Konica::storeWholeNumber(
+    QLineEdit *edit, int inUse, const std::function<void(int)> &store)
+{
+    const std::optional<int> value = MachinePageRules::parseIntegerText(edit->text());
+    edit->setText(QString::number(value.value_or(inUse)));
+    MachinePageRules::storeIfChanged(inUse, value.value_or(inUse), store);
+}
+
 void QPrinterParamSetting_Konica::slot_TwoWayChange()
 {
-    const std::optional<int> value = MachinePageRules::parseIntegerText(ui.q_lnTwoWay->text());
-    if (!m_pSettingStore || !value)
+    if (!m_pSettingStore)
         return;
     const DpiSpeed dpiSpeed = currentDpiSpeed();
-    m_pSettingStore->set_BidirRevise(dpiSpeed.dpi, dpiSpeed.speed, *value);
+    storeWholeNumber(ui.q_lnTwoWay, m_pSettingStore->get_BidirRevise(dpiSpeed.dpi, dpiSpeed.speed),
+        [&](int value) { m_pSettingStore->set_BidirRevise(dpiSpeed.dpi, dpiSpeed.speed, value); });
 }
 
 void QPrinterParamSetting_Konica::slot_LineWidthChange()
@@ -395,9 +405,10 @@ void QPrinterParamSetting_Konica::slot_LineWidthChange()
 
 void QPrinterParamSetting_Konica::slot_StandardChange()
 {
-    const std::optional<int> value = MachinePageRules::parseIntegerText(ui.q_lnStandardStep->text());
-    if (m_pSettingStore && value)
-        m_pSettingStore->set_nStepPerHead(*value);
+    if (!m_pSettingStore)
+        return;
+    storeWholeNumber(ui.q_lnStandardStep, m_pSettingStore->get_nStepPerHead(),
+        [this](int value) { m_pSettingStore->set_nStepPerHead(value); });
 }
 
 int QPrinterParamSetting_Konica::storedPassIndex() const
@@ -408,12 +419,11 @@ int QPrinterParamSetting_Konica::storedPassIndex() const
 
 void QPrinterParamSetting_Konica::slot_StepLengthChanged()
 {
-    const std::optional<int> value = MachinePageRules::parseIntegerText(ui.q_lnStepLength->text());
-    if (!m_pSettingStore || !value)
+    const int passIndex = m_pSettingStore ? storedPassIndex() : -1;
+    if (passIndex < 0)
         return;
-    const int passIndex = storedPassIndex();
-    if (passIndex >= 0)
-        m_pSettingStore->set_nPassStepArray(passIndex, *value);
+    storeWholeNumber(ui.q_lnStepLength, m_pSettingStore->get_nPassStepArray(passIndex),
+        [this, passIndex](int value) { m_pSettingStore->set_nPassStepArray(passIndex, value); });
 }
 
 void QPrinterParamSetting_Konica::slot_DpiSpeedChange(int nIndex)

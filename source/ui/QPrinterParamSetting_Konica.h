@@ -6,6 +6,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include <functional>
+
 class PrinterSettingStore;
 
 // The "Calibration" tab: prints the calibration patterns and follows their
@@ -90,6 +92,7 @@ private:
     void showStepOfPass(int nIndex);
     // The stored pass count as a combo index; -1 outside the 108 counts.
     int storedPassIndex() const;
+    static void storeWholeNumber(QLineEdit *edit, int inUse, const std::function<void(int)> &store);
     void sendCalibrationRequest();
     void stopCalibrationPrint();
     void setPrintButton(const QString &text, bool enabled);

@@ -154,23 +154,30 @@ void QQuickPrint::slot_PrintDirectionChange(int nIdenx)
         m_pSettingStore->set_nBidirection(nIdenx);
 }
 
-void QQuickPrint::storeLength(QLineEdit *edit, bool (PrinterSettingStore::*set)(double))
+void QQuickPrint::storeLength(
+    QLineEdit *edit, double (PrinterSettingStore::*get)() const, bool (PrinterSettingStore::*set)(double))
 {
-    const std::optional<double> millimetres = millimetresIn(edit->text());
-    if (!m_pSettingStore || !millimetres)
+    // Untouched, the field shows the length in use rounded to two decimals
+    // of a millimetre: leaving it must not store the rounded number.
+    if (!m_pSettingStore || !edit->isModified())
         return;
-    edit->setText(millimetresText(*millimetres));
-    (m_pSettingStore->*set)(*millimetres / kMillimetresPerInch);
+    const std::optional<double> millimetres = millimetresIn(edit->text());
+    // A refused entry gives way at once to the length the print will use.
+    edit->setText(
+        millimetresText(millimetres.value_or((m_pSettingStore->*get)() * kMillimetresPerInch)));
+    if (millimetres)
+        (m_pSettingStore->*set)(*millimetres / kMillimetresPerInch);
 }
 
 void QQuickPrint::slot_PageHeaderChange()
 {
-    storeLength(ui->q_editPagerHeader, &PrinterSettingStore::set_fYOrigin);
+    storeLength(ui->q_editPagerHeader, &PrinterSettingStore::get_fYOrigin, &PrinterSettingStore::set_fYOrigin);
 }
 
 void QQuickPrint::slot_MarginChange()
 {
-    storeLength(ui->q_editMargin_Konica, &PrinterSettingStore::set_fXOrigin);
+    storeLength(
+        ui->q_editMargin_Konica, &PrinterSettingStore::get_fXOrigin, &PrinterSettingStore::set_fXOrigin);
 }
 
 void QQuickPrint::slot_IsCentered(bool bChecked)

@@ -11,6 +11,8 @@
 namespace {
 
 constexpr double kMinimumSpeed = 0.001;
+// A day: divided by the lowest speed it still fits the clock's range.
+constexpr long long kMaximumReconnectMilliseconds = 24LL * 60 * 60 * 1000;
 
 bool parseInteger(const std::string &text, long long *value)
 {
@@ -85,6 +87,14 @@ SimulatorConfig SimulatorConfig::parse(const std::string &text)
                 return !value.empty();
             } },
         { "disconnect_after", count(&SimulatorConfig::disconnectAfter) },
+        { "reconnect_after",
+            [&config](const std::string &value) {
+                long long v = 0;
+                if (!parseInteger(value, &v) || v < 0 || v > kMaximumReconnectMilliseconds)
+                    return false;
+                config.reconnectAfter = v;
+                return true;
+            } },
         { "short_send", count(&SimulatorConfig::shortSendAfter) },
         { "open_fail", flag(&SimulatorConfig::openFails) },
         { "calibration_refuse", flag(&SimulatorConfig::calibrationRefused) },

@@ -13,6 +13,7 @@ struct SimulatorConfig
     std::string capturePath; // capture: write every byte of print data the board accepts here
     std::string modelIniPath; // model_ini: settings file to take heads and board values from
     long long disconnectAfter = -1; // disconnect_after: bytes accepted before the board drops off
+    long long reconnectAfter = -1; // reconnect_after: milliseconds off line before it comes back
     long long shortSendAfter = -1; // short_send: bytes of each print accepted before sends fall short
     bool openFails = false; // open_fail
     bool calibrationRefused = false; // calibration_refuse

@@ -206,7 +206,8 @@ void VirtualPrinter::writeMemoryOnPowerOn()
 {
     const Clock::time_point now = Clock::now();
     m_connected = true;
-    m_bytesSincePowerOn = 0;
+    m_reconnectAt.reset();
+    m_bytesSinceConnected = 0;
     m_lastHandle = 0;
     m_job = PrintJob();
     m_moveBusyUntil = now;
@@ -244,10 +245,10 @@ int VirtualPrinter::isOpen()
 kdv_handle_t VirtualPrinter::open()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
-    const char *refusal = !m_connected ? "board disconnected"
-        : m_config.openFails           ? "open_fail switch"
-        : m_job.open                   ? "a print is already open"
-                                       : nullptr;
+    const char *refusal = !boardConnected() ? "board disconnected"
+        : m_config.openFails                ? "open_fail switch"
+        : m_job.open                        ? "a print is already open"
+                                            : nullptr;
     if (refusal) {
         m_log.write(format("Printer_Open() -> 0 (%s)", refusal));
         return 0;
@@ -297,7 +298,7 @@ int VirtualPrinter::send(kdv_handle_t handle, const unsigned char *data, int len
         return refuse("null data");
     if (length < 0 || length > kDriverMaxSendLength)
         return refuse("length out of range");
-    if (!m_connected)
+    if (!boardConnected())
         return refuse("board disconnected");
     // Handle 0 addresses the print already open, as the device layer sends it
     // when it found the printer open.
@@ -329,7 +330,7 @@ int VirtualPrinter::send(kdv_handle_t handle, const unsigned char *data, int len
         accepted = std::min(accepted, std::max(0LL, m_config.shortSendAfter - m_job.received));
     bool disconnect = false;
     if (m_config.disconnectAfter >= 0) {
-        const long long room = std::max(0LL, m_config.disconnectAfter - m_bytesSincePowerOn);
+        const long long room = std::max(0LL, m_config.disconnectAfter - m_bytesSinceConnected);
         if (room <= accepted) {
             accepted = room;
             disconnect = true;
@@ -340,7 +341,7 @@ int VirtualPrinter::send(kdv_handle_t handle, const unsigned char *data, int len
     if (m_job.headerRejected)
         return refuse("header does not describe a printable raster");
     m_job.received += accepted;
-    m_bytesSincePowerOn += accepted;
+    m_bytesSinceConnected += accepted;
     if (m_capture && accepted > 0) {
         std::fwrite(data, 1, static_cast<std::size_t>(accepted), m_capture);
         std::fflush(m_capture);
@@ -353,8 +354,11 @@ int VirtualPrinter::send(kdv_handle_t handle, const unsigned char *data, int len
     if (disconnect) {
         m_connected = false;
         m_job = PrintJob();
+        if (m_config.reconnectAfter >= 0)
+            m_reconnectAt = Clock::now() + scaled(double(m_config.reconnectAfter));
         m_changed.notify_all();
     }
+    const std::optional<Clock::time_point> reconnectAt = disconnect ? m_reconnectAt : std::nullopt;
     m_log.write(format("Printer_Send(%lld, %d) -> %lld%s", handle, length, accepted,
         disconnect              ? " (board disconnected)"
             : accepted < length ? " (short)"
@@ -365,6 +369,8 @@ int VirtualPrinter::send(kdv_handle_t handle, const unsigned char *data, int len
         m_notifications.sendNow(kDriverNotifyPercent, percent);
     if (disconnect)
         m_notifications.sendNow(kDriverNotifyConnection, 0);
+    if (reconnectAt)
+        m_notifications.schedule(*reconnectAt, kDriverNotifyConnection, 1);
     return static_cast<int>(accepted);
 }
 
@@ -475,7 +481,7 @@ int VirtualPrinter::sendCalibrateCmd(int code, int mode, const unsigned char *bl
     const char *refusal = !block      ? "null block"
         : mode != 4                   ? "unknown mode"
         : !known                      ? "unknown calibration code"
-        : !m_connected                ? "board disconnected"
+        : !boardConnected()           ? "board disconnected"
         : m_config.calibrationRefused ? "calibration_refuse switch"
                                       : nullptr;
     if (refusal) {
@@ -498,6 +504,19 @@ int VirtualPrinter::sendCalibrateCmd(int code, int mode, const unsigned char *bl
 bool VirtualPrinter::moveBusy(Clock::time_point now) const
 {
     return now < m_moveBusyUntil;
+}
+
+bool VirtualPrinter::boardConnected()
+{
+    if (!m_connected && m_reconnectAt && Clock::now() >= *m_reconnectAt) {
+        // Back on line as its notification says; the bytes before the board
+        // drops off again count from here.
+        m_connected = true;
+        m_reconnectAt.reset();
+        m_bytesSinceConnected = 0;
+        m_log.write("board connected again");
+    }
+    return m_connected;
 }
 
 int VirtualPrinter::boardStatus()
@@ -523,7 +542,7 @@ int VirtualPrinter::moveCmd(int direction, int pulses, int speed)
     const char *refusal = direction < 1 || direction > 6 ? "unknown direction"
         : pulses < 0                                     ? "negative pulses"
         : speed < 1                                      ? "speed below 1"
-        : !m_connected                                   ? "board disconnected"
+        : !boardConnected()                              ? "board disconnected"
         : m_config.moveRefused                           ? "move_refuse switch"
                                                          : nullptr;
     if (refusal) {
@@ -548,7 +567,7 @@ int VirtualPrinter::sendJetCommand(int command, int argument)
         return 1;
     }
     if (command == 35 && argument == 1) {
-        if (!m_connected) {
+        if (!boardConnected()) {
             m_log.write("SendJetCommand(35, 1) -> 0 (board disconnected)");
             return 0;
         }
@@ -580,7 +599,7 @@ int VirtualPrinter::getRealTimeInfo(unsigned char *buffer, int *count, int mask)
         = kRealTimeVoltage | kRealTimeBaseVoltage | kRealTimeSetPoint | kRealTimeTemperature;
     const char *refusal = !buffer || !count    ? "null pointer"
         : mask == 0 || (mask & ~readable) != 0 ? "unknown field mask"
-        : !m_connected                         ? "board disconnected"
+        : !boardConnected()                    ? "board disconnected"
         : m_config.headDataFails               ? "head_data_fail switch"
                                                : nullptr;
     if (refusal) {
@@ -622,7 +641,7 @@ int VirtualPrinter::setRealTimeInfo(const unsigned char *buffer, int count, int 
     const char *refusal = !buffer              ? "null pointer"
         : count < 1 || count > headCount()     ? "record count out of range"
         : mask == 0 || (mask & ~writable) != 0 ? "unknown field mask"
-        : !m_connected                         ? "board disconnected"
+        : !boardConnected()                    ? "board disconnected"
         : m_config.headDataFails               ? "head_data_fail switch"
                                                : nullptr;
     const int pieces = std::min(m_model.piecesPerHead, kRecordFloatSlots);

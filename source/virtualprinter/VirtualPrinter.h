@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <mutex>
+#include <optional>
 #include <string>
 
 // A simulated printer board behind the driver interface. One instance per
@@ -89,6 +90,9 @@ private:
     void writeMemoryOnPowerOn();
     Clock::duration scaled(double milliseconds) const;
     bool moveBusy(Clock::time_point now) const;
+    // Whether the board is on line; a board that dropped off comes back here
+    // once its reconnect time has come.
+    bool boardConnected();
     double temperature(const Head &head, Clock::time_point now) const;
     kdv_mask_t rowMask(int row) const;
     int headCount() const;
@@ -105,7 +109,8 @@ private:
     NotificationQueue m_notifications;
 
     bool m_connected = true;
-    long long m_bytesSincePowerOn = 0;
+    std::optional<Clock::time_point> m_reconnectAt; // when a board that dropped off comes back
+    long long m_bytesSinceConnected = 0;
     kdv_handle_t m_lastHandle = 0;
     PrintJob m_job;
     Clock::time_point m_moveBusyUntil;

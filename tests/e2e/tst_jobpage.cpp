@@ -362,7 +362,8 @@ private slots:
 
         QTRY_COMPARE_WITH_TIMEOUT(program.form().q_lbPrinterStatus->text(), QStringLiteral("Idle"), kTimeout);
         QTest::qWait(300); // room for a print that should not come
-        QCOMPARE(listedPaths(appDir, QStringLiteral("FinishedList")), QStringList { paths.at(0) });
+        QTRY_COMPARE_WITH_TIMEOUT(
+            listedPaths(appDir, QStringLiteral("FinishedList")), QStringList { paths.at(0) }, kTimeout);
         QCOMPARE(callCount(appDir, QStringLiteral("Printer_Open() -> ")), 1);
         QCOMPARE(height.answered(), 1);
         QCOMPARE(program.log().count(QStringLiteral("Printing was terminated(printed: ")), 1);
@@ -494,6 +495,46 @@ private slots:
         QCOMPARE(program.form().q_lbPrinterStatus->text(), QStringLiteral("Connecting..."));
         QVERIFY(!program.form().q_btnStartPrint->isEnabled());
         QVERIFY(!program.form().q_btnStopPrint->isEnabled());
+        qputenv("KDVEXLOR_SIM", "speed=1000");
+    }
+
+    // The board drops off during a job and comes back by itself: the window
+    // returns to on line and idle without the operator, the job list is as it
+    // was, and the next job prints.
+    void aBoardThatComesBackIsUsedAgain()
+    {
+        qputenv("KDVEXLOR_SIM", "speed=1;disconnect_after=400000;reconnect_after=1500");
+        TestAppDir appDir;
+        QVERIFY(appDir.isValid());
+        const QStringList paths { makeRaster(appDir, QStringLiteral("long.prn"), 2 << 20),
+            makeRaster(appDir, QStringLiteral("short.prn")) };
+        Program program(appDir);
+        loadJobs(program, paths, { 0 });
+        HeightAnswerer height(*program.window, true);
+        QTest::mouseClick(program.form().q_btnStartPrint, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            program.form().q_lbStatusOnOff->text(), QStringLiteral("Off line"), kTimeout);
+        QVERIFY(!program.form().q_btnStartPrint->isEnabled());
+
+        QTRY_COMPARE_WITH_TIMEOUT(program.form().q_lbStatusOnOff->text(), QStringLiteral("On line"), kTimeout);
+        QCOMPARE(program.form().q_lbPrinterStatus->text(), QStringLiteral("Idle"));
+        QVERIFY(program.form().q_btnStartPrint->isEnabled());
+        QVERIFY(!program.form().q_btnStopPrint->isEnabled());
+        QCOMPARE(rowName(program, 0), QStringLiteral("long"));
+        QCOMPARE(rowName(program, 1), QStringLiteral("short"));
+        QVERIFY(isChecked(program, 0) && !isChecked(program, 1));
+        QCOMPARE(listedPaths(appDir, QStringLiteral("PrintingList")), paths);
+        // The cut-short run is in the history with what it printed.
+        QTRY_COMPARE_WITH_TIMEOUT(
+            listedPaths(appDir, QStringLiteral("FinishedList")), QStringList { paths.at(0) }, kTimeout);
+
+        setChecked(program, 0, false);
+        setChecked(program, 1, true);
+        QTest::mouseClick(program.form().q_btnStartPrint, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(listedPaths(appDir, QStringLiteral("FinishedList")), paths, kTimeout);
+        QTRY_COMPARE_WITH_TIMEOUT(program.form().q_lbPrinterStatus->text(), QStringLiteral("Idle"), kTimeout);
+        QVERIFY(program.log().contains(QStringLiteral("Printing was completed(printed: ")));
+        QCOMPARE(program.form().q_lbStatusOnOff->text(), QStringLiteral("On line"));
         qputenv("KDVEXLOR_SIM", "speed=1000");
     }
 

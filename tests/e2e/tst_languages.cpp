@@ -79,6 +79,15 @@ class TestLanguages : public QObject
         return started;
     }
 
+    // Types into a line edit as an operator does and leaves it.
+    static void typeAndLeave(QLineEdit *edit, const QString &text)
+    {
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -161,11 +170,9 @@ private slots:
 
         for (const QString &typed : { QStringLiteral("12.5") + unit, QStringLiteral("12.5 ") + unit.toUpper(),
                  QStringLiteral("12.5") }) {
-            edit->setText(QStringLiteral("1"));
-            emit edit->editingFinished();
+            typeAndLeave(edit, QStringLiteral("1"));
             QCOMPARE(edit->text(), QStringLiteral("1.00") + unit);
-            edit->setText(typed);
-            emit edit->editingFinished();
+            typeAndLeave(edit, typed);
             QCOMPARE(edit->text(), QStringLiteral("12.50") + unit);
         }
     }

@@ -1,3 +1,4 @@
+#include "FileDialogs.h"
 #include "JobInfo.h"
 #include "KDVexlor.h"
 #include "PrinterDriver.h"
@@ -5,19 +6,24 @@
 #include "QHeightSystem.h"
 #include "QPrinterControl_Kenica.h"
 #include "QPrinterParamSetting_Konica.h"
+#include "RasterFileWriter.h"
 #include "Spooler.h"
 #include "support/FastVirtualPrinter.h"
 #include "support/TestAppDir.h"
 
+#include <QLabel>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
 
-// The calibration and motion-control tabs in the whole program: the main
-// window, the Spooler, the device layer and the virtual printer, driven
-// through the pages' widgets as an operator would.
+// The calibration and motion-control tabs and the height dialog in the whole
+// program: the main window, the Spooler, the device layer and the virtual
+// printer, driven through the pages' widgets as an operator would.
 class TestMachinePagesCalibration : public QObject
 {
     Q_OBJECT
@@ -86,14 +92,46 @@ class TestMachinePagesCalibration : public QObject
 
     static void setMoveLength(Program &program, const QString &text)
     {
-        QLineEdit *edit = program.control->form().q_lnMoveLength;
-        edit->setText(text);
-        emit edit->editingFinished();
+        typeAndLeave(program.control->form().q_lnMoveLength, text);
     }
+
+    static void typeAndLeave(QLineEdit *edit, const QString &text)
+    {
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+
+    // A job of about 3 MB: at speed 1 it prints for most of a second.
+    static void startLongJob(Program &program)
+    {
+        RasterFormat format;
+        format.height = RasterFileWriter::heightForSize(format, 3 << 20);
+        const QString path = program.appDir.filePath(QStringLiteral("long.prn"));
+        QVERIFY(RasterFileWriter::write(path, format));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            program.window->form().q_lbStatusOnOff->text(), QStringLiteral("On line"), kTimeout);
+        FileDialogs::setNextOpenFileNames({ path });
+        QTest::mouseClick(program.window->form().q_btnAddFile, Qt::LeftButton);
+        QTableWidget *table = program.window->form().q_tabWidtPrtFilesList;
+        table->item(0, 0)->setCheckState(Qt::Checked);
+        QHeightSystem *dialog = program.window->heightSystem();
+        QTimer::singleShot(0, dialog, [dialog] {
+            dialog->findChild<QPushButton *>(QStringLiteral("Btn_StartPrint"))->click();
+        });
+        QTest::mouseClick(program.window->form().q_btnStartPrint, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!table->item(0, 5)->text().isEmpty(), kTimeout);
+    }
+
+    QTemporaryDir m_userSettings;
 
 private slots:
     void initTestCase()
     {
+        // The remembered raster folder must not reach the user's own settings.
+        QVERIFY(m_userSettings.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_userSettings.path());
         useFastVirtualPrinter();
     }
 
@@ -324,6 +362,122 @@ private slots:
         QTest::qWait(1);
         QVERIFY(!program->messageLog().contains(QStringLiteral("failed")));
         QCOMPARE(program->messageLog().count(QStringLiteral("Belt or beam is moving")), 2);
+    }
+
+    // A move or a measurement pressed while a job or a pattern prints would
+    // have waited behind the print and moved the machine after it,
+    // unannounced.
+    void movesPressedDuringAPrintNeverReachTheBoard_data()
+    {
+        QTest::addColumn<bool>("calibration");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("job") << false << "Printing...";
+        QTest::newRow("calibration pattern") << true << "Calibrating...";
+    }
+
+    void movesPressedDuringAPrintNeverReachTheBoard()
+    {
+        QFETCH(bool, calibration);
+        QFETCH(QString, shown);
+        // A job of about 3 MB printing for 1.5 s, or a pattern of 5 s: long
+        // enough for a loaded machine to press the buttons while it prints.
+        auto program = startProgram(calibration ? QStringLiteral("speed=1") : QStringLiteral("speed=0.5"));
+        QVERIFY(program);
+        const Ui_KDVexlorClass &main = program->window->form();
+        if (calibration) {
+            QTRY_COMPARE_WITH_TIMEOUT(main.q_lbPrinterStatus->text(), QStringLiteral("Idle"), kTimeout);
+            printPattern(*program, 0);
+            QTRY_VERIFY_WITH_TIMEOUT(!program->calibration->form().q_lbCaliPercent->text().isEmpty(), kTimeout);
+            QVERIFY(program->calibration->isCalibrationRunning());
+        } else {
+            startLongJob(*program);
+        }
+        QCOMPARE(main.q_lbPrinterStatus->text(), shown);
+
+        for (const char *button : { "q_btLeft", "q_btForward", "q_btMoveup" })
+            click(program->control, button);
+        QHeightSystem *dialog = program->window->heightSystem();
+        dialog->findChild<QPushButton *>(QStringLiteral("Btn_Measure"))->click();
+
+        // Refused at once, with the reason, and nothing claims a moving machine.
+        const QString log = program->messageLog();
+        const QString reason = QStringLiteral("Machine movements are refused while a print is running.");
+        QVERIFY2(log.contains(QStringLiteral("Carriage motion is failed.\n") + reason), qPrintable(log));
+        QVERIFY(log.contains(QStringLiteral("Belt motion is failed.\n") + reason));
+        QVERIFY(log.contains(QStringLiteral("Carriage lifting is failed.\n") + reason));
+        QVERIFY(!log.contains(QStringLiteral("is moving")));
+        QVERIFY(!log.contains(QStringLiteral("carriage height is adjusting...")));
+        QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("LB_Info"))->text(),
+            QStringLiteral("Measuring height is refused while a print is running."));
+
+        if (calibration) {
+            // Past the page, the Spooler refuses it the same way; a pattern
+            // leaves it free to answer at once.
+            emit program->control->signal_maintainRequest(HAL_CMD_BELT_BACK, allocEmptyTransParam());
+            QTRY_COMPARE_WITH_TIMEOUT(
+                program->messageLog().count(QStringLiteral("Belt motion is failed.\n") + reason), 2, kTimeout);
+            QVERIFY(program->calibration->isCalibrationRunning());
+        }
+
+        // Nothing reached the board, during the print or after it.
+        QTRY_COMPARE_WITH_TIMEOUT(main.q_lbPrinterStatus->text(), QStringLiteral("Idle"), kTimeout);
+        QVERIFY(program->messageLog().contains(QStringLiteral("Printing was completed")));
+        QTest::qWait(300);
+        QCOMPARE(program->calls(QStringLiteral("MoveCmd(")), QStringList());
+        QCOMPARE(program->calls(QStringLiteral("SendJetCommand(35")), QStringList());
+
+        // Once the print has ended the same button moves the carriage.
+        click(program->control, "q_btLeft");
+        QTRY_COMPARE_WITH_TIMEOUT(program->calls(QStringLiteral("MoveCmd(")).size(), 1, kTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            program->messageLog().contains(QStringLiteral("Carriage motion is finished.")), kTimeout);
+    }
+
+    // "5O" is refused; the field shows the length the moves use, and a move
+    // then uses it (10 mm: 50 pulses a millimetre at 1270 pulses an inch).
+    void aRefusedMoveLengthShowsTheLengthInUse()
+    {
+        auto program = startProgram(QStringLiteral("speed=1000"),
+            { { QStringLiteral("ZR/MoveLength"), QStringLiteral("10") },
+                { QStringLiteral("SPrinterProperty/fPulsePerInchX"), QStringLiteral("1270") } });
+        QVERIFY(program);
+        QLineEdit *length = program->control->form().q_lnMoveLength;
+        const QByteArray before = program->appDir.settingsBytes();
+        for (const QString &typed : { QStringLiteral("5O"), QStringLiteral("abc"), QStringLiteral("25,5") }) {
+            typeAndLeave(length, typed);
+            QCOMPARE(length->text(), QStringLiteral("10.00mm"));
+        }
+        QCOMPARE(program->appDir.settingsBytes(), before);
+        click(program->control, "q_btRight");
+        QTRY_COMPARE_WITH_TIMEOUT(program->calls(QStringLiteral("MoveCmd(")).size(), 1, kTimeout);
+        QVERIFY2(program->calls(QStringLiteral("MoveCmd(")).at(0).startsWith(QStringLiteral("MoveCmd(2, 500, ")),
+            qPrintable(program->calls(QStringLiteral("MoveCmd(")).at(0)));
+        // The answer reaches the window before it closes, which frees it.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            program->messageLog().contains(QStringLiteral("Carriage motion is finished.")), kTimeout);
+    }
+
+    // The field shows 7.125 as 7.13mm: passing through it keeps 7.125.
+    void anUntouchedMoveLengthKeepsTheStoredValue()
+    {
+        auto program = startProgram(QStringLiteral("speed=1000"),
+            { { QStringLiteral("ZR/MoveLength"), QStringLiteral("7.125") },
+                { QStringLiteral("SBaseSetting/fPaperThick"), QStringLiteral("0.125") } });
+        QVERIFY(program);
+        const QByteArray before = program->appDir.settingsBytes();
+        for (QLineEdit *edit :
+            { program->control->form().q_lnMoveLength, program->control->form().q_editMediumThickness }) {
+            const QString shown = edit->text();
+            edit->setFocus();
+            emit edit->editingFinished();
+            QCOMPARE(edit->text(), shown);
+        }
+        QCOMPARE(program->appDir.settingsBytes(), before);
+        QCOMPARE(program->appDir.setting(QStringLiteral("ZR"), QStringLiteral("MoveLength")), QStringLiteral("7.125"));
+        // Typed, it is stored.
+        typeAndLeave(program->control->form().q_lnMoveLength, QStringLiteral("7.125"));
+        QCOMPARE(program->control->form().q_lnMoveLength->text(), QStringLiteral("7.13mm"));
+        QCOMPARE(program->appDir.setting(QStringLiteral("ZR"), QStringLiteral("MoveLength")).toDouble(), 7.125);
     }
 };
 

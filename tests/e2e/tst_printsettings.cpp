@@ -5,6 +5,7 @@
 #include "support/FastVirtualPrinter.h"
 #include "support/TestAppDir.h"
 
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QTabWidget>
 #include <QtEndian>
@@ -116,6 +117,62 @@ private slots:
         std::memcpy(&value, &bits, sizeof value);
         QCOMPARE(value, 1.0f);
         QVERIFY(!messageLog(window).contains(QStringLiteral("could not")));
+    }
+
+    // The double-Y fields show the board's values rounded to the field's
+    // decimals and clipped to its range; passing through them writes nothing
+    // to the board or the settings. A value the operator types still goes out.
+    void untouchedDoubleYFieldsWriteNothing_data()
+    {
+        QTest::addColumn<QString>("ratio");
+        QTest::addColumn<QString>("position"); // inches
+        QTest::newRow("ratio shown rounded") << "1.0003" << "0.5";
+        QTest::newRow("ratio below the field's range") << "0" << "0.5";
+        QTest::newRow("position beyond the field's range") << "1" << "1.7716535";
+    }
+
+    void untouchedDoubleYFieldsWriteNothing()
+    {
+        QFETCH(QString, ratio);
+        QFETCH(QString, position);
+        TestAppDir appDir;
+        QVERIFY(appDir.isValid());
+        const QString section = QStringLiteral("DOUBLE_YAXIS");
+        QVERIFY(appDir.setSetting(section, QStringLiteral("DoubeYRatio"), ratio));
+        QVERIFY(appDir.setSetting(section, QStringLiteral("fMaxoffsetpos"), position));
+        QVERIFY(appDir.setSetting(section, QStringLiteral("bCorrectoffset"), QStringLiteral("1")));
+        startBoard(appDir, QStringLiteral("model_ini=%1").arg(appDir.settingsFile()));
+        KDVexlor window;
+        QPrinterConfig_Konica *settings = page(window);
+        QVERIFY(settings);
+        const QByteArray settingsBefore = appDir.settingsBytes();
+        PrinterDriver &driver = PrinterDriver::instance();
+        std::array<unsigned char, kDriverBoardDataSize> before {};
+        QVERIFY(driver.GetBoardData(0, before.data(), kDriverBoardDataSize) != 0);
+
+        auto *ratioBox = settings->findChild<QDoubleSpinBox *>(QStringLiteral("q_sbDoubleYRatio"));
+        auto *positionBox
+            = settings->findChild<QDoubleSpinBox *>(QStringLiteral("q_sbMaximumTolerancePosition"));
+        QVERIFY(ratioBox->isEnabled() && positionBox->isEnabled());
+        for (QDoubleSpinBox *box : { ratioBox, positionBox, ratioBox }) {
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+        std::array<unsigned char, kDriverBoardDataSize> after {};
+        QVERIFY(driver.GetBoardData(0, after.data(), kDriverBoardDataSize) != 0);
+        QCOMPARE(after, before);
+        QCOMPARE(calls(appDir, QStringLiteral("SetBoardData")), QStringList());
+        QCOMPARE(appDir.settingsBytes(), settingsBefore);
+
+        ratioBox->selectAll();
+        QTest::keyClicks(ratioBox, QStringLiteral("1.1"));
+        QTest::keyClick(ratioBox, Qt::Key_Return);
+        QCOMPARE(calls(appDir, QStringLiteral("SetBoardData")).size(), 1);
+        QVERIFY(driver.GetBoardData(0, after.data(), kDriverBoardDataSize) != 0);
+        float written = 0;
+        const quint32 bits = qFromLittleEndian<quint32>(after.data() + 16);
+        std::memcpy(&written, &bits, sizeof written);
+        QCOMPARE(written, 1.1f);
     }
 
     void unreadableBoardIsLeftAlone()

@@ -419,9 +419,14 @@ private slots:
         auto fixture = makePage();
         QVERIFY(fixture);
         QTableWidget *table = fixture->page->form().q_tableVoltage;
-        for (int r = 4; r < 8; ++r)
-            for (int c = 0; c < 2; ++c)
-                table->item(r, c)->setText(QStringLiteral("was"));
+        {
+            // Marks what an answer does not reach (as no operator could type it: the
+            // page would put its reading back).
+            const QSignalBlocker blocker(table);
+            for (int r = 4; r < 8; ++r)
+                for (int c = 0; c < 2; ++c)
+                    table->item(r, c)->setText(QStringLiteral("was"));
+        }
         const QStringList adjust0 { "21.0", "21.5", "22.0", "22.5" };
 
         _stuTransParam *block = doubles(values);
@@ -570,11 +575,12 @@ private slots:
         QTest::newRow("nan") << 3 << "nan"
                              << "22.0"
                              << "" << 0.0;
+        // The board's own: refused, the reading comes back.
         QTest::newRow("base voltage") << 5 << "25"
-                                      << "25"
+                                      << "20.5"
                                       << "" << 0.0;
         QTest::newRow("base voltage letters") << 7 << "x"
-                                              << "x"
+                                              << "21.5"
                                               << "" << 0.0;
     }
 

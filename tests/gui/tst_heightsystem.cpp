@@ -1,5 +1,6 @@
 #include "PrinterVocabulary.h"
 #include "QHeightSystem.h"
+#include "QPrinterStatus.h"
 #include "TransParam.h"
 #include "support/TestAppDir.h"
 
@@ -281,6 +282,36 @@ private slots:
         dialog.MaintainResponse(HAL_CMD_CARRIAGE_UP, block);
         QCOMPARE(info->text(), QString());
         freeTransParam(block);
+    }
+
+    // Measuring drives the carriage: while a print is under way nothing is
+    // sent and the label says why; the Spooler's refusal reads the same.
+    void measuringIsRefusedWhileAPrintIsUnderWay()
+    {
+        auto fixture = makeDialog(false);
+        QVERIFY(fixture);
+        QHeightSystem &dialog = *fixture->dialog;
+        QSignalSpy requests(&dialog, &QHeightSystem::signal_maintainRequest);
+        auto *info = field<QLabel>(dialog, "LB_Info");
+        const QString refused = QStringLiteral("Measuring height is refused while a print is running.");
+        QPrinterStatus *status = QPrinterStatus::getInstance();
+        for (int printing : { KD_STATUS_PRINTING, KD_STATUS_PAUSED, KD_STATUS_CALIBRATION_PRINT,
+                 KD_STATUS_TERMINATING }) {
+            status->setStatus(printing);
+            info->clear();
+            QTest::mouseClick(field<QPushButton>(dialog, "Btn_Measure"), Qt::LeftButton);
+            QCOMPARE(requests.size(), 0);
+            QCOMPARE(info->text(), refused);
+        }
+        status->setStatus(KD_STATUS_IDLE);
+        QTest::mouseClick(field<QPushButton>(dialog, "Btn_Measure"), Qt::LeftButton);
+        QCOMPARE(requests.size(), 1);
+        auto *block = qvariant_cast<_stuTransParam *>(requests.at(0).at(1));
+        setTransParamResult(block, KD_RESULT_MOVE_WHILE_PRINTING);
+        dialog.MaintainResponse(HAL_CMD_MEASURE_HEIGHT, block);
+        QCOMPARE(info->text(), refused);
+        freeTransParam(block);
+        status->release();
     }
 
     void printAndCancelEndTheDialog()

@@ -180,9 +180,14 @@ private slots:
         finishLineEdit(twoWay, QStringLiteral("23"));
         QCOMPARE(fixture->setting(section, key), QStringLiteral("23"));
 
+        // A refused entry gives way to the correction in use.
         const QByteArray before = fixture->appDir.settingsBytes();
-        for (const char *bad : { "x1", "", "nan", "inf", "1.5", "99999999999" })
+        for (const char *bad : { "x1", "", "nan", "inf", "1.5", "99999999999", "2O" }) {
             finishLineEdit(twoWay, QLatin1String(bad));
+            QCOMPARE(twoWay->text(), QStringLiteral("23"));
+        }
+        // Left unchanged, nothing is written.
+        finishLineEdit(twoWay, QStringLiteral("23"));
         QCOMPARE(fixture->appDir.settingsBytes(), before);
     }
 
@@ -430,9 +435,13 @@ private slots:
         QCOMPARE(fixture->setting("SCalibrationSetting", "nPassStepArray3"), QStringLiteral("260"));
 
         const QByteArray before = fixture->appDir.settingsBytes();
-        for (QLineEdit *edit : { ui.q_lnStandardStep, ui.q_lnStepLength })
-            for (const char *bad : { "step", "", "nan", "inf", "12.5", "4294967296" })
+        for (QLineEdit *edit : { ui.q_lnStandardStep, ui.q_lnStepLength }) {
+            const QString inUse = edit->text();
+            for (const char *bad : { "step", "", "nan", "inf", "12.5", "4294967296" }) {
                 finishLineEdit(edit, QLatin1String(bad));
+                QCOMPARE(edit->text(), inUse);
+            }
+        }
         QCOMPARE(fixture->appDir.settingsBytes(), before);
     }
 

@@ -238,18 +238,10 @@ private slots:
         QTest::newRow("negative is put back") << "-1"
                                               << "10pass"
                                               << "10";
-        QTest::newRow("letters ignored") << "abc"
-                                         << "abc"
-                                         << "10";
-        QTest::newRow("empty ignored") << ""
-                                       << ""
-                                       << "10";
-        QTest::newRow("nan ignored") << "nan"
-                                     << "nan"
-                                     << "10";
-        QTest::newRow("fraction ignored") << "12.5"
-                                          << "12.5"
-                                          << "10";
+        QTest::newRow("letters put back") << "abc" << "10pass" << "10";
+        QTest::newRow("empty put back") << "" << "10pass" << "10";
+        QTest::newRow("nan put back") << "nan" << "10pass" << "10";
+        QTest::newRow("fraction put back") << "12.5" << "10pass" << "10";
         QTest::newRow("unchanged, not rewritten") << "10"
                                                   << "10"
                                                   << "10";
@@ -612,11 +604,21 @@ private slots:
     }
 
     // Finishing an edit without a change writes nothing, even where the field
-    // rounds what the file holds; the board is not written either.
+    // rounds or clips what the file or the board holds; the board is not
+    // written either.
     void untouchedFieldsWriteNothing()
     {
         auto fixture = makePage({ { "SBaseSetting", "fJobSpace", QStringLiteral("0.3937") },
-            { "SUVSetting", "fRightDisFromNozzel", QStringLiteral("0.1") } });
+            { "SUVSetting", "fRightDisFromNozzel", QStringLiteral("0.1") },
+            // Shown as 13.0 mm.
+            { "SBaseSetting", "nFeatherType", QStringLiteral("2") },
+            { "SBaseSetting", "fFeatherWavelength", QStringLiteral("0.5123") },
+            // Beyond the fields' ranges: shown clipped.
+            { "SColorBarSetting", "fStripeOffset", QStringLiteral("1500") },
+            { "SCleanerSetting", "nSprayFireInterval", QStringLiteral("200000") },
+            // The board's ratio, shown as 1.0.
+            { "DOUBLE_YAXIS", "DoubeYRatio", QStringLiteral("1.0003") },
+            { "DOUBLE_YAXIS", "bCorrectoffset", QStringLiteral("1") } });
         QVERIFY(fixture);
         const QByteArray before = fixture->appDir.settingsBytes();
         for (QDoubleSpinBox *box : fixture->page->findChildren<QDoubleSpinBox *>())

@@ -1,5 +1,6 @@
 #include "PrinterVocabulary.h"
 #include "QPrinterControl_Kenica.h"
+#include "QPrinterStatus.h"
 #include "TransParam.h"
 #include "support/TestAppDir.h"
 
@@ -50,6 +51,7 @@ class TestPrinterControl : public QObject
             // The thickness field sits in a group the form ships disabled:
             // no key reaches it, but its slot is connected all the same.
             edit->setText(text);
+            edit->setModified(true);
             emit edit->editingFinished();
             return;
         }
@@ -106,12 +108,15 @@ private slots:
         QTest::addColumn<QString>("section");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("shown"); // empty: the typed text stays, nothing stored
-        QTest::addColumn<double>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<double>("stored"); // NaN: refused, nothing stored
 
-        const QList<QStringList> fields = { { "q_lnMoveLength", "ZR", "MoveLength" },
-            { "q_editMediumThickness", "SBaseSetting", "fPaperThick" } };
+        // The last entry: the length in use as the shipped file holds it.
+        const QList<QStringList> fields = { { "q_lnMoveLength", "ZR", "MoveLength", "10.00mm" },
+            { "q_editMediumThickness", "SBaseSetting", "fPaperThick", "1.00mm" } };
+        const double refused = qQNaN();
         for (const QStringList &f : fields) {
+            const QString inUse = f.at(3);
             auto row = [&](const char *name) -> QTestData & {
                 QTestData &data = QTest::newRow(qPrintable(f.at(0) + QLatin1Char(' ') + QLatin1String(name)));
                 data << f.at(0) << f.at(1) << f.at(2);
@@ -123,11 +128,13 @@ private slots:
                                << "12.50mm" << 12.5;
             row("text after the unit") << "3mm or so"
                                        << "3.00mm" << 3.0;
-            row("letters") << "abc" << QString() << 0.0;
-            row("empty") << "" << QString() << 0.0;
-            row("nan") << "nan" << QString() << 0.0;
-            row("inf") << "inf" << QString() << 0.0;
-            row("too large for a double") << "1e999" << QString() << 0.0;
+            row("letters") << "abc" << inUse << refused;
+            row("letter O for a zero") << "5O" << inUse << refused;
+            row("comma") << "25,5" << inUse << refused;
+            row("empty") << "" << inUse << refused;
+            row("nan") << "nan" << inUse << refused;
+            row("inf") << "inf" << inUse << refused;
+            row("too large for a double") << "1e999" << inUse << refused;
         }
     }
 
@@ -145,13 +152,12 @@ private slots:
         const QByteArray before = fixture->appDir.settingsBytes();
         auto *edit = child<QLineEdit>(*fixture->page, field);
         typeAndFinish(edit, typed);
-        if (shown.isEmpty()) {
+        // A refused entry gives way to the length in use at once.
+        QCOMPARE(edit->text(), shown);
+        if (qIsNaN(stored))
             QCOMPARE(fixture->appDir.settingsBytes(), before);
-            QCOMPARE(edit->text(), typed);
-        } else {
-            QCOMPARE(edit->text(), shown);
+        else
             QCOMPARE(fixture->appDir.setting(section, key).toDouble(), stored);
-        }
     }
 
     void speedLevelsAreStoredOnEveryChange()
@@ -216,6 +222,35 @@ private slots:
         QCOMPARE(block->nResult, 0);
         freeTransParam(block);
         const Lines expected = progress.isEmpty() ? Lines() : Lines { { 0, progress } };
+        QCOMPARE(statusLines(messages), expected);
+    }
+
+    // While a print is under way a move is answered at once with the reason
+    // and never sent; a stop still goes out.
+    void movesAreRefusedWhileAPrintIsUnderWay()
+    {
+        auto fixture = makePage();
+        QVERIFY(fixture);
+        connect(fixture->page.get(), &QPrinterControl_Kenica::signal_translateErrorCode,
+            [](int code, QString &text) { text = QStringLiteral("text of %1").arg(code); });
+        QSignalSpy requests(fixture->page.get(), &QPrinterControl_Kenica::signal_maintainRequest);
+        QSignalSpy messages(fixture->page.get(), &QPrinterControl_Kenica::signal_ErrorMessage);
+        QPrinterStatus *status = QPrinterStatus::getInstance();
+        status->setStatus(KD_STATUS_PRINTING);
+        for (const char *button : { "q_btLeft", "q_btRight", "q_btBack", "q_btForward", "q_btMoveup",
+                 "q_btMovedown" })
+            QTest::mouseClick(child<QPushButton>(*fixture->page, button), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(*fixture->page, "q_btMoveStop"), Qt::LeftButton);
+        status->setStatus(KD_STATUS_IDLE);
+        status->release();
+
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests.at(0).at(0).toInt(), int(HAL_CMD_STOP));
+        freeTransParam(qvariant_cast<_stuTransParam *>(requests.at(0).at(1)));
+        const Lines expected { { 2, "Carriage motion is failed.\ntext of 508" },
+            { 2, "Carriage motion is failed.\ntext of 508" }, { 2, "Belt motion is failed.\ntext of 508" },
+            { 2, "Belt motion is failed.\ntext of 508" }, { 2, "Carriage lifting is failed.\ntext of 508" },
+            { 2, "Carriage lifting is failed.\ntext of 508" } };
         QCOMPARE(statusLines(messages), expected);
     }
 

@@ -34,8 +34,11 @@ class tst_QuickPrintSettings : public QObject
 
     struct Page
     {
-        explicit Page(const QList<_PRNFILE_INFO> &finished = {})
+        // settings: section, key and value of keys rewritten before the page starts.
+        explicit Page(const QList<_PRNFILE_INFO> &finished = {}, const QList<QStringList> &settings = {})
         {
+            for (const QStringList &setting : settings)
+                appDir.setSetting(setting.at(0), setting.at(1), setting.at(2));
             QPrnFileXMLParser jobFile;
             jobFile.Init();
             for (_PRNFILE_INFO job : finished)
@@ -109,13 +112,14 @@ private slots:
     }
 
     // Typed in millimetres, stored in inches, shown again with two decimals;
-    // a text that is no number leaves the edit and the file alone.
+    // a text that is no number leaves the file alone and gives way in the
+    // edit to the length in use.
     void lengthEdits_data()
     {
         QTest::addColumn<QString>("edit");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("shown"); // empty: the typed text stays
+        QTest::addColumn<QString>("shown");
         QTest::addColumn<double>("inches"); // NaN: the file keeps its bytes
         const double kept = qQNaN();
         for (const char *edit : { "q_editMargin_Konica", "q_editPagerHeader" }) {
@@ -134,10 +138,14 @@ private slots:
                              << "-5.00mm" << -5 / 25.4;
             *row("large") << edit << key << "2540000mm"
                           << "2540000.00mm" << 100000.0;
-            *row("letters") << edit << key << "abc" << QString() << kept;
-            *row("empty") << edit << key << "" << QString() << kept;
-            *row("unit only") << edit << key << "mm" << QString() << kept;
-            *row("beyond double") << edit << key << "1e999mm" << QString() << kept;
+            // Refused: the length in use (as the shipped file holds it) is shown again.
+            const QString inUse = key == QLatin1String("fXOrigin") ? "12.70mm" : "0.00mm";
+            *row("letters") << edit << key << "abc" << inUse << kept;
+            *row("letter O for a zero") << edit << key << "5O" << inUse << kept;
+            *row("comma") << edit << key << "25,5" << inUse << kept;
+            *row("empty") << edit << key << "" << inUse << kept;
+            *row("unit only") << edit << key << "mm" << inUse << kept;
+            *row("beyond double") << edit << key << "1e999mm" << inUse << kept;
         }
     }
     void lengthEdits()
@@ -156,7 +164,7 @@ private slots:
         type(line, typed);
         if (qIsNaN(inches)) {
             QCOMPARE(page.appDir.settingsBytes(), before);
-            QCOMPARE(line->text(), typed);
+            QCOMPARE(line->text(), shown);
             return;
         }
         QCOMPARE(line->text(), shown);
@@ -164,6 +172,23 @@ private slots:
         // What the next start reads back.
         QCOMPARE(page.appDir.setting(section, key).toDouble(&ok), QString::number(inches, 'f', 4).toDouble());
         QVERIFY(ok);
+    }
+
+    // Shown rounded to two decimals of a millimetre: passing through the
+    // edits leaves the lengths in use as they are.
+    void untouchedLengthEditsWriteNothing()
+    {
+        Page page({}, { { "SFrequencySetting", "fXOrigin", "0.123456" }, { "SBaseSetting", "fYOrigin", "0.654321" } });
+        QCOMPARE(page.status, 0);
+        QCOMPARE(page.ui.q_editMargin_Konica->text(), QStringLiteral("3.14mm"));
+        const QByteArray before = page.appDir.settingsBytes();
+        for (QLineEdit *edit : { page.ui.q_editMargin_Konica, page.ui.q_editPagerHeader }) {
+            const QString shown = edit->text();
+            edit->setFocus();
+            QTest::keyClick(edit, Qt::Key_Return);
+            QCOMPARE(edit->text(), shown);
+        }
+        QCOMPARE(page.appDir.settingsBytes(), before);
     }
 
     void centringTogglesTheMarginEdit()

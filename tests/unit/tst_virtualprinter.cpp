@@ -553,6 +553,23 @@ private slots:
                     QCOMPARE(s.driver.Printer_Open(), kdv_handle_t(0));
                     QCOMPARE(s.driver.MoveCmd(1, 10, 1), 0);
                 } },
+            { "speed=10;disconnect_after=5000;reconnect_after=3000",
+                [&](Session &s) {
+                    const kdv_handle_t h = startPrint(s.driver);
+                    QCOMPARE(sendChunk(s.driver, h, 84, 8192), 5000 - 84);
+                    QTRY_COMPARE(s.notes.values(kDriverNotifyConnection), (QList<qint64> { 1, 0 }));
+                    // Off line until its time (300 ms at speed 10) has come.
+                    QCOMPARE(s.driver.Printer_Open(), kdv_handle_t(0));
+                    QTRY_COMPARE_WITH_TIMEOUT(
+                        s.notes.values(kDriverNotifyConnection), (QList<qint64> { 1, 0, 1 }), 2000);
+                    QCOMPARE(s.driver.MoveCmd(1, 10, 1), 1);
+                    // Back with a fresh count: it takes another 5000 bytes, then drops again.
+                    const kdv_handle_t again = startPrint(s.driver);
+                    QVERIFY(again != 0);
+                    QCOMPARE(sendChunk(s.driver, again, 84, 4000), 4000);
+                    QCOMPARE(sendChunk(s.driver, again, 84, 4000), 5000 - 84 - 4000);
+                    QTRY_COMPARE(s.notes.values(kDriverNotifyConnection), (QList<qint64> { 1, 0, 1, 0 }));
+                } },
             { "calibration_refuse=1",
                 [&](Session &s) { QCOMPARE(s.driver.SendCalibrateCmd(22, 4, block.data()), 0); } },
             { "move_refuse=1",
