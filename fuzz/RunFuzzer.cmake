@@ -2,7 +2,7 @@
 # go to WORK (emptied first), never into the seeds kept in the tree, and so
 # does a crashing input, whose path the fuzzer prints. A crash or a failure to
 # start fails the test.
-#   cmake -DFUZZER=... -DSEEDS=... -DWORK=... -DSECONDS=n
+#   cmake -DFUZZER=... -DSEEDS=... -DWORK=... -DSECONDS=n [-DDICT=file]
 #         [-DNEST_BEFORE=... -DNEST_TAG=... -DNEST_AFTER=...] -P RunFuzzer.cmake
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/new)
@@ -14,6 +14,9 @@ function(check result)
 endfunction()
 
 set(options -timeout=60 -artifact_prefix=${WORK}/)
+if(DICT)
+  list(APPEND options -dict=${DICT})
+endif()
 
 if(NEST_TAG)
   # 100,000 levels (some 700 KB) is made here rather than kept in the tree,
