@@ -92,12 +92,13 @@ constexpr int KD_ALARM_CAR_COLLISION = 1000;
 // Print-road events the job page relays to the calibration page with
 // signal_calibrationResponse(int).
 enum CalibrationStatus : int {
-    CALIBRATION_STARTED = 1, // a calibration print started
+    CALIBRATION_STARTED = 1, // a calibration print was accepted and runs
     CALIBRATION_JOB_PRINT_STARTED = 2, // a job print started; the calibration page ignores it
     CALIBRATION_IDLE = 3, // completed, or connected again
     CALIBRATION_STOPPED = 4,
     CALIBRATION_FAILED = 5, // failed, or ended by a print error
     CALIBRATION_OFFLINE = 6,
+    CALIBRATION_REFUSED = 7, // the calibration request was not accepted; nothing printed
 };
 
 // Printer status numbers held by QPrinterStatus and carried by

@@ -149,6 +149,7 @@ void RealDo::slot_deInitRealDo()
 {
     // A command still pending is not answered: nobody waits for it any more.
     dropPending();
+    m_bCalibrating = false;
     delete m_pConnectTimer;
     delete m_pMonitorTimer;
     delete m_pBoardStatusTimer;
@@ -237,7 +238,9 @@ void RealDo::slot_connectTimerProc()
 
 void RealDo::slot_boardStsTimerProc()
 {
-    driver().GetBoardStatus();
+    const int status = driver().GetBoardStatus();
+    if (m_bCalibrating && status != kDriverBoardBusy)
+        finishCalibration();
 }
 
 void RealDo::slot_delayOffTimerAfterPrint() { }
@@ -356,6 +359,7 @@ void RealDo::slot_printEvent(int nEventType, _stuTransParam *block)
         stopConnectionPoll();
         break;
     case HAL_EVENT_STOP:
+        m_bCalibrating = false;
         m_nDeviceState = DEVICE_STOPPED;
         startConnectionPoll();
         break;
@@ -439,15 +443,32 @@ bool RealDo::printCalibration(_stuTransParam *)
         KDV_LOG_ERROR(g_loggerRealDo, "[HAL]Calibration type %d has no calibration code", type);
         return false;
     }
+    // The board's percentages are the calibration's from here on; a refused
+    // pattern leaves them going where they went.
+    const bool fileProgress = m_pSettingStore->get_RuntimeFlag();
+    m_pSettingStore->set_RuntimeFlag(false);
     const int accepted = driver().SendCalibrateCmd(code, kCalibrationMode, printerSetting().data());
     driver().GetBoardStatus();
     driver().GetBoardError();
     if (accepted != 1) {
+        m_pSettingStore->set_RuntimeFlag(fileProgress);
         KDV_LOG_ERROR(g_loggerRealDo, "[HAL]Calibration code %d not accepted: %d", code, accepted);
         return false;
     }
-    emit signal_printCompleted();
+    // The board prints the pattern for a while after accepting it; the print
+    // is complete once the board reports itself idle again. The first look
+    // comes a whole poll interval later, when the board is surely under way.
+    m_bCalibrating = true;
+    if (m_pBoardStatusTimer)
+        m_pBoardStatusTimer->start();
     return true;
+}
+
+void RealDo::finishCalibration()
+{
+    m_bCalibrating = false;
+    KDV_LOG_INFO(g_loggerRealDo, "[HAL]Calibration print finished");
+    emit signal_printCompleted();
 }
 
 void registerRealDoDevice()

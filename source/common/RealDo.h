@@ -81,6 +81,7 @@ private:
     bool printFile(const _JOB_INFO &job, _stuTransParam *block);
     bool streamFile(QFile &file, kdv_handle_t handle, _stuTransParam *block);
     bool printCalibration(_stuTransParam *block);
+    void finishCalibration();
     // The printer-setting image, made on first use when a command or print
     // arrives before initialisation.
     SPrinterSetting &printerSetting();
@@ -104,6 +105,8 @@ private:
     QTimer *m_pBoardStatusTimer = nullptr;
     int m_nPendingCmd = -1;
     _stuTransParam *m_pPendingBlock = nullptr;
+    // A calibration pattern the board accepted and has not finished printing.
+    bool m_bCalibrating = false;
     int m_nPrinterId = -1;
     int m_nExtra = 0;
     std::unique_ptr<SPrinterSetting> m_pPrinterSetting;

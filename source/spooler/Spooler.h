@@ -35,7 +35,8 @@ struct _PRNFILE_INFO;
 //                                                   pending (-1 none)
 //            signal_trap(int,_stuTransParam*)       HalTrapId; the block is forwarded
 //                                                   to the job page, which frees it
-//            signal_printCompleted()                a print has been sent completely
+//            signal_printCompleted()                a file has been sent completely, or
+//                                                   the board has finished a calibration
 // The device object is moved to a thread named "RealDo" and deleted on that
 // thread when the Spooler closes.
 class Spooler : public QObject

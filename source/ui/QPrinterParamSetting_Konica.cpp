@@ -504,12 +504,10 @@ void QPrinterParamSetting_Konica::slot_SetStepLength()
 void QPrinterParamSetting_Konica::slot_StartCalibrationPrint()
 {
     if (m_bRunning) {
-        // The status answer clears the flag once the print has ended.
-        PrinterDriver::instance().Printer_Abort();
-        ui.q_btnCaliPrint->setText(tr("Print"));
+        stopCalibrationPrint();
         return;
     }
-    if (!m_pSettingStore)
+    if (!m_pSettingStore || m_bRequested)
         return;
     ui.q_btnCaliPrint->setText(tr("Stop"));
     bool confirmed = false;
@@ -518,16 +516,31 @@ void QPrinterParamSetting_Konica::slot_StartCalibrationPrint()
         ui.q_btnCaliPrint->setText(tr("Print"));
         return;
     }
-    // Percentages now come to this page, and the device layer prints the
-    // chosen pattern.
-    m_pSettingStore->set_RuntimeFlag(false);
+    // The device layer prints the chosen pattern. The printer is not taken
+    // over yet: that waits for the Spooler to accept the request, and until
+    // its answer no second request can be sent.
     m_pSettingStore->set_CalibrationPrintType(ui.q_comboCalibration->currentIndex());
     emit signal_ErrorMessage(MachinePageRules::LevelInformation,
         tr("Start to print calibration image: %1").arg(ui.q_comboCalibration->currentText()), QString());
-    m_bRunning = true;
+    m_bRequested = true;
     ui.q_lbCaliPrint->setText(tr("Start Calibration printing..."));
-    emit signal_updatePrinterStatus(KD_STATUS_CALIBRATION_PRINT);
+    setPrintButton(tr("Print"), false);
     sendCalibrationRequest();
+}
+
+void QPrinterParamSetting_Konica::stopCalibrationPrint()
+{
+    // The board ends the pattern; its answer then clears the flag. Until
+    // then the printer is terminating and nothing new can be started.
+    PrinterDriver::instance().Printer_Abort();
+    setPrintButton(tr("Print"), false);
+    emit signal_updatePrinterStatus(KD_STATUS_TERMINATING);
+}
+
+void QPrinterParamSetting_Konica::setPrintButton(const QString &text, bool enabled)
+{
+    ui.q_btnCaliPrint->setText(text);
+    ui.q_btnCaliPrint->setEnabled(enabled);
 }
 
 void QPrinterParamSetting_Konica::sendCalibrationRequest()
@@ -544,8 +557,17 @@ void QPrinterParamSetting_Konica::slot_updateCalibrationStatus(int nResult)
     QString finished;
     switch (nResult) {
     case CALIBRATION_STARTED:
+        m_bRequested = false;
         m_bRunning = true;
         ui.q_lbCaliPrint->setText(tr("Start Calibration printing..."));
+        setPrintButton(tr("Stop"), true);
+        return;
+    case CALIBRATION_REFUSED:
+        if (!m_bRequested)
+            return;
+        m_bRequested = false;
+        ui.q_lbCaliPrint->setText(tr("Calibration printing is failed."));
+        setPrintButton(tr("Print"), true);
         return;
     case CALIBRATION_IDLE:
         finished = tr("Calibration printing is finished successfully.");
@@ -563,13 +585,15 @@ void QPrinterParamSetting_Konica::slot_updateCalibrationStatus(int nResult)
     default:
         return; // a job print of the job page, for one
     }
+    // The end of some other print: a request of ours still waits for its answer.
+    if (m_bRequested)
+        return;
     if (m_bRunning) {
         m_bRunning = false;
         ui.q_lbCaliPrint->setText(finished);
     }
     // Also after an offline spell, whatever ran before it.
-    ui.q_btnCaliPrint->setEnabled(true);
-    ui.q_btnCaliPrint->setText(tr("Print"));
+    setPrintButton(tr("Print"), true);
 }
 
 void QPrinterParamSetting_Konica::slot_UpdateCalibrationPrintPercent(int nPercent)

@@ -88,10 +88,15 @@ private:
     // The stored pass count as a combo index; -1 outside the 108 counts.
     int storedPassIndex() const;
     void sendCalibrationRequest();
+    void stopCalibrationPrint();
+    void setPrintButton(const QString &text, bool enabled);
 
     Ui_tab_ParamSetting_Konica ui;
     PrinterSettingStore *m_pSettingStore = nullptr;
+    // A calibration print of this page is under way: accepted, not yet ended.
     bool m_bRunning = false;
+    // Sent and not yet answered by the Spooler.
+    bool m_bRequested = false;
     int m_nColumnCount = 0;
     // The offset key index behind each column of the horizontal table.
     QVector<int> m_offsetKeys;

@@ -183,6 +183,7 @@ private:
     void showInformation(const QString &text);
     void endJobOnIdle(int prev);
     void endFailedPrint();
+    void calibrationStartAnswered(int result, QString *text);
     // Bridges to the traps and print-settings parts of the page.
     QString translatedErrorText(int nCode);
     void refreshOutputInfo();

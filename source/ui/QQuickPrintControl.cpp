@@ -51,10 +51,10 @@ void QQuickPrint::slot_StartOrPausePrint()
 void QQuickPrint::slot_StopPrint()
 {
     PrinterDriver::instance().Printer_Abort();
-    // The aborted print still answers; that answer closes the job as terminated.
+    // The aborted print still answers; until that answer has closed the job
+    // as terminated, nothing can be started or stopped again.
     m_bStopRequested = m_nCurrentRow >= 0;
-    if (m_pPrinterStatus)
-        m_pPrinterStatus->setStatus(KD_STATUS_IDLE);
+    updatePrinterStatus(KD_STATUS_TERMINATING);
 }
 
 void QQuickPrint::slot_SetFileProgressBarValue(
@@ -75,9 +75,8 @@ void QQuickPrint::slot_SetFileProgressBarValue(
 void QQuickPrint::slot_printResponse(int nCmd, _stuTransParam *pTransParam)
 {
     const int result = transParamResult(pTransParam);
-    const bool startAnswer = nCmd == SPOOLER_CMD_START || nCmd == SPOOLER_CMD_START_UNCHECKED;
     // The failure of a print the operator stopped is the stop itself.
-    const bool stopped = startAnswer && m_bStopRequested;
+    const bool stopped = nCmd == SPOOLER_CMD_START && m_bStopRequested;
     QString text;
     if (result != 0 && !stopped) {
         text = translatedErrorText(result);
@@ -85,11 +84,15 @@ void QQuickPrint::slot_printResponse(int nCmd, _stuTransParam *pTransParam)
     }
     KDV_LOG_INFO(g_logger, "[UI]Print request: %d, response: %d", nCmd, result);
 
-    switch (nCmd) {
-    case SPOOLER_CMD_START:
-    case SPOOLER_CMD_START_UNCHECKED:
-        // Both print roads hand over a heap job record; the answer ends the exchange.
+    // Both print roads hand over a heap job record; the answer ends the exchange.
+    if (nCmd == SPOOLER_CMD_START || nCmd == SPOOLER_CMD_START_UNCHECKED)
         delete static_cast<_JOB_INFO *>(transParamPointerAt(pTransParam, 0));
+
+    switch (nCmd) {
+    case SPOOLER_CMD_START_UNCHECKED:
+        calibrationStartAnswered(result, &text);
+        break;
+    case SPOOLER_CMD_START:
         if (result != 0 && stopped) {
             endFailedPrint();
         } else if (result != 0) {
@@ -115,10 +118,13 @@ void QQuickPrint::slot_printResponse(int nCmd, _stuTransParam *pTransParam)
             emit signal_calibrationResponse(CALIBRATION_STOPPED);
         }
         break;
-    case SPOOLER_CMD_COMPLETED:
+    case SPOOLER_CMD_COMPLETED: {
+        // A print stopped from either page ends with the completion too.
+        const bool terminated = m_pPrinterStatus && m_pPrinterStatus->getStatus() == KD_STATUS_TERMINATING;
         updatePrinterStatus(KD_STATUS_IDLE);
-        emit signal_calibrationResponse(CALIBRATION_IDLE);
+        emit signal_calibrationResponse(terminated ? CALIBRATION_STOPPED : CALIBRATION_IDLE);
         break;
+    }
     default:
         break;
     }
@@ -126,6 +132,20 @@ void QQuickPrint::slot_printResponse(int nCmd, _stuTransParam *pTransParam)
 
     if (result == KD_RESULT_CAR_COLLISION)
         slot_requestForClearAlarm(text, KD_ALARM_CAR_COLLISION);
+}
+
+void QQuickPrint::calibrationStartAnswered(int result, QString *text)
+{
+    // The calibration takes the printer over only once it was accepted: a
+    // refused one leaves the job, the display and the offline state alone.
+    if (result == 0) {
+        updatePrinterStatus(KD_STATUS_CALIBRATION_PRINT);
+        emit signal_calibrationResponse(CALIBRATION_STARTED);
+        return;
+    }
+    *text = tr("Print start failed.");
+    emit signal_ErrorMessage(QStatusMessage::Error, *text, QString());
+    emit signal_calibrationResponse(CALIBRATION_REFUSED);
 }
 
 void QQuickPrint::endFailedPrint()
@@ -170,8 +190,9 @@ void QQuickPrint::updatePrinterStatus(int nStatus)
     if (!m_pPrinterStatus)
         return;
     const int prev = m_pPrinterStatus->getStatus();
-    // A completion that arrives after the print has already gone idle.
-    if (prev == KD_STATUS_IDLE && nStatus == KD_STATUS_EXCEPTION)
+    // A completion that arrives after the print has already gone idle, or
+    // after a stop: the stopped print's answer closes it as terminated.
+    if ((prev == KD_STATUS_IDLE || prev == KD_STATUS_TERMINATING) && nStatus == KD_STATUS_EXCEPTION)
         return;
     m_pPrinterStatus->setStatus(nStatus);
 

@@ -3,6 +3,7 @@
 #include "PrinterSettingStore.h"
 #include "PrinterVocabulary.h"
 #include "QHeightSystem.h"
+#include "QPrinterParamSetting_Konica.h"
 #include "QPrinterStatus.h"
 #include "QQuickPrint.h"
 #include "RasterFileWriter.h"
@@ -138,6 +139,30 @@ class TestJobPage : public QObject
             setChecked(program, row, true);
     }
 
+    // Runs the board with these switches, writing its call log into the directory.
+    static void useBoard(const TestAppDir &dir, const QString &switches)
+    {
+        qputenv("KDVEXLOR_SIM", QStringLiteral("log=%1;%2").arg(callLogPath(dir), switches).toUtf8());
+    }
+
+    static QString callLogPath(const TestAppDir &dir) { return dir.filePath(QStringLiteral("calls.log")); }
+
+    static int callCount(const TestAppDir &dir, const QString &prefix)
+    {
+        QFile file(callLogPath(dir));
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            return 0;
+        int count = 0;
+        for (const QByteArray &line : file.readAll().split('\n'))
+            count += QString::fromUtf8(line).startsWith(prefix) ? 1 : 0;
+        return count;
+    }
+
+    static QPrinterParamSetting_Konica *calibrationPage(Program &program)
+    {
+        return program.window->findChild<QPrinterParamSetting_Konica *>();
+    }
+
     static void waitOnline(Program &program)
     {
         QTRY_COMPARE_WITH_TIMEOUT(
@@ -268,7 +293,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!program.table()->item(0, 5)->text().isEmpty(), kTimeout);
         QVERIFY(program.form().q_btnStopPrint->isEnabled());
         QTest::mouseClick(program.form().q_btnStopPrint, Qt::LeftButton);
-        QCOMPARE(program.status(), int(KD_STATUS_IDLE));
+        QCOMPARE(program.status(), int(KD_STATUS_TERMINATING));
         QTRY_COMPARE_WITH_TIMEOUT(
             listedPaths(appDir, QStringLiteral("FinishedList")), QStringList { path }, kTimeout);
 
@@ -284,6 +309,85 @@ private slots:
         QVERIFY(program.form().q_btnStartPrint->isEnabled());
         QVERIFY(!program.form().q_btnStopPrint->isEnabled());
         QVERIFY(!isChecked(program, 0));
+        qputenv("KDVEXLOR_SIM", "speed=1000");
+    }
+
+    // Start pressed at once after Stop: the stopped job is closed by its own
+    // answer, nothing else is printed, and the job gets one history row.
+    void startRightAfterStopStartsNothing()
+    {
+        TestAppDir appDir;
+        QVERIFY(appDir.isValid());
+        useBoard(appDir, QStringLiteral("speed=1"));
+        const QStringList paths { makeRaster(appDir, QStringLiteral("first.prn"), 3 << 20),
+            makeRaster(appDir, QStringLiteral("second.prn"), 3 << 20) };
+        Program program(appDir);
+        loadJobs(program, paths, { 0, 1 });
+        HeightAnswerer height(*program.window, true);
+        QPushButton *start = program.form().q_btnStartPrint;
+        QPushButton *stop = program.form().q_btnStopPrint;
+
+        QTest::mouseClick(start, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!program.table()->item(0, 5)->text().isEmpty(), kTimeout);
+        QTest::mouseClick(stop, Qt::LeftButton);
+        QTest::mouseClick(start, Qt::LeftButton);
+        QCOMPARE(program.status(), int(KD_STATUS_TERMINATING));
+        QCOMPARE(program.form().q_lbPrinterStatus->text(), QStringLiteral("Terminating..."));
+        QVERIFY(!start->isEnabled());
+        QVERIFY(!stop->isEnabled());
+
+        QTRY_COMPARE_WITH_TIMEOUT(program.form().q_lbPrinterStatus->text(), QStringLiteral("Idle"), kTimeout);
+        QTest::qWait(300); // room for a print that should not come
+        QCOMPARE(listedPaths(appDir, QStringLiteral("FinishedList")), QStringList { paths.at(0) });
+        QCOMPARE(callCount(appDir, QStringLiteral("Printer_Open() -> ")), 1);
+        QCOMPARE(height.answered(), 1);
+        QCOMPARE(program.log().count(QStringLiteral("Printing was terminated(printed: ")), 1);
+        QVERIFY(!isChecked(program, 0));
+        QVERIFY(isChecked(program, 1));
+        QVERIFY(start->isEnabled());
+        QVERIFY(!stop->isEnabled());
+        qputenv("KDVEXLOR_SIM", "speed=1000");
+    }
+
+    // A calibration asked for while a job prints is refused: the job prints on
+    // with its percentages to its end and its history row, the job page shows
+    // the print throughout, and the calibration tab says the print failed.
+    void aCalibrationAskedForDuringAJobLeavesTheJobAlone()
+    {
+        TestAppDir appDir;
+        QVERIFY(appDir.isValid());
+        useBoard(appDir, QStringLiteral("speed=1"));
+        const QString path = makeRaster(appDir, QStringLiteral("long.prn"), 8 << 20);
+        Program program(appDir);
+        loadJobs(program, { path }, { 0 });
+        HeightAnswerer height(*program.window, true);
+        QPrinterParamSetting_Konica *calibration = calibrationPage(program);
+        QVERIFY(calibration);
+        const Ui_tab_ParamSetting_Konica &cali = calibration->form();
+        const QString percentBefore = cali.q_lbCaliPercent->text();
+
+        QTest::mouseClick(program.form().q_btnStartPrint, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!program.table()->item(0, 5)->text().isEmpty(), kTimeout);
+        QTest::mouseClick(cali.q_btnCaliPrint, Qt::LeftButton);
+        QCOMPARE(height.answered(), 2);
+        QCOMPARE(program.form().q_lbPrinterStatus->text(), QStringLiteral("Printing..."));
+        QCOMPARE(program.form().q_btnStartPrint->text(), QStringLiteral("  Pause"));
+        QVERIFY(program.form().q_btnStopPrint->isEnabled());
+        QVERIFY(!calibration->isCalibrationRunning());
+
+        QTRY_COMPARE_WITH_TIMEOUT(
+            listedPaths(appDir, QStringLiteral("FinishedList")), QStringList { path }, kTimeout);
+        QTRY_COMPARE_WITH_TIMEOUT(program.form().q_lbPrinterStatus->text(), QStringLiteral("Idle"), kTimeout);
+        QVERIFY2(program.log().contains(QStringLiteral("Printing was completed(printed: 100.00m).")),
+            qPrintable(program.log()));
+        QCOMPARE(program.table()->item(0, 5)->text(), QStringLiteral("100%"));
+        QVERIFY(!isChecked(program, 0));
+
+        QCOMPARE(cali.q_lbCaliPrint->text(), QStringLiteral("Calibration printing is failed."));
+        QVERIFY(program.log().contains(QStringLiteral("The printer is not ready, please retry later.")));
+        QCOMPARE(cali.q_lbCaliPercent->text(), percentBefore);
+        QVERIFY(cali.q_btnCaliPrint->isEnabled());
+        QCOMPARE(callCount(appDir, QStringLiteral("SendCalibrateCmd(")), 0);
         qputenv("KDVEXLOR_SIM", "speed=1000");
     }
 
@@ -354,6 +458,19 @@ private slots:
         QCOMPARE(program.form().q_lbStatusOnOff->text(), QStringLiteral("Off line"));
         QVERIFY(!program.form().q_btnStartPrint->isEnabled());
         QVERIFY(isChecked(program, 0));
+
+        // A calibration asked for now is refused by the absent board and
+        // leaves the printer shown offline.
+        const Ui_tab_ParamSetting_Konica &cali = calibrationPage(program)->form();
+        QVERIFY(cali.q_btnCaliPrint->isEnabled());
+        QTest::mouseClick(cali.q_btnCaliPrint, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            cali.q_lbCaliPrint->text(), QStringLiteral("Calibration printing is failed."), kTimeout);
+        QVERIFY(program.log().contains(QStringLiteral("The printer is in OFFLINE mode.")));
+        QCOMPARE(program.form().q_lbStatusOnOff->text(), QStringLiteral("Off line"));
+        QCOMPARE(program.form().q_lbPrinterStatus->text(), QStringLiteral("Connecting..."));
+        QVERIFY(!program.form().q_btnStartPrint->isEnabled());
+        QVERIFY(!program.form().q_btnStopPrint->isEnabled());
         qputenv("KDVEXLOR_SIM", "speed=1000");
     }
 

@@ -1,3 +1,4 @@
+#include "JobInfo.h"
 #include "KDVexlor.h"
 #include "PrinterDriver.h"
 #include "PrinterVocabulary.h"
@@ -133,6 +134,75 @@ private slots:
         QCOMPARE(ui.q_btnCaliPrint->text(), QStringLiteral("Print"));
         QVERIFY(ui.q_btnCaliPrint->isEnabled());
         QVERIFY(!program->calibration->isCalibrationRunning());
+    }
+
+    // A pattern keeps the board busy for a while: it runs with Stop offered
+    // and every start refused until the board has finished it (or Stop has
+    // ended it), and only then does any page report its end.
+    void calibrationPrintRunsUntilTheBoardHasFinished_data()
+    {
+        QTest::addColumn<bool>("stop");
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("printed whole") << false << "Calibration printing is finished successfully."
+                                       << "Printing was completed.";
+        QTest::newRow("stopped") << true << "Calibration printing was terminated."
+                                 << "Printing was terminated.";
+    }
+
+    void calibrationPrintRunsUntilTheBoardHasFinished()
+    {
+        QFETCH(bool, stop);
+        QFETCH(QString, ending);
+        QFETCH(QString, logged);
+        auto program = startProgram(QStringLiteral("speed=2")); // a pattern of 2.5 s
+        QVERIFY(program);
+        const Ui_tab_ParamSetting_Konica &ui = program->calibration->form();
+        const Ui_KDVexlorClass &main = program->window->form();
+        QTRY_COMPARE_WITH_TIMEOUT(main.q_lbPrinterStatus->text(), QStringLiteral("Idle"), kTimeout);
+
+        printPattern(*program, 0);
+        const auto percent
+            = [&ui] { return QString(ui.q_lbCaliPercent->text()).remove(QLatin1Char('%')).toInt(); };
+        QTRY_VERIFY_WITH_TIMEOUT(percent() >= 10, kTimeout);
+        QVERIFY2(percent() < 100, qPrintable(ui.q_lbCaliPercent->text()));
+        QVERIFY(program->calibration->isCalibrationRunning());
+        QCOMPARE(ui.q_lbCaliPrint->text(), QStringLiteral("Start Calibration printing..."));
+        QCOMPARE(ui.q_btnCaliPrint->text(), QStringLiteral("Stop"));
+        QVERIFY(ui.q_btnCaliPrint->isEnabled());
+        QCOMPARE(main.q_lbPrinterStatus->text(), QStringLiteral("Calibrating..."));
+        QVERIFY(main.q_btnStopPrint->isEnabled());
+        QVERIFY(!main.q_btnStartPrint->isEnabled());
+        QVERIFY(!program->messageLog().contains(logged));
+
+        // A second request that reached the Spooler now would be refused
+        // before the board: the board got one pattern.
+        _stuTransParam *second = allocTransParam(TRANSPARAM_POINTER, 1);
+        transParamPointers(second)[0] = new _JOB_INFO;
+        emit program->calibration->signal_calibrationRequest(SPOOLER_CMD_START_UNCHECKED, second);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            program->messageLog().contains(QStringLiteral("The printer is not ready, please retry later.")),
+            kTimeout);
+        QVERIFY(program->calibration->isCalibrationRunning());
+        QCOMPARE(main.q_lbPrinterStatus->text(), QStringLiteral("Calibrating..."));
+
+        if (stop) {
+            QTest::mouseClick(ui.q_btnCaliPrint, Qt::LeftButton);
+            QCOMPARE(ui.q_btnCaliPrint->text(), QStringLiteral("Print"));
+            QVERIFY(!ui.q_btnCaliPrint->isEnabled());
+            QCOMPARE(main.q_lbPrinterStatus->text(), QStringLiteral("Terminating..."));
+            QVERIFY(!main.q_btnStartPrint->isEnabled() && !main.q_btnStopPrint->isEnabled());
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(ui.q_lbCaliPrint->text(), ending, kTimeout);
+        if (!stop)
+            QCOMPARE(ui.q_lbCaliPercent->text(), QStringLiteral("100%"));
+        QCOMPARE(ui.q_btnCaliPrint->text(), QStringLiteral("Print"));
+        QVERIFY(ui.q_btnCaliPrint->isEnabled());
+        QCOMPARE(main.q_lbPrinterStatus->text(), QStringLiteral("Idle"));
+        QVERIFY(main.q_btnStartPrint->isEnabled());
+        QCOMPARE(program->messageLog().count(logged), 1);
+        QCOMPARE(program->calls(QStringLiteral("SendCalibrateCmd(")).size(), 1);
+        QCOMPARE(program->calls(QStringLiteral("Printer_Abort()")).size(), stop ? 1 : 0);
     }
 
     void refusedCalibrationPrintIsReportedAsFailed()

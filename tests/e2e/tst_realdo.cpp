@@ -550,7 +550,7 @@ private slots:
     {
         QFETCH(int, type);
         QFETCH(int, code);
-        Rig rig(QStringLiteral("busy_forever=1")); // the board's status does not decide a calibration print
+        Rig rig;
         rig.store().set_CalibrationPrintType(type);
         rig.open();
         _JOB_INFO job; // every field 0: a calibration print
@@ -568,6 +568,57 @@ private slots:
             < rig.callIndex(QStringLiteral("SendCalibrateCmd(")));
         QTRY_COMPARE(rig.recorder.completing, 1);
         QCOMPARE(rig.printCompletions(), 1);
+    }
+
+    // The board prints a pattern for seconds after accepting it: the print is
+    // under way, and a second start refused, until the board reports itself
+    // idle again (here once the pattern is aborted).
+    void calibrationPrintLastsUntilTheBoardIsIdle()
+    {
+        Rig rig(QStringLiteral("speed=1")); // five seconds of pattern
+        rig.open();
+        _JOB_INFO job;
+        QCOMPARE(rig.print(SPOOLER_CMD_START_UNCHECKED, &job), 0);
+        QTest::qWait(300);
+        QCOMPARE(rig.recorder.completing, 0);
+        QCOMPARE(rig.spoolerState(), int(Spooler::STATE_PRINTING));
+        _JOB_INFO second;
+        QCOMPARE(rig.print(SPOOLER_CMD_START_UNCHECKED, &second), int(KD_RESULT_REFUSED_IN_STATE));
+        QCOMPARE(rig.calls(QStringLiteral("SendCalibrateCmd(")).size(), 1);
+
+        PrinterDriver::instance().Printer_Abort();
+        QTRY_COMPARE(rig.recorder.completing, 1);
+        rig.settle();
+        QCOMPARE(rig.printCompletions(), 1);
+        QCOMPARE(rig.spoolerState(), int(Spooler::STATE_IDLE));
+        const int abort = rig.callIndex(QStringLiteral("Printer_Abort()"));
+        QVERIFY(abort > rig.callIndex(QStringLiteral("SendCalibrateCmd(")));
+        QVERIFY(rig.callIndex(QStringLiteral("GetBoardStatus() -> 0"), abort) > abort);
+    }
+
+    // The board's percentages go to the calibration only once the board took
+    // the pattern; a refused one leaves them with the file print.
+    void calibrationTakesThePercentagesOnlyWhenAccepted_data()
+    {
+        QTest::addColumn<QString>("sim");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<bool>("fileProgress");
+        QTest::newRow("accepted") << QString() << 0 << false;
+        QTest::newRow("refused by the board")
+            << QStringLiteral("calibration_refuse=1") << int(KD_RESULT_JOB_FAILED) << true;
+    }
+
+    void calibrationTakesThePercentagesOnlyWhenAccepted()
+    {
+        QFETCH(QString, sim);
+        QFETCH(int, result);
+        QFETCH(bool, fileProgress);
+        Rig rig(sim);
+        rig.store().set_RuntimeFlag(true);
+        rig.open();
+        _JOB_INFO job;
+        QCOMPARE(rig.print(SPOOLER_CMD_START_UNCHECKED, &job), result);
+        QCOMPARE(rig.store().get_RuntimeFlag(), fileProgress);
     }
 
     // ---- start-up ---------------------------------------------------------------------------

@@ -601,17 +601,18 @@ private slots:
 
         ui.q_comboCalibration->setCurrentIndex(6);
         QTest::mouseClick(ui.q_btnCaliPrint, Qt::LeftButton);
-        QVERIFY(page.isCalibrationRunning());
-        QCOMPARE(ui.q_btnCaliPrint->text(), QStringLiteral("Stop"));
+        // Sent, not yet accepted: nothing is taken over, nothing more can be sent.
+        QVERIFY(!page.isCalibrationRunning());
+        QCOMPARE(ui.q_btnCaliPrint->text(), QStringLiteral("Print"));
+        QVERIFY(!ui.q_btnCaliPrint->isEnabled());
         QCOMPARE(ui.q_lbCaliPrint->text(), QStringLiteral("Start Calibration printing..."));
-        QVERIFY(!store->get_RuntimeFlag()); // percentages now come here
+        QVERIFY(store->get_RuntimeFlag());
+        QCOMPARE(statuses.size(), 0);
         QCOMPARE(store->get_CalibrationPrintType(), 6);
         QCOMPARE(messages.size(), 1);
         QCOMPARE(messages.at(0).at(0).toInt(), 0);
         QCOMPARE(messages.at(0).at(1).toString(),
             QStringLiteral("Start to print calibration image: Vertical Calibration "));
-        QCOMPARE(statuses.size(), 1);
-        QCOMPARE(statuses.at(0).at(0).toInt(), int(KD_STATUS_CALIBRATION_PRINT));
         QCOMPARE(requests.size(), 1);
         QCOMPARE(requests.at(0).at(0).toInt(), int(SPOOLER_CMD_START_UNCHECKED));
         auto *block = qvariant_cast<_stuTransParam *>(requests.at(0).at(1));
@@ -625,18 +626,27 @@ private slots:
         QCOMPARE(job->nPrintMode + job->nYCycleTimes, 0);
         freeCalibrationRequest(requests);
 
-        // Stop while running aborts through the driver at once; the flag
-        // waits for the status answer.
+        page.slot_updateCalibrationStatus(CALIBRATION_STARTED);
+        QVERIFY(page.isCalibrationRunning());
+        QCOMPARE(ui.q_btnCaliPrint->text(), QStringLiteral("Stop"));
+        QVERIFY(ui.q_btnCaliPrint->isEnabled());
+
+        // Stop aborts through the driver at once; until the answer the
+        // printer is terminating and nothing can be started here.
         const int abortsBefore = m_abortCount();
         QTest::mouseClick(ui.q_btnCaliPrint, Qt::LeftButton);
         QCOMPARE(m_abortCount(), abortsBefore + 1);
         QCOMPARE(ui.q_btnCaliPrint->text(), QStringLiteral("Print"));
+        QVERIFY(!ui.q_btnCaliPrint->isEnabled());
+        QCOMPARE(statuses.size(), 1);
+        QCOMPARE(statuses.at(0).at(0).toInt(), int(KD_STATUS_TERMINATING));
         QCOMPARE(asked, 1);
         QCOMPARE(requests.size(), 1);
         QVERIFY(page.isCalibrationRunning());
-        page.slot_updateCalibrationStatus(4);
+        page.slot_updateCalibrationStatus(CALIBRATION_STOPPED);
         QVERIFY(!page.isCalibrationRunning());
         QCOMPARE(ui.q_lbCaliPrint->text(), QStringLiteral("Calibration printing was terminated."));
+        QVERIFY(ui.q_btnCaliPrint->isEnabled());
 
         page.slot_UpdateCalibrationPrintPercent(57);
         QCOMPARE(ui.q_lbCaliPercent->text(), QStringLiteral("57%"));
@@ -645,21 +655,27 @@ private slots:
 
     void statusAnswers_data()
     {
-        QTest::addColumn<QList<int>>("statuses"); // after a started print
+        QTest::addColumn<QList<int>>("statuses"); // after a request was sent
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("running");
         QTest::addColumn<bool>("enabled");
 
-        QTest::newRow("finished") << QList<int> { 3 } << "Calibration printing is finished successfully."
+        QTest::newRow("finished") << QList<int> { 1, 3 } << "Calibration printing is finished successfully."
                                   << false << true;
-        QTest::newRow("failed") << QList<int> { 5 } << "Calibration printing is failed." << false << true;
+        QTest::newRow("failed") << QList<int> { 1, 5 } << "Calibration printing is failed." << false << true;
         QTest::newRow("a job print starting is not ours")
-            << QList<int> { 2 } << "Start Calibration printing..." << true << true;
-        QTest::newRow("offline") << QList<int> { 6 } << "Start Calibration printing..." << false << false;
+            << QList<int> { 1, 2 } << "Start Calibration printing..." << true << true;
+        QTest::newRow("offline") << QList<int> { 1, 6 } << "Start Calibration printing..." << false << false;
         QTest::newRow("offline, then connected again")
-            << QList<int> { 6, 3 } << "Start Calibration printing..." << false << true;
+            << QList<int> { 1, 6, 3 } << "Start Calibration printing..." << false << true;
         QTest::newRow("finished twice keeps the first text")
-            << QList<int> { 3, 5 } << "Calibration printing is finished successfully." << false << true;
+            << QList<int> { 1, 3, 5 } << "Calibration printing is finished successfully." << false << true;
+        QTest::newRow("refused") << QList<int> { 7 } << "Calibration printing is failed." << false << true;
+        // Another print's end while the request waits is not the request's answer.
+        QTest::newRow("others' ends while waiting")
+            << QList<int> { 3, 4, 5 } << "Start Calibration printing..." << false << false;
+        QTest::newRow("refused once only")
+            << QList<int> { 1, 7 } << "Start Calibration printing..." << true << true;
     }
 
     void statusAnswers()
@@ -685,7 +701,6 @@ private slots:
         if (!running && enabled)
             QCOMPARE(fixture->ui().q_btnCaliPrint->text(), QStringLiteral("Print"));
     }
-
     void startedStatusFromTheJobPageMarksARun()
     {
         auto fixture = makePage();

@@ -610,13 +610,17 @@ private slots:
         QTest::addColumn<int>("calibration"); // -1: nothing sent
         QTest::newRow("start accepted") << 5 << 1 << 0 << 5 << -1;
         QTest::newRow("start refused") << 5 << 1 << 503 << 3 << 5;
-        QTest::newRow("unchecked start refused") << 10 << 6 << 4002 << 3 << 5;
+        QTest::newRow("calibration accepted") << 3 << 6 << 0 << 10 << 1;
+        // A refused calibration leaves the printer as it is shown.
+        QTest::newRow("calibration refused during a print") << 5 << 6 << 501 << 5 << 7;
+        QTest::newRow("calibration refused offline") << 1 << 6 << 4002 << 1 << 7;
         QTest::newRow("paused") << 5 << 2 << 0 << 6 << -1;
         QTest::newRow("resumed") << 6 << 3 << 0 << 5 << -1;
         QTest::newRow("resume refused") << 6 << 3 << 501 << 6 << -1;
         QTest::newRow("terminate refused") << 5 << 4 << 501 << 6 << -1;
         QTest::newRow("terminated") << 5 << 4 << 0 << 3 << 4;
         QTest::newRow("completed") << 9 << 5 << 0 << 3 << 3;
+        QTest::newRow("completed after a stop") << 8 << 5 << 0 << 3 << 4;
         QTest::newRow("unknown request") << 5 << 9 << 0 << 5 << -1;
     }
 
@@ -646,7 +650,7 @@ private slots:
         bool startFailed = false;
         for (const QList<QVariant> &error : qAsConst(errors))
             startFailed |= error.at(1).toString() == QStringLiteral("Print start failed.");
-        QCOMPARE(startFailed, calibration == 5);
+        QCOMPARE(startFailed, calibration == 5 || calibration == 7);
         if (result != 0)
             QCOMPARE(errors.at(0).at(0).toInt(), 2);
     }
