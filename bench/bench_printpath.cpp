@@ -167,10 +167,9 @@ int main(int argc, char **argv)
     if (!writeRaster(small, 64LL << 20, &smallSize) || !writeRaster(large, sizeMiB << 20, &largeSize))
         return 1;
 
-    registerRealDoDevice();
     QThread spoolerThread;
     spoolerThread.setObjectName(QStringLiteral("Spooler"));
-    auto *spooler = new Spooler;
+    auto *spooler = new Spooler(&createRealDoDevice);
     spooler->moveToThread(&spoolerThread);
     QObject::connect(&spoolerThread, &QThread::finished, spooler, &QObject::deleteLater);
     spoolerThread.start();

@@ -1498,6 +1498,14 @@ Auto Off</translation>
         <translation>The job list could not be read and was kept as %1; starting with an empty list.</translation>
     </message>
     <message>
+        <source>The job list is larger than %1 MB and was kept as %2; starting with an empty list.</source>
+        <translation>The job list is larger than %1 MB and was kept as %2; starting with an empty list.</translation>
+    </message>
+    <message>
+        <source>Some entries of the job list could not be read; the list as found was kept as %1.</source>
+        <translation>Some entries of the job list could not be read; the list as found was kept as %1.</translation>
+    </message>
+    <message>
         <source>the job-list file was not loaded</source>
         <translation>the job-list file was not loaded</translation>
     </message>
@@ -1625,6 +1633,14 @@ Auto Off</translation>
 
 %1</source>
         <translation>A file with same name is already opened:
+
+%1</translation>
+    </message>
+    <message>
+        <source>This file name cannot be kept in the job list:
+
+%1</source>
+        <translation>This file name cannot be kept in the job list:
 
 %1</translation>
     </message>
@@ -2059,6 +2075,18 @@ Please clear the alarm and then press OK to continue...  </translation>
     <message>
         <source>The alarm was cleared by user.</source>
         <translation>The alarm was cleared by user.</translation>
+    </message>
+    <message>
+        <source>Printing was completed(printed: %1ft).</source>
+        <translation>Printing was completed(printed: %1ft).</translation>
+    </message>
+    <message>
+        <source>Printing was terminated(printed: %1ft).</source>
+        <translation>Printing was terminated(printed: %1ft).</translation>
+    </message>
+    <message>
+        <source> Printing was terminated(printed: %1ft).</source>
+        <translation> Printing was terminated(printed: %1ft).</translation>
     </message>
 </context>
 <context>

@@ -1498,6 +1498,14 @@ désactivé auto</translation>
         <translation>La liste des travaux n&apos;a pas pu être lue et a été conservée sous %1 ; démarrage avec une liste vide.</translation>
     </message>
     <message>
+        <source>The job list is larger than %1 MB and was kept as %2; starting with an empty list.</source>
+        <translation>La liste des travaux dépasse %1 Mo et a été conservée sous %2 ; démarrage avec une liste vide.</translation>
+    </message>
+    <message>
+        <source>Some entries of the job list could not be read; the list as found was kept as %1.</source>
+        <translation>Certaines entrées de la liste des travaux n&apos;ont pas pu être lues ; la liste telle que trouvée a été conservée sous %1.</translation>
+    </message>
+    <message>
         <source>the job-list file was not loaded</source>
         <translation>le fichier de la liste des travaux n&apos;a pas été chargé</translation>
     </message>
@@ -1625,6 +1633,14 @@ désactivé auto</translation>
 
 %1</source>
         <translation>Un fichier du même nom est déjà ouvert :
+
+%1</translation>
+    </message>
+    <message>
+        <source>This file name cannot be kept in the job list:
+
+%1</source>
+        <translation>Ce nom de fichier ne peut pas être conservé dans la liste des travaux :
 
 %1</translation>
     </message>
@@ -2059,6 +2075,18 @@ Veuillez effacer l&apos;alarme puis appuyer sur OK pour continuer...  </translat
     <message>
         <source>The alarm was cleared by user.</source>
         <translation>L&apos;alarme a été effacée par l&apos;utilisateur.</translation>
+    </message>
+    <message>
+        <source>Printing was completed(printed: %1ft).</source>
+        <translation>Impression terminée (imprimé : %1ft).</translation>
+    </message>
+    <message>
+        <source>Printing was terminated(printed: %1ft).</source>
+        <translation>Impression interrompue (imprimé : %1ft).</translation>
+    </message>
+    <message>
+        <source> Printing was terminated(printed: %1ft).</source>
+        <translation> Impression interrompue (imprimé : %1ft).</translation>
     </message>
 </context>
 <context>

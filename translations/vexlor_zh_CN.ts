@@ -1498,6 +1498,14 @@ Auto Off</source>
         <translation>无法读取任务列表，已保留为 %1；以空列表启动。</translation>
     </message>
     <message>
+        <source>The job list is larger than %1 MB and was kept as %2; starting with an empty list.</source>
+        <translation>任务列表大于 %1 MB，已保留为 %2；以空列表启动。</translation>
+    </message>
+    <message>
+        <source>Some entries of the job list could not be read; the list as found was kept as %1.</source>
+        <translation>任务列表中有些条目无法读取；原来的列表已保留为 %1。</translation>
+    </message>
+    <message>
         <source>the job-list file was not loaded</source>
         <translation>未加载任务列表文件</translation>
     </message>
@@ -1625,6 +1633,14 @@ Auto Off</source>
 
 %1</source>
         <translation>已打开同名文件：
+
+%1</translation>
+    </message>
+    <message>
+        <source>This file name cannot be kept in the job list:
+
+%1</source>
+        <translation>此文件名无法保存在任务列表中：
 
 %1</translation>
     </message>
@@ -2059,6 +2075,18 @@ Please clear the alarm and then press OK to continue...  </source>
     <message>
         <source>The alarm was cleared by user.</source>
         <translation>用户已清除报警。</translation>
+    </message>
+    <message>
+        <source>Printing was completed(printed: %1ft).</source>
+        <translation>打印已完成(已打印：%1英尺)。</translation>
+    </message>
+    <message>
+        <source>Printing was terminated(printed: %1ft).</source>
+        <translation>打印已终止(已打印：%1英尺)。</translation>
+    </message>
+    <message>
+        <source> Printing was terminated(printed: %1ft).</source>
+        <translation> 打印已终止(已打印：%1英尺)。</translation>
     </message>
 </context>
 <context>

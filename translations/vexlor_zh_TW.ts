@@ -1498,6 +1498,14 @@ Auto Off</source>
         <translation>無法讀取工作清單，已保留為 %1；以空白清單開始。</translation>
     </message>
     <message>
+        <source>The job list is larger than %1 MB and was kept as %2; starting with an empty list.</source>
+        <translation>工作清單大於 %1 MB，已保留為 %2；以空白清單開始。</translation>
+    </message>
+    <message>
+        <source>Some entries of the job list could not be read; the list as found was kept as %1.</source>
+        <translation>工作清單中有些項目無法讀取；原來的清單已保留為 %1。</translation>
+    </message>
+    <message>
         <source>the job-list file was not loaded</source>
         <translation>未載入工作清單檔案</translation>
     </message>
@@ -1625,6 +1633,14 @@ Auto Off</source>
 
 %1</source>
         <translation>已開啟同名的檔案：
+
+%1</translation>
+    </message>
+    <message>
+        <source>This file name cannot be kept in the job list:
+
+%1</source>
+        <translation>此檔案名稱無法保存在工作清單中：
 
 %1</translation>
     </message>
@@ -2059,6 +2075,18 @@ Please clear the alarm and then press OK to continue...  </source>
     <message>
         <source>The alarm was cleared by user.</source>
         <translation>使用者已清除警報。</translation>
+    </message>
+    <message>
+        <source>Printing was completed(printed: %1ft).</source>
+        <translation>列印已完成(已印：%1英尺)。</translation>
+    </message>
+    <message>
+        <source>Printing was terminated(printed: %1ft).</source>
+        <translation>列印已終止(已印：%1英尺)。</translation>
+    </message>
+    <message>
+        <source> Printing was terminated(printed: %1ft).</source>
+        <translation> 列印已終止(已印：%1英尺)。</translation>
     </message>
 </context>
 <context>

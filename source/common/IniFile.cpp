@@ -12,9 +12,14 @@ namespace {
 
 // The settings files hold ASCII; Latin-1 maps every byte to one character
 // and back, so a rewrite leaves the bytes it does not change exactly as read.
-QString readWholeFile(QFile &file)
+// False for a file above the size bound, which is not read into memory.
+bool readWholeFile(QFile &file, QString *text)
 {
-    return QString::fromLatin1(file.readAll());
+    const QByteArray bytes = file.read(IniFile::kMaxFileBytes + 1);
+    if (bytes.size() > IniFile::kMaxFileBytes)
+        return false;
+    *text = QString::fromLatin1(bytes);
+    return true;
 }
 
 // One pass over the file, a character state machine per line. `Name` is
@@ -158,9 +163,10 @@ bool IniFile::load()
     QWriteLocker locker(&m_lock);
     m_sections.clear();
     QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly))
+    QString text;
+    if (!file.open(QIODevice::ReadOnly) || !readWholeFile(file, &text))
         return false;
-    return parse(readWholeFile(file));
+    return parse(text);
 }
 
 bool IniFile::parse(const QString &text)
@@ -221,9 +227,9 @@ bool IniFile::writeValue(const QString &section, const QString &key, const QStri
 {
     QWriteLocker locker(&m_lock);
     QFile in(m_path);
-    if (!in.open(QIODevice::ReadOnly))
+    QString text;
+    if (!in.open(QIODevice::ReadOnly) || !readWholeFile(in, &text))
         return false;
-    QString text = readWholeFile(in);
     in.close();
     if (text.isEmpty())
         return true;

@@ -18,10 +18,15 @@ public:
     IniFile(const IniFile &) = delete;
     IniFile &operator=(const IniFile &) = delete;
 
+    // A settings file holds some 15 KB; a larger one than this is treated as
+    // one that cannot be read, by load() and by writeValue() alike.
+    static constexpr qint64 kMaxFileBytes = 1 << 20;
+
     const QString &path() const { return m_path; }
 
-    // Parses the file; false when it cannot be opened or at the first
-    // malformed line (what was read before that line stays in the table).
+    // Parses the file; false when it cannot be opened, is larger than
+    // kMaxFileBytes, or at the first malformed line (what was read before
+    // that line stays in the table).
     bool load();
 
     // Lookups leave *value unchanged when the section or key is absent. The

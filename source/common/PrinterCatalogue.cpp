@@ -1,5 +1,7 @@
 #include "PrinterCatalogue.h"
 
+#include "XmlDepth.h"
+
 #include <QFile>
 #include <QTextStream>
 
@@ -62,7 +64,12 @@ int PrinterCatalogue::load(const QString &path, QString *error)
         fail(error, file.errorString());
         return FileError;
     }
-    return parse(file.readAll(), error);
+    const QByteArray xml = file.read(kMaxFileBytes + 1);
+    if (xml.size() > kMaxFileBytes) {
+        fail(error, QStringLiteral("the file is larger than %1 bytes").arg(kMaxFileBytes));
+        return FileError;
+    }
+    return parse(xml, error);
 }
 
 int PrinterCatalogue::parse(const QByteArray &xml, QString *error)
@@ -71,6 +78,8 @@ int PrinterCatalogue::parse(const QByteArray &xml, QString *error)
     QString message;
     int line = 0;
     int column = 0;
+    if (!XmlDepth::within(xml, error))
+        return ContentError;
     if (!m_document.setContent(xml, false, &message, &line, &column)) {
         fail(error, QStringLiteral("%1 (line %2, column %3)").arg(message).arg(line).arg(column));
         return ContentError;

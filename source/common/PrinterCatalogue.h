@@ -36,9 +36,12 @@ public:
     enum class Setup { NoSuchPrinter, Unchanged, Replaced };
 
     static const QString kFileName;
+    // Some 5,000 printers; the shipped catalogue holds a few.
+    static constexpr qint64 kMaxFileBytes = 1 << 20;
 
-    // 204 when the file does not open, 205 when its content is not a
-    // catalogue; *error then says why.
+    // 204 when the file does not open or is larger than kMaxFileBytes, 205
+    // when its content is not a catalogue or is nested deeper than XmlDepth
+    // allows; *error then says why. The file is never changed here.
     int load(const QString &path, QString *error = nullptr);
     int parse(const QByteArray &xml, QString *error = nullptr);
 

@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <cmath>
 #include <cstring>
 
 qint32 readPrnFileHeader(_PRNFILE_INFO &job, bool *opened)
@@ -19,4 +20,27 @@ qint32 readPrnFileHeader(_PRNFILE_INFO &job, bool *opened)
     if (opened)
         *opened = true;
     return RasterHeader::read(raster, job.header) ? PRN_STATE_LOADING : PRN_STATE_CANNOT_OPEN;
+}
+
+bool _PRNFILE_INFO::imageLengthMm(double *length) const
+{
+    constexpr double kMillimetresPerInch = 25.4;
+    if (height() <= 0 || yResolution() <= 0)
+        return false;
+    *length = double(height()) / yResolution() * kMillimetresPerInch;
+    return true;
+}
+
+bool _PRNFILE_INFO::printLengthMm(double *length) const
+{
+    double image = 0.0;
+    if (!imageLengthMm(&image))
+        return false;
+    if (YCycleByCopy) {
+        *length = YCycleTimes * image;
+    } else {
+        const double n = std::trunc((YCycleLength + YCycleSpace + image - 1.0) / image);
+        *length = YCycleLength - (n - 1) * YCycleSpace;
+    }
+    return true;
 }

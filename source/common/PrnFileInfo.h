@@ -65,6 +65,13 @@ struct _PRNFILE_INFO
     qint32 yResolution() const { return header[RasterHeader::kWordYResolution]; }
     // 84 + height * planes * plane-row bytes; -1 when the header cannot give one.
     qint64 completeFileSize() const { return RasterHeader::completeFileSize(header); }
+
+    // Millimetres of one image: its lines at the header's Y resolution.
+    // False when the header gives none (height or Y resolution not positive).
+    bool imageLengthMm(double *length) const;
+    // Millimetres the job prints: the image times its copies in Y, or as
+    // many images as fit its total Y length. False as for imageLengthMm.
+    bool printLengthMm(double *length) const;
 };
 
 // Reads the header of job.file into job.header (all zero unless all 84

@@ -4,6 +4,7 @@
 #include "AtomicFile.h"
 #include "DiagnosticLog.h"
 #include "GlobalTables.h"
+#include "XmlDepth.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -21,6 +22,10 @@ const QString kCount = QStringLiteral("Count");
 const QString kDeclarationTarget = QStringLiteral("xml");
 const QString kDeclaration = QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"");
 constexpr int kIndent = 4;
+// Some 80,000 jobs, far above any real list or history; a file this large
+// already takes seconds to load and more than a second to save, and a larger
+// one would block the window longer at every save.
+constexpr qint64 kMaxFileBytes = 16 << 20;
 
 // Operator message ids (the status message service's).
 constexpr int kMessageInformation = 0;
@@ -28,6 +33,72 @@ constexpr int kMessageInformation = 0;
 bool isList(int list)
 {
     return list == QPrnFileXMLParser::PrintingList || list == QPrnFileXMLParser::FinishedList;
+}
+
+// Characters that XML 1.0 can hold; others (NUL, most control characters,
+// unpaired surrogates) would make a saved file that no reader accepts.
+bool xmlCanHold(const QString &text)
+{
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const ushort u = c.unicode();
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        if ((u < 0x20 && u != '\t' && u != '\n' && u != '\r') || c.isSurrogate() || u == 0xfffe
+            || u == 0xffff)
+            return false;
+    }
+    return true;
+}
+
+// Removes what a save could not write as XML: attributes, text, comments and
+// instructions holding characters XML cannot hold. True when anything went.
+bool removeUnwritableText(QDomNode node)
+{
+    bool removed = false;
+    if (node.isElement()) {
+        QDomElement e = node.toElement();
+        const QDomNamedNodeMap attributes = e.attributes();
+        QStringList bad;
+        for (int i = 0; i < attributes.count(); ++i) {
+            const QDomAttr a = attributes.item(i).toAttr();
+            if (!xmlCanHold(a.value()))
+                bad << a.name();
+        }
+        for (const QString &name : bad)
+            e.removeAttribute(name);
+        removed = !bad.isEmpty();
+    }
+    for (QDomNode child = node.firstChild(); !child.isNull();) {
+        const QDomNode next = child.nextSibling();
+        const bool unwritable = (child.isCharacterData() && !xmlCanHold(child.toCharacterData().data()))
+            || (child.isProcessingInstruction() && !xmlCanHold(child.toProcessingInstruction().data()));
+        if (unwritable)
+            node.removeChild(child);
+        else if (removeUnwritableText(child)) // nesting is bounded before the document is built
+            removed = true;
+        removed = removed || unwritable;
+        child = next;
+    }
+    return removed;
+}
+
+int countJobs(const QDomElement &list)
+{
+    int count = 0;
+    for (QDomElement e = list.firstChildElement(kJob); !e.isNull(); e = e.nextSiblingElement(kJob))
+        ++count;
+    return count;
+}
+
+QDomElement jobElement(const QDomElement &list, int index)
+{
+    QDomElement e = list.firstChildElement(kJob);
+    for (int i = 0; i < index && !e.isNull(); ++i)
+        e = e.nextSiblingElement(kJob);
+    return e;
 }
 
 bool readInt(const QDomElement &e, const QString &name, qint32 &value)
@@ -62,6 +133,47 @@ void setInt(QDomElement &e, const QString &name, qint64 value)
     e.setAttribute(name, static_cast<qlonglong>(value));
 }
 
+// A later list of the same name hands the jobs read from it to the first one
+// and goes; *dropped tells whether it held other elements. True when the
+// document changed.
+bool gatherIntoFirstList(QDomElement &root, QDomElement &list, const QList<QDomElement> &read, bool *dropped)
+{
+    bool changed = false;
+    for (const QDomElement &job : read) {
+        if (job.parentNode() != list) {
+            list.appendChild(job);
+            changed = true;
+        }
+    }
+    for (QDomElement later = list.nextSiblingElement(list.tagName()); !later.isNull();) {
+        const QDomElement next = later.nextSiblingElement(list.tagName());
+        *dropped = *dropped || !later.firstChildElement().isNull();
+        root.removeChild(later);
+        changed = true;
+        later = next;
+    }
+    return changed;
+}
+
+// Removes the list's elements that are not jobs read; those stand in the
+// list in reading order, among the rest. True when anything went.
+bool removeElementsNotRead(QDomElement &list, const QList<QDomElement> &read)
+{
+    bool removed = false;
+    int kept = 0;
+    for (QDomElement child = list.firstChildElement(); !child.isNull();) {
+        const QDomElement next = child.nextSiblingElement();
+        if (kept < read.size() && child == read.at(kept)) {
+            ++kept;
+        } else {
+            list.removeChild(child);
+            removed = true;
+        }
+        child = next;
+    }
+    return removed;
+}
+
 } // namespace
 
 QPrnFileXMLParser::QPrnFileXMLParser(QObject *parent)
@@ -77,9 +189,24 @@ int QPrnFileXMLParser::Init()
         emit signal_ErrorMessage(FileError, path, QString());
         return FileError;
     }
+    if (QFileInfo(path).size() > kMaxFileBytes) {
+        KDV_LOG_ERROR(g_logger, "[UI]Error: the job-list file %s is larger than %lld bytes", qPrintable(path),
+            kMaxFileBytes);
+        emit signal_ErrorMessage(FileError, path, QString());
+        return startAfresh(path, QStringLiteral("too-large"),
+            tr("The job list is larger than %1 MB and was kept as %2; starting with an empty list.")
+                .arg(kMaxFileBytes >> 20),
+            FileError);
+    }
     const int result = loadXMLFile(path);
-    if (result == ContentError)
-        return moveDamagedFileAside(path);
+    if (result == ContentError) {
+        KDV_LOG_ERROR(g_logger, "[UI]Error: the job-list file %s does not parse: %s", qPrintable(path),
+            qPrintable(m_strLoadError));
+        emit signal_ErrorMessage(ContentError, path, QString());
+        return startAfresh(path, QStringLiteral("unparsable"),
+            tr("The job list could not be read and was kept as %1; starting with an empty list."),
+            ContentError);
+    }
     if (result == FileError) {
         // Left as it is: the file may hold jobs that a later start can read.
         KDV_LOG_ERROR(g_logger, "[UI]Error: cannot open the job-list file %s", qPrintable(path));
@@ -88,35 +215,36 @@ int QPrnFileXMLParser::Init()
     return result;
 }
 
-int QPrnFileXMLParser::moveDamagedFileAside(const QString &path)
+QString QPrnFileXMLParser::asidePath(const QString &path, const QString &why)
 {
     const QFileInfo info(path);
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
     QString aside
-        = info.dir().filePath(QStringLiteral("%1.unparsable-%2.xml").arg(info.completeBaseName(), stamp));
-    for (int n = 2; QFileInfo::exists(aside); ++n)
+        = info.dir().filePath(QStringLiteral("%1.%2-%3.xml").arg(info.completeBaseName(), why, stamp));
+    for (int n = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
         aside = info.dir().filePath(
-            QStringLiteral("%1.unparsable-%2-%3.xml").arg(info.completeBaseName(), stamp).arg(n));
+            QStringLiteral("%1.%2-%3-%4.xml").arg(info.completeBaseName(), why, stamp).arg(n));
+    return aside;
+}
 
-    KDV_LOG_ERROR(g_logger, "[UI]Error: the job-list file %s does not parse", qPrintable(path));
-    emit signal_ErrorMessage(ContentError, path, QString());
+int QPrnFileXMLParser::startAfresh(const QString &path, const QString &why, const QString &told, int result)
+{
+    const QString aside = asidePath(path, why);
     if (!QFile::rename(path, aside)) {
         // Nothing is saved over a file we could not read and could not keep.
         KDV_LOG_ERROR(g_logger, "[UI]Error: cannot move %s aside", qPrintable(path));
         m_document.clear();
         m_strFilePath.clear();
-        return ContentError;
+        return result;
     }
     m_strDamagedPath = aside;
-    KDV_LOG_ERROR(g_logger, "[UI]The unparsable job-list file was kept as %s", qPrintable(aside));
-    emit signal_ErrorMessage(kMessageInformation,
-        tr("The job list could not be read and was kept as %1; starting with an empty list.").arg(aside),
-        QString());
+    KDV_LOG_ERROR(g_logger, "[UI]The job-list file was kept as %s", qPrintable(aside));
+    emit signal_ErrorMessage(kMessageInformation, told.arg(aside), QString());
     if (createXMLFile(path))
         loadXMLFile(path);
     else
         emit signal_ErrorMessage(FileError, path, QString());
-    return ContentError;
+    return result;
 }
 
 bool QPrnFileXMLParser::createXMLFile(const QString &path)
@@ -143,12 +271,17 @@ bool QPrnFileXMLParser::createXMLFile(const QString &path)
 int QPrnFileXMLParser::loadXMLFile(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!file.open(QIODevice::ReadOnly))
         return FileError;
-    QDomDocument document;
-    if (!document.setContent(&file, false))
-        return ContentError;
+    const QByteArray bytes = file.read(kMaxFileBytes + 1);
     file.close();
+    if (bytes.size() > kMaxFileBytes) {
+        m_strLoadError = QStringLiteral("larger than %1 bytes").arg(kMaxFileBytes);
+        return FileError;
+    }
+    QDomDocument document;
+    if (!XmlDepth::within(bytes, &m_strLoadError) || !document.setContent(bytes, false, &m_strLoadError))
+        return ContentError;
     // Whatever encoding the file declared, it is written back as UTF-8: a
     // declaration naming an unknown encoding would make the saved file unreadable.
     const QDomNode first = document.firstChild();
@@ -168,10 +301,12 @@ QDomElement QPrnFileXMLParser::listElement(int list) const
     return m_document.documentElement().firstChildElement(kListNames[list]);
 }
 
-void QPrnFileXMLParser::setListCount(QDomElement &list, int which, int delta)
+void QPrnFileXMLParser::updateListCount(QDomElement &list, int which)
 {
-    int &count = which == PrintingList ? m_nPrintingCount : m_nFinishedCount;
-    count += delta;
+    // Counted, never carried forward: the Count written is the number of
+    // jobs written, whatever the file said.
+    const int count = countJobs(list);
+    (which == PrintingList ? m_nPrintingCount : m_nFinishedCount) = count;
     list.setAttribute(kCount, count);
 }
 
@@ -180,6 +315,20 @@ int QPrnFileXMLParser::readPrnLists(QList<_PRNFILE_INFO> *printing, QList<_PRNFI
     const QDomElement root = m_document.documentElement();
     if (root.isNull() || !root.hasChildNodes())
         return ContentError;
+    QList<_PRNFILE_INFO> jobs[2];
+    QList<QDomElement> elements[2];
+    readLists(root, jobs, elements);
+    keepOnlyJobsRead(elements);
+    if (printing)
+        *printing += jobs[PrintingList];
+    if (finished)
+        *finished += jobs[FinishedList];
+    return Ok;
+}
+
+void QPrnFileXMLParser::readLists(
+    const QDomElement &root, QList<_PRNFILE_INFO> jobs[2], QList<QDomElement> elements[2]) const
+{
     for (QDomElement list = root.firstChildElement(); !list.isNull(); list = list.nextSiblingElement()) {
         const int which = list.tagName() == kListNames[PrintingList] ? PrintingList
             : list.tagName() == kListNames[FinishedList]             ? FinishedList
@@ -188,19 +337,63 @@ int QPrnFileXMLParser::readPrnLists(QList<_PRNFILE_INFO> *printing, QList<_PRNFI
             continue;
         qint32 count = 0;
         if (!readInt(list, kCount, count) || count < 0)
-            return Ok;
-        (which == PrintingList ? m_nPrintingCount : m_nFinishedCount) = count;
-        QList<_PRNFILE_INFO> *target = which == PrintingList ? printing : finished;
+            return;
         QDomElement job = list.firstChildElement();
         for (qint32 i = 0; i < count; ++i, job = job.nextSiblingElement()) {
             _PRNFILE_INFO record;
             if (job.isNull() || job.tagName() != kJob || !readJob(job, which, record))
-                return Ok;
-            if (target)
-                target->append(record);
+                return;
+            jobs[which].append(record);
+            elements[which].append(job);
         }
     }
-    return Ok;
+}
+
+// Job i of a list in the document is from now on job i the reader returned:
+// each list keeps the Job elements read, in reading order, and nothing else
+// that could count as one. What goes (jobs after a bad value or past Count,
+// other elements, text a save could not write) leaves the file only after
+// the file as found has been kept aside.
+void QPrnFileXMLParser::keepOnlyJobsRead(const QList<QDomElement> elements[2])
+{
+    QDomElement root = m_document.documentElement();
+    bool dropped = false;
+    bool changed = false;
+    for (int which : { PrintingList, FinishedList }) {
+        QDomElement list = root.firstChildElement(kListNames[which]);
+        if (list.isNull())
+            continue;
+        changed = gatherIntoFirstList(root, list, elements[which], &dropped) || changed;
+        dropped = removeElementsNotRead(list, elements[which]) || dropped;
+        const QString countText = list.attribute(kCount);
+        updateListCount(list, which);
+        changed = changed || list.attribute(kCount) != countText;
+    }
+    dropped = removeUnwritableText(m_document) || dropped;
+    if (dropped && !keepFileAsFound())
+        return;
+    if (dropped || changed)
+        saveXMLFile();
+}
+
+bool QPrnFileXMLParser::keepFileAsFound()
+{
+    const QString aside = asidePath(m_strFilePath, QStringLiteral("unread-jobs"));
+    if (!QFile::copy(m_strFilePath, aside)) {
+        // The only copy of the jobs not read is the file: it is not saved over.
+        KDV_LOG_ERROR(g_logger, "[UI]Error: cannot keep a copy of %s as %s; the job list will not be saved",
+            qPrintable(m_strFilePath), qPrintable(aside));
+        emit signal_ErrorMessage(FileError, aside, QString());
+        m_strFilePath.clear();
+        return false;
+    }
+    m_strDamagedPath = aside;
+    KDV_LOG_ERROR(g_logger, "[UI]Jobs of the job-list file could not be read; the file was kept as %s",
+        qPrintable(aside));
+    emit signal_ErrorMessage(kMessageInformation,
+        tr("Some entries of the job list could not be read; the list as found was kept as %1.").arg(aside),
+        QString());
+    return true;
 }
 
 bool QPrnFileXMLParser::readJob(const QDomElement &e, int list, _PRNFILE_INFO &job) const
@@ -211,12 +404,16 @@ bool QPrnFileXMLParser::readJob(const QDomElement &e, int list, _PRNFILE_INFO &j
     job.PrintTime.clear();
     if (!readInt(e, QStringLiteral("RIPSoft"), job.RIPSoft))
         return false;
-    job.file = QFileInfo(e.attribute(QStringLiteral("FilePathName")));
+    const QString path = e.attribute(QStringLiteral("FilePathName"));
+    if (!canStore(path))
+        return false;
+    job.file = QFileInfo(path);
     job.state = readPrnFileHeader(job);
     if (list == FinishedList) {
         job.PrintDate = e.attribute(QStringLiteral("PrintDate"));
         job.PrintTime = e.attribute(QStringLiteral("PrintTime"));
-        return readDouble(e, QStringLiteral("LatestPrinted"), job.LatestPrinted);
+        return canStore(job.PrintDate) && canStore(job.PrintTime)
+            && readDouble(e, QStringLiteral("LatestPrinted"), job.LatestPrinted);
     }
     return readDouble(e, QStringLiteral("TotalPrinted"), job.TotalPrinted)
         && readFlag(e, QStringLiteral("YCycleByCopy"), job.YCycleByCopy)
@@ -254,16 +451,28 @@ void QPrnFileXMLParser::writeJobAttributes(QDomElement &e, const _PRNFILE_INFO &
     e.setAttribute(QStringLiteral("TotalPrinted"), job.TotalPrinted);
 }
 
+bool QPrnFileXMLParser::canStore(const QString &text)
+{
+    // U+FFFD stands for bytes that did not decode: the name as written would
+    // not be the file's.
+    return xmlCanHold(text) && !text.contains(QChar::ReplacementCharacter);
+}
+
+bool QPrnFileXMLParser::canStore(const _PRNFILE_INFO &job)
+{
+    return canStore(job.file.absoluteFilePath()) && canStore(job.PrintDate) && canStore(job.PrintTime);
+}
+
 int QPrnFileXMLParser::addPrnFile(_PRNFILE_INFO *job, int list)
 {
     QDomElement listNode = listElement(list);
-    if (!job || listNode.isNull())
+    if (!job || listNode.isNull() || !canStore(*job))
         return ContentError;
     QDomElement element = m_document.createElement(kJob);
     writeJobAttributes(element, *job, list);
     if (listNode.appendChild(element).isNull())
         return ContentError;
-    setListCount(listNode, list, +1);
+    updateListCount(listNode, list);
     saveXMLFile();
     return Ok;
 }
@@ -273,11 +482,9 @@ int QPrnFileXMLParser::updatePrnFile(_PRNFILE_INFO *job, int index)
     if (index < 0)
         return NegativeIndex;
     const QDomElement root = m_document.documentElement();
-    if (!job || root.isNull() || !root.hasChildNodes())
+    if (!job || root.isNull() || !root.hasChildNodes() || !canStore(*job))
         return ContentError;
-    QDomElement element = listElement(PrintingList).firstChildElement();
-    for (int i = 0; i < index && !element.isNull(); ++i)
-        element = element.nextSiblingElement();
+    QDomElement element = jobElement(listElement(PrintingList), index);
     if (element.isNull())
         return Ok;
     writeJobAttributes(element, *job, PrintingList);
@@ -292,15 +499,12 @@ int QPrnFileXMLParser::removePrnFile(int index, int list)
     QDomElement listNode = listElement(list);
     if (listNode.isNull())
         return ContentError;
-    QDomNode child = listNode.firstChild();
-    for (int i = 0; i < index; ++i) {
-        child = child.nextSibling();
-        if (child.isNull())
-            return Ok;
-    }
-    if (child.isNull() || listNode.removeChild(child).isNull())
+    const QDomElement job = jobElement(listNode, index);
+    if (job.isNull())
+        return index == 0 ? ContentError : Ok; // nothing to remove, or past the end
+    if (listNode.removeChild(job).isNull())
         return ContentError;
-    setListCount(listNode, list, -1);
+    updateListCount(listNode, list);
     saveXMLFile();
     return Ok;
 }

@@ -22,9 +22,18 @@
 //
 // A save that fails is reported once through signal_ErrorMessage (204 and
 // the file's path) and not again until a save succeeds; the document in
-// memory keeps the change and the next change tries again. A file that does
-// not parse is never overwritten: Init() moves it aside (see damagedFilePath)
-// and starts an empty file. Connect signal_ErrorMessage before Init().
+// memory keeps the change and the next change tries again.
+//
+// The file is hostile input (operators copy and edit it by hand). Init()
+// refuses a file larger than 16 MB or nested deeper than XmlDepth allows
+// before building the document, and never overwrites a file it refused or
+// could not parse: it moves it aside (see damagedFilePath), tells the
+// operator where, and starts an empty file. readPrnLists() leaves in the
+// document exactly the jobs it returned, so that index i of every operation
+// is job i of the lists read; when that drops anything, the file as found is
+// first copied aside and the operator told. Only texts that XML can hold
+// and that name what they say are stored (canStore), so that a saved file is
+// always well-formed. Connect signal_ErrorMessage before Init().
 class QPrnFileXMLParser : public QObject
 {
     Q_OBJECT
@@ -45,12 +54,21 @@ public:
     int loadXMLFile(const QString &path);
     // Fills both lists from the document; a bad value ends the reading and
     // keeps the jobs before it. 205 when the document has no lists at all.
+    // Jobs and elements not read are taken out of the document (the file
+    // as found copied aside first), and the counts set to the jobs read.
     int readPrnLists(QList<_PRNFILE_INFO> *printing, QList<_PRNFILE_INFO> *finished);
-    // list: PrintingList or FinishedList.
+    // list: PrintingList or FinishedList. 205 for a job whose texts cannot
+    // be stored (canStore).
     int addPrnFile(_PRNFILE_INFO *job, int list);
     // Rewrites job index of the printing list; past the end nothing changes.
     int updatePrnFile(_PRNFILE_INFO *job, int index);
+    // Indexes count Job elements only.
     int removePrnFile(int index, int list);
+    // Whether a text can be stored in the file and read back as it is: XML
+    // holds every character of it, and it has no U+FFFD, which stands for
+    // bytes of a file name that did not decode.
+    static bool canStore(const QString &text);
+    static bool canStore(const _PRNFILE_INFO &job);
     // Writes the document to the loaded file; false when that failed.
     bool saveXMLFile();
     // Holds the saves of the changes that follow back until the matching
@@ -63,16 +81,22 @@ public:
     int printingCount() const { return m_nPrintingCount; }
     int finishedCount() const { return m_nFinishedCount; }
     QString filePath() const { return m_strFilePath; }
-    // Where Init() put an unparsable file; empty when it found none.
+    // Where Init() put a file it refused, or readPrnLists() a copy of a file
+    // whose entries it could not all read; empty when there was none.
     QString damagedFilePath() const { return m_strDamagedPath; }
 
 signals:
     void signal_ErrorMessage(int nErrID, QString strObject, QString errLocation);
 
 private:
-    int moveDamagedFileAside(const QString &path);
+    static QString asidePath(const QString &path, const QString &why);
+    int startAfresh(const QString &path, const QString &why, const QString &told, int result);
     QDomElement listElement(int list) const;
-    void setListCount(QDomElement &listElement, int list, int delta);
+    void updateListCount(QDomElement &listElement, int list);
+    void readLists(
+        const QDomElement &root, QList<_PRNFILE_INFO> jobs[2], QList<QDomElement> elements[2]) const;
+    void keepOnlyJobsRead(const QList<QDomElement> elements[2]);
+    bool keepFileAsFound();
     void writeJobAttributes(QDomElement &jobElement, const _PRNFILE_INFO &job, int list) const;
     bool readJob(const QDomElement &jobElement, int list, _PRNFILE_INFO &job) const;
     bool writeDocument(const QString &path, QString *error) const;
@@ -82,6 +106,7 @@ private:
     QString m_strFilePath; // empty until a load succeeds
     QDomDocument m_document;
     QString m_strDamagedPath;
+    QString m_strLoadError; // why the last load failed
     bool m_bSaveFailureReported = false;
     int m_nDeferredSaves = 0;
     bool m_bSavePending = false;

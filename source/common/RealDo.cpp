@@ -8,7 +8,6 @@
 #include "PrinterSettingStore.h"
 #include "PrinterVocabulary.h"
 #include "RealDoCommandTable.h"
-#include "Spooler.h"
 
 #include <QFile>
 #include <QMutex>
@@ -471,8 +470,7 @@ void RealDo::finishCalibration()
     emit signal_printCompleted();
 }
 
-void registerRealDoDevice()
+QObject *createRealDoDevice(int printerId, int extra)
 {
-    Spooler::setDeviceFactory(
-        [](int printerId, int extra) -> QObject * { return new RealDo(printerId, extra); });
+    return new RealDo(printerId, extra);
 }

@@ -112,6 +112,6 @@ private:
     std::unique_ptr<SPrinterSetting> m_pPrinterSetting;
 };
 
-// Makes RealDo the device that the Spooler creates when it opens the printer.
-// The main window calls it before opening; so do tests of the whole road.
-void registerRealDoDevice();
+// The device factory that the program hands the Spooler: the device layer
+// for a printer id and the extra value.
+QObject *createRealDoDevice(int printerId, int extra);

@@ -18,6 +18,42 @@
 
 namespace {
 
+// Every preview is written below this folder of the working directory (the
+// application directory).
+const QString kPreviewRoot = QStringLiteral("preview");
+
+// The folder of a raster file with no "." or ".." segment left, so that it
+// cannot climb out of the preview folder it is placed under: the real folder
+// where it exists, else the path cleaned the way the file system resolves
+// it, where ".." at the root stays at the root.
+QString rasterFolder(const QFileInfo &file)
+{
+    const QString real = QFileInfo(file.absolutePath()).canonicalFilePath();
+    if (!real.isEmpty())
+        return real;
+    static const QRegularExpression climbingAtRoot(QStringLiteral("^(/\\.\\.)+(?=/|$)"));
+    const QString folder = QDir::cleanPath(file.absolutePath()).remove(climbingAtRoot);
+    return folder.isEmpty() ? QStringLiteral("/") : folder;
+}
+
+// Whether a path below the working directory stays inside the preview
+// folder once the symbolic links of the part of it that exists are
+// resolved: what does not exist yet is made inside whatever exists.
+bool insidePreviewRoot(const QString &path)
+{
+    const QString root = QFileInfo(QDir::current().absoluteFilePath(kPreviewRoot)).canonicalFilePath();
+    QString existing = QDir::cleanPath(QDir::current().absoluteFilePath(path));
+    while (!QFileInfo::exists(existing) && !QFileInfo(existing).isSymLink() && existing != QLatin1String("/"))
+        existing = QFileInfo(existing).path();
+    const QString real = QFileInfo(existing).canonicalFilePath();
+    return !root.isEmpty() && !real.isEmpty() && (real == root || real.startsWith(root + QLatin1Char('/')));
+}
+
+void refusePreviewPath(const QString &path, const _PRNFILE_INFO &job)
+{
+    KDV_LOG_ERROR(g_logger, "[UI]Error: no preview for %s: %s leads outside the preview folder",
+        qPrintable(job.file.absoluteFilePath()), qPrintable(path));
+}
 
 const std::array<qint8, 251> &dropClassTable()
 {
@@ -335,7 +371,7 @@ bool QPreviewPaintThread::makePreviewDir(_PRNFILE_INFO *job)
 {
     if (!job)
         return false;
-    const QString folder = job->file.absolutePath();
+    const QString folder = rasterFolder(job->file);
     static const QRegularExpression driveExpression(QStringLiteral("[a-zA-Z ](?=:/)"));
     static const QRegularExpression restExpression(QStringLiteral("/+.*$"));
     const QRegularExpressionMatch drive = driveExpression.match(folder);
@@ -343,10 +379,24 @@ bool QPreviewPaintThread::makePreviewDir(_PRNFILE_INFO *job)
     // Paths without a drive letter (Linux) keep an empty drive part.
     if (!rest.hasMatch() || (!drive.hasMatch() && !folder.startsWith(QLatin1Char('/'))))
         return false;
-    const QString previewDir = QDir::cleanPath(
-        QStringLiteral("preview/") + (drive.hasMatch() ? drive.captured() : QString()) + rest.captured());
-    if (!QDir::current().mkpath(previewDir)) {
+    const QString previewDir = QDir::cleanPath(kPreviewRoot + QLatin1Char('/')
+        + (drive.hasMatch() ? drive.captured() : QString()) + rest.captured());
+    QDir current = QDir::current();
+    // Made first so that the folders below it can be checked against it.
+    if (!current.exists(kPreviewRoot))
+        current.mkdir(kPreviewRoot);
+    if (!insidePreviewRoot(previewDir)) {
+        refusePreviewPath(previewDir, *job);
+        job->preview = QFileInfo();
+        return false;
+    }
+    if (!current.mkpath(previewDir)) {
         KDV_LOG_ERROR(g_logger, "[UI]Error: cannot make the preview folder %s", qPrintable(previewDir));
+        return false;
+    }
+    if (!insidePreviewRoot(previewDir)) { // swapped for a link while it was made
+        refusePreviewPath(previewDir, *job);
+        job->preview = QFileInfo();
         return false;
     }
     job->preview = QFileInfo(previewDir);
@@ -362,7 +412,8 @@ bool QPreviewPaintThread::reuseEarlierPreview(_PRNFILE_INFO *job) const
     const QFileInfoList images
         = folder.entryInfoList({ QStringLiteral("*.bmp"), QStringLiteral("*.png") }, QDir::Files, QDir::Time);
     for (const QFileInfo &image : images) {
-        if (image.completeBaseName() == base) {
+        // A link that leads elsewhere is no preview of ours.
+        if (image.completeBaseName() == base && insidePreviewRoot(folder.filePath(image.fileName()))) {
             job->preview = QFileInfo(folder.filePath(image.fileName()));
             return true;
         }
@@ -516,13 +567,17 @@ void QPreviewPaintThread::savePreviews(_PRNFILE_INFO *job, const QImage &colour,
     const QDir folder(job->preview.isDir() ? job->preview.filePath() : job->preview.path());
     const QString base = job->file.completeBaseName();
     const QString colourPath = folder.filePath(base + QStringLiteral(".png"));
-    if (colour.save(colourPath, "PNG"))
+    if (!insidePreviewRoot(colourPath))
+        refusePreviewPath(colourPath, *job);
+    else if (colour.save(colourPath, "PNG"))
         job->preview = QFileInfo(colourPath);
     else
         KDV_LOG_ERROR(g_logger, "[UI]Error: cannot save the preview %s", qPrintable(colourPath));
     if (!white.isNull()) {
         const QString whitePath = folder.filePath(base + QStringLiteral("_W.png"));
-        if (!white.save(whitePath, "PNG"))
+        if (!insidePreviewRoot(whitePath))
+            refusePreviewPath(whitePath, *job);
+        else if (!white.save(whitePath, "PNG"))
             KDV_LOG_ERROR(g_logger, "[UI]Error: cannot save the preview %s", qPrintable(whitePath));
     }
 }

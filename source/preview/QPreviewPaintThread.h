@@ -42,7 +42,10 @@ public:
     ~QPreviewPaintThread() override;
 
     // Makes "preview/<drive><folder>" below the current directory for the
-    // job's raster file and stores it in job->preview.
+    // job's raster file and stores it in job->preview. The folder is the
+    // raster file's real folder (no "..", ".", links); a preview folder that
+    // would still lead outside "preview" through a link is refused (false,
+    // job->preview emptied, logged), and so is an image that would.
     bool makePreviewDir(_PRNFILE_INFO *job);
     // Adds lines raster lines of colours plane rows of bytesPerLine bytes each
     // (one plane row per colour) to the ink totals. greyLevel is the bits per

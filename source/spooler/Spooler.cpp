@@ -8,9 +8,9 @@
 #include "RasterHeader.h"
 
 #include <QFile>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QThread>
+
+#include <utility>
 
 namespace {
 
@@ -46,13 +46,6 @@ const char *nameOrUnknown(const char *const *names, int count, int index)
     return index >= 0 && index < count ? names[index] : "Unknown";
 }
 
-QMutex g_deviceFactoryMutex;
-Spooler::DeviceFactory &deviceFactory()
-{
-    static Spooler::DeviceFactory factory;
-    return factory;
-}
-
 QString jobFilePath(const _stuTransParam *block)
 {
     const auto *job = static_cast<const _JOB_INFO *>(transParamPointerAt(block, 0));
@@ -61,14 +54,9 @@ QString jobFilePath(const _stuTransParam *block)
 
 } // namespace
 
-void Spooler::setDeviceFactory(DeviceFactory factory)
-{
-    QMutexLocker lock(&g_deviceFactoryMutex);
-    deviceFactory() = std::move(factory);
-}
-
-Spooler::Spooler(QObject *parent)
+Spooler::Spooler(DeviceFactory makeDevice, QObject *parent)
     : QObject(parent)
+    , m_makeDevice(std::move(makeDevice))
 {
     registerTransParamMetaTypes();
 }
@@ -398,12 +386,7 @@ void Spooler::slot_open(int nPrinterId, _stuTransParam *block)
 
 void Spooler::createDevice()
 {
-    DeviceFactory factory;
-    {
-        QMutexLocker lock(&g_deviceFactoryMutex);
-        factory = deviceFactory();
-    }
-    QObject *device = factory ? factory(m_nPrinterId, m_nExtra) : nullptr;
+    QObject *device = m_makeDevice ? m_makeDevice(m_nPrinterId, m_nExtra) : nullptr;
     if (!device) {
         KDV_LOG_ERROR(
             g_loggerSpooler, "[SPR]No printer device could be created for printer %d", m_nPrinterId);

@@ -89,12 +89,13 @@ public:
     };
 
     // Makes the device object for a printer id and the extra value; the
-    // Spooler takes ownership. The device layer registers its factory at
-    // start-up; tests register a test device.
+    // Spooler takes ownership. Whoever creates the Spooler hands it the
+    // factory (the program the device layer, tests a device of their own),
+    // so the state machine does not depend on the layer below it. Without a
+    // factory no device is made and requests are refused.
     using DeviceFactory = std::function<QObject *(int printerId, int extra)>;
-    static void setDeviceFactory(DeviceFactory factory);
 
-    explicit Spooler(QObject *parent = nullptr);
+    explicit Spooler(DeviceFactory makeDevice, QObject *parent = nullptr);
     ~Spooler() override;
 
     // The transition table: a pair that is not listed keeps the state and
@@ -155,6 +156,7 @@ private:
     void createDevice();
     bool connectDevice(QObject *device);
 
+    DeviceFactory m_makeDevice;
     PrinterSettingStore *m_pSettingStore = nullptr;
     int m_nPrinterId = -1;
     int m_nExtra = 0;

@@ -158,12 +158,11 @@ void KDVexlor::openPrinter()
 {
     g_pSpoolerThread = new QThread(this);
     g_pSpoolerThread->setObjectName(QStringLiteral("Spooler"));
-    g_pSpooler = new Spooler;
+    g_pSpooler = new Spooler(&createRealDoDevice);
     g_pSpooler->moveToThread(g_pSpoolerThread);
     g_pSpoolerThread->start(QThread::InheritPriority);
 
     connectRows(1, 2);
-    registerRealDoDevice();
     // Blocks until the Spooler has created the device layer; it frees the block.
     emit signal_open(g_nPrinterId, allocEmptyTransParam());
 }

@@ -4,6 +4,7 @@
 #include "GlobalTables.h"
 #include "PrinterDriver.h"
 #include "PrinterSettingStore.h"
+#include "WholeTexts.h"
 
 #include <QtEndian>
 
@@ -69,6 +70,13 @@ QFactoryConfiguration_Konica::~QFactoryConfiguration_Konica()
         m_pSettingStore->release();
         m_pSettingStore = nullptr;
     }
+}
+
+void QFactoryConfiguration_Konica::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The head type, translated items and captions may be wider than the form draws them.
+    WholeTexts::fitToTexts(this);
 }
 
 int QFactoryConfiguration_Konica::Initialize()

@@ -53,6 +53,9 @@ public slots:
     void slot_SavePlatformDistanceX();
     void slot_SavePlatformDistanceY();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void fillFromBoard();
     void fillFromStore();

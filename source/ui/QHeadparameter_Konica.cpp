@@ -8,6 +8,7 @@
 #include "PrinterVocabulary.h"
 #include "QErrorString.h"
 #include "QStatusMessage.h"
+#include "WholeTexts.h"
 
 #include <QHeaderView>
 #include <QSignalBlocker>
@@ -180,14 +181,13 @@ void QHeadparameter_Konica::setUpColumns(
     QTableWidget *table, const RealTimeHeadBuffer &buffer, int minimumHeaderWidth)
 {
     table->setColumnCount(m_nHeadColumnCount);
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // The head names come from the printer: a column widens to its whole title.
+    WholeTexts::fitSectionsToTitles(table->horizontalHeader(), kColumnWidth);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table->verticalHeader()->setMinimumWidth(minimumHeaderWidth);
     QStringList labels;
-    for (int c = 0; c < m_nHeadColumnCount; ++c) {
-        table->setColumnWidth(c, kColumnWidth);
+    for (int c = 0; c < m_nHeadColumnCount; ++c)
         labels << QStringLiteral("%1(%2)").arg(QString::number(c), buffer.name(c));
-    }
     table->setHorizontalHeaderLabels(labels);
 }
 

@@ -6,6 +6,7 @@
 #include "PrinterDriver.h"
 #include "PrinterSettingStore.h"
 #include "PrinterVocabulary.h"
+#include "WholeTexts.h"
 
 #include <QHeaderView>
 #include <QSignalBlocker>
@@ -97,6 +98,13 @@ int QPrinterParamSetting_Konica::Initialize()
     connect(ui.q_tableVertical, &QTableWidget::cellChanged, this, &Page::slot_VerticalAdjustChanged);
     connect(ui.q_tableOverlap, &QTableWidget::cellChanged, this, &Page::slot_OverlapAdjustChanged);
     return 0;
+}
+
+void QPrinterParamSetting_Konica::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Translated items and captions may be wider than the form draws them.
+    WholeTexts::fitToTexts(this);
 }
 
 void QPrinterParamSetting_Konica::disableWidgets()
@@ -198,10 +206,9 @@ void QPrinterParamSetting_Konica::prepareTable(QTableWidget *table, int rows, in
     table->clear();
     table->setRowCount(rows);
     table->setColumnCount(columns);
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // Titles such as "17(W1)" are wider than the columns were meant to be.
+    WholeTexts::fitSectionsToTitles(table->horizontalHeader(), kTableColumnWidth);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    for (int column = 0; column < columns; ++column)
-        table->setColumnWidth(column, kTableColumnWidth);
 }
 
 void QPrinterParamSetting_Konica::fillCell(

@@ -53,6 +53,9 @@ public slots:
     void slot_VerticalAdjustChanged(int nRow, int nCol);
     void slot_OverlapAdjustChanged(int nRow, int nCol);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     // Resolution index d and speed index s of the current correction.
     struct DpiSpeed

@@ -183,6 +183,12 @@ private:
     void showInformation(const QString &text);
     void endJobOnIdle(int prev);
     void endFailedPrint();
+    // Stores the current run's printed length with the job and in the history.
+    void recordRun(int nRow);
+    void recordPartlyPrintedRun();
+    // The text for the printed length: metres, or feet in inch display.
+    QString withPrintedLength(const QString &metresText, const QString &feetText) const;
+    QString terminatedText() const;
     void calibrationStartAnswered(int result, QString *text);
     // Bridges to the traps and print-settings parts of the page.
     QString translatedErrorText(int nCode);
@@ -203,8 +209,13 @@ private:
     QPrnFileXMLParser *m_pPrnFileParser = nullptr;
     QList<_PRNFILE_INFO> *m_pPrintingList = nullptr;
     QList<_PRNFILE_INFO> *m_pFinishedList = nullptr;
+    // Metres of the current job printed and still to print, from the
+    // driver's percentage and the length the job prints.
     double m_fPrinted = 0.0;
     double m_fRemaining = 0.0;
+    double m_fJobLength = 0.0;
+    // The printer reported progress for the current job: data went out.
+    bool m_bProgressReported = false;
     int m_nCurrentRow = -1;
     QString m_strShownFilePath;
     int m_nSelectedRow = -1;

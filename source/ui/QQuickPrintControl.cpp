@@ -23,6 +23,7 @@
 namespace {
 
 constexpr int kProgressColumn = 5;
+constexpr double kMillimetresPerFoot = 304.8;
 
 } // namespace
 
@@ -63,11 +64,14 @@ void QQuickPrint::slot_SetFileProgressBarValue(
     Q_UNUSED(nPercent)
     KDV_LOG_TRACE(
         g_logger, "[UI]%s: Printed: %.2f, remaining: %.2f", qUtf8Printable(strFile), fPrinted, fRemaining);
+    // The driver reports the percentage of the job sent; the table shows it,
+    // the lengths are that share of what the job prints.
     const QString text = QStringLiteral("%1%").arg(QString::number(fPrinted, 'g', -1));
     if (m_nCurrentRow < 0)
         return;
-    m_fPrinted = fPrinted;
-    m_fRemaining = fRemaining;
+    m_bProgressReported = true;
+    m_fPrinted = qBound(0.0, fPrinted, 100.0) / 100.0 * m_fJobLength;
+    m_fRemaining = m_fJobLength - m_fPrinted;
     if (QTableWidgetItem *item = ui->q_tabWidtPrtFilesList->item(m_nCurrentRow, kProgressColumn))
         item->setText(text);
 }
@@ -96,11 +100,13 @@ void QQuickPrint::slot_printResponse(int nCmd, _stuTransParam *pTransParam)
         if (result != 0 && stopped) {
             endFailedPrint();
         } else if (result != 0) {
-            // A job that never printed is neither finished nor removed.
-            m_nCurrentRow = -1;
-            endFailedPrint();
             text = tr("Print start failed.");
             emit signal_ErrorMessage(QStatusMessage::Error, text, QString());
+            // A job that failed is neither finished nor removed; what it
+            // printed before it failed goes to the history.
+            recordPartlyPrintedRun();
+            m_nCurrentRow = -1;
+            endFailedPrint();
             emit signal_calibrationResponse(CALIBRATION_FAILED);
         }
         break;
@@ -312,6 +318,9 @@ void QQuickPrint::StartPrint(int nRow)
     m_nCurrentRow = next;
     m_bStopRequested = false;
     const _PRNFILE_INFO &job = m_pPrintingList->at(next);
+    m_bProgressReported = false;
+    double lengthMm = 0.0;
+    m_fJobLength = job.printLengthMm(&lengthMm) ? lengthMm / 1000.0 : 0.0;
     auto *jobInfo = new _JOB_INFO;
     jobInfo->strFilePath = job.file.absoluteFilePath();
     jobInfo->fMargin = job.Margin;
@@ -344,29 +353,19 @@ void QQuickPrint::finishCurrentJob()
     const int row = m_nCurrentRow;
     // The job's update, its history entry and its removal: one save.
     m_pPrnFileParser->beginDeferredSaves();
-    _PRNFILE_INFO job = m_pPrintingList->takeAt(row);
-    job.TotalPrinted += m_fPrinted;
-    job.LatestPrinted = m_fPrinted;
-    m_pPrintingList->insert(row, job);
-    m_pPrnFileParser->updatePrnFile(&job, row);
+    recordRun(row);
 
-    _PRNFILE_INFO finished = job;
-    const QDateTime now = QDateTime::currentDateTime();
-    finished.PrintDate = now.toString(QStringLiteral("yyyy-MM-dd "));
-    finished.PrintTime = now.toString(QStringLiteral("hh:mm:ss"));
-    m_pFinishedList->append(finished);
-    m_pPrnFileParser->addPrnFile(&finished, QPrnFileXMLParser::FinishedList);
-
-    const QString printed = QString::number(m_fPrinted, 'f', 2);
     const bool terminated = m_bStopRequested
         || (m_pPrinterStatus && m_pPrinterStatus->getPreviousStatus() == KD_STATUS_TERMINATING);
     m_bStopRequested = false;
     if (terminated)
-        emit signal_ErrorMessage(QStatusMessage::Information,
-            tr("Printing was terminated(printed: %1m).").arg(printed), QStringLiteral("updatePrinterStatus"));
+        emit signal_ErrorMessage(
+            QStatusMessage::Information, terminatedText(), QStringLiteral("updatePrinterStatus"));
     else if (m_fRemaining < 0.001 && m_fPrinted > 0.001)
         emit signal_ErrorMessage(QStatusMessage::Information,
-            tr("Printing was completed(printed: %1m).").arg(printed), QStringLiteral("updatePrinterStatus"));
+            withPrintedLength(
+                tr("Printing was completed(printed: %1m)."), tr("Printing was completed(printed: %1ft).")),
+            QStringLiteral("updatePrinterStatus"));
 
     if (autoDeleteSetting() == 0) {
         setRowChecked(row, false);
@@ -378,6 +377,52 @@ void QQuickPrint::finishCurrentJob()
     emit signal_UpdateTotalPrintedLength(m_fPrinted);
     m_fPrinted = 0.0;
     m_fRemaining = 0.0;
+}
+
+void QQuickPrint::recordRun(int nRow)
+{
+    _PRNFILE_INFO job = m_pPrintingList->takeAt(nRow);
+    job.TotalPrinted += m_fPrinted;
+    job.LatestPrinted = m_fPrinted;
+    m_pPrintingList->insert(nRow, job);
+    m_pPrnFileParser->updatePrnFile(&job, nRow);
+
+    _PRNFILE_INFO finished = job;
+    const QDateTime now = QDateTime::currentDateTime();
+    finished.PrintDate = now.toString(QStringLiteral("yyyy-MM-dd "));
+    finished.PrintTime = now.toString(QStringLiteral("hh:mm:ss"));
+    m_pFinishedList->append(finished);
+    m_pPrnFileParser->addPrnFile(&finished, QPrnFileXMLParser::FinishedList);
+}
+
+void QQuickPrint::recordPartlyPrintedRun()
+{
+    // A start refused before any data went out printed nothing.
+    if (!m_bProgressReported || !m_pPrintingList || m_nCurrentRow < 0
+        || m_nCurrentRow >= m_pPrintingList->size())
+        return;
+    m_pPrnFileParser->beginDeferredSaves();
+    recordRun(m_nCurrentRow);
+    m_pPrnFileParser->endDeferredSaves();
+    emit signal_ErrorMessage(
+        QStatusMessage::Information, terminatedText(), QStringLiteral("updatePrinterStatus"));
+    emit signal_UpdateTotalPrintedLength(m_fPrinted);
+    m_fPrinted = 0.0;
+    m_fRemaining = 0.0;
+    m_bProgressReported = false;
+}
+
+QString QQuickPrint::withPrintedLength(const QString &metresText, const QString &feetText) const
+{
+    if (m_nSystemOfUnit == 1)
+        return feetText.arg(m_fPrinted * 1000.0 / kMillimetresPerFoot, 0, 'f', 2);
+    return metresText.arg(m_fPrinted, 0, 'f', 2);
+}
+
+QString QQuickPrint::terminatedText() const
+{
+    return withPrintedLength(
+        tr("Printing was terminated(printed: %1m)."), tr("Printing was terminated(printed: %1ft)."));
 }
 
 QString QQuickPrint::currentJobPath() const

@@ -146,6 +146,13 @@ void QQuickPrint::addPrnFile(QList<QFileInfo> &files)
         return;
     for (int k = 0; k < files.size();) {
         const QString name = jobName(files.at(k));
+        // A name the job-list file cannot hold as it is would come back as
+        // another file, or make the file unreadable.
+        if (!QPrnFileXMLParser::canStore(files.at(k).absoluteFilePath())) {
+            const QString path = files.takeAt(k).absoluteFilePath();
+            showMessageBox(tr("Vexlor"), tr("This file name cannot be kept in the job list:\n\n%1").arg(path), 1);
+            continue;
+        }
         const bool listed = std::any_of(m_pPrintingList->cbegin(), m_pPrintingList->cend(),
             [&name](const _PRNFILE_INFO &job) { return jobName(job.file) == name; });
         if (!listed) {

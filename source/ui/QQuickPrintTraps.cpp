@@ -277,7 +277,8 @@ void QQuickPrint::slot_trap(int eTrapId, _stuTransParam *pTransParam)
 
 void QQuickPrint::reportPrintError(QString &text, int code)
 {
-    text += tr(" Printing was terminated(printed: %1m).").arg(m_fPrinted, 0, 'f', 2);
+    text += withPrintedLength(
+        tr(" Printing was terminated(printed: %1m)."), tr(" Printing was terminated(printed: %1ft)."));
     emit signal_ErrorMessage(QStatusMessage::Error, text, QString());
     updatePrinterStatus(KD_STATUS_IDLE);
     emit signal_calibrationResponse(CALIBRATION_FAILED);

@@ -8,22 +8,11 @@
 #include <QLabel>
 #include <QTableWidgetItem>
 
-#include <cmath>
-
 namespace {
 
-constexpr double kMillimetresPerInch = 25.4;
 constexpr double kMillimetresPerFoot = 304.8;
 // Drop sizes are in picolitres.
 constexpr double kPicolitresPerMillilitre = 1e9;
-
-bool imageLengthMm(const _PRNFILE_INFO &job, double *length)
-{
-    if (job.height() <= 0 || job.yResolution() <= 0)
-        return false;
-    *length = double(job.height()) / job.yResolution() * kMillimetresPerInch;
-    return true;
-}
 
 } // namespace
 
@@ -77,7 +66,7 @@ void ShowEstimatedInk::addRow(_PRNFILE_INFO *job, int row)
     table->setItem(row, 0, new QTableWidgetItem(job->file.baseName()));
     double length = 0.0;
     QString text = tr("Unknown");
-    if (printedLengthMm(*job, &length)) {
+    if (job->printLengthMm(&length)) {
         const bool feet = m_pSettingStore && m_pSettingStore->get_systemofunit() == 1;
         text.setNum(length / (feet ? kMillimetresPerFoot : 1000.0), 'f', 2);
     }
@@ -90,26 +79,12 @@ void ShowEstimatedInk::setInkValue(int index, QString text)
         label->setText(text);
 }
 
-bool ShowEstimatedInk::printedLengthMm(const _PRNFILE_INFO &job, double *length)
-{
-    double image = 0.0;
-    if (!imageLengthMm(job, &image))
-        return false;
-    if (job.YCycleByCopy) {
-        *length = job.YCycleTimes * image;
-    } else {
-        const double n = std::trunc((job.YCycleLength + job.YCycleSpace + image - 1.0) / image);
-        *length = job.YCycleLength - (n - 1) * job.YCycleSpace;
-    }
-    return true;
-}
-
 bool ShowEstimatedInk::jobInkMl(const _PRNFILE_INFO &job, double (&ml)[kChannels])
 {
     double image = 0.0;
     double printed = 0.0;
-    if (!job.ink.counted || !job.ink.dropSizesDefined || !job.ink.complete || !imageLengthMm(job, &image)
-        || !printedLengthMm(job, &printed))
+    if (!job.ink.counted || !job.ink.dropSizesDefined || !job.ink.complete || !job.imageLengthMm(&image)
+        || !job.printLengthMm(&printed))
         return false;
     // The count covers one image; the job prints this much of it.
     const double share = printed / image;

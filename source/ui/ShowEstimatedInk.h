@@ -27,10 +27,6 @@ public:
     void addRow(_PRNFILE_INFO *job, int row);
     void setInkValue(int index, QString text);
 
-    // Millimetres of image a job prints: the image length times its copies,
-    // or what fits its total length. False when the header gives no image
-    // length (height or Y resolution zero or negative).
-    static bool printedLengthMm(const _PRNFILE_INFO &job, double *length);
     // The job's estimated ink in millilitres per channel of this window, for
     // the length it prints. False when the job's ink was not counted in full
     // (no preview render yet, the printer's drop sizes unknown, a read that

@@ -9,12 +9,14 @@
 #include "RasterFileWriter.h"
 #include "RealDo.h"
 #include "VexlorMessage.h"
+#include "support/JobListFile.h"
 #include "support/TestAppDir.h"
 
-#include <QDomDocument>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -23,6 +25,8 @@
 #include <QtTest>
 
 #include <memory>
+
+#include <unistd.h>
 
 // The job page in the whole program: the real main window, Spooler, device
 // layer and virtual printer on their threads, in a fresh application
@@ -90,6 +94,30 @@ class TestJobPage : public QObject
         return RasterFileWriter::write(path, format) ? path : QString();
     }
 
+    // The metres a raster of makeRaster prints: its lines at its Y resolution.
+    static double printLength(qint64 minBytes)
+    {
+        RasterFormat format;
+        format.height = RasterFileWriter::heightForSize(format, minBytes);
+        return format.height / double(format.yDpi) * 0.0254;
+    }
+
+    static QString completedText(double metres)
+    {
+        return QStringLiteral("Printing was completed(printed: %1m).").arg(metres, 0, 'f', 2);
+    }
+
+    static QString terminatedText(double metres)
+    {
+        return QStringLiteral("Printing was terminated(printed: %1m).").arg(metres, 0, 'f', 2);
+    }
+
+    static double percentShown(Program &program, int row)
+    {
+        const QString progress = program.table()->item(row, 5)->text();
+        return progress.endsWith(QLatin1Char('%')) ? progress.chopped(1).toDouble() : -1.0;
+    }
+
     static void addFiles(Program &program, const QStringList &paths)
     {
         FileDialogs::setNextOpenFileNames(paths);
@@ -115,18 +143,7 @@ class TestJobPage : public QObject
     // The FilePathName attributes of one list of PRNfile.xml.
     static QStringList listedPaths(const TestAppDir &dir, const QString &list)
     {
-        QFile file(dir.filePath(QStringLiteral("PRNfile.xml")));
-        if (!file.open(QIODevice::ReadOnly))
-            return { QStringLiteral("<no file>") };
-        QDomDocument document;
-        if (!document.setContent(&file))
-            return { QStringLiteral("<unparsable>") };
-        QStringList paths;
-        const QDomElement element = document.documentElement().firstChildElement(list);
-        for (QDomElement job = element.firstChildElement(QStringLiteral("Job")); !job.isNull();
-             job = job.nextSiblingElement(QStringLiteral("Job")))
-            paths << job.attribute(QStringLiteral("FilePathName"));
-        return paths;
+        return JobListFile::paths(dir, list);
     }
 
     // The operator's preparation: the printer online, the files added and the
@@ -229,7 +246,7 @@ private slots:
         QCOMPARE(height.answered(), 2);
         QCOMPARE(
             listedPaths(appDir, QStringLiteral("FinishedList")), (QStringList { paths.at(0), paths.at(2) }));
-        QCOMPARE(program.log().count(QStringLiteral("Printing was completed(printed: 100.00m).")), 2);
+        QCOMPARE(program.log().count(completedText(printLength(64 * 1024))), 2);
         QVERIFY(!program.log().contains(QStringLiteral("failed")));
         if (autoDelete) {
             QCOMPARE(listedPaths(appDir, QStringLiteral("PrintingList")), QStringList { paths.at(1) });
@@ -274,36 +291,43 @@ private slots:
         QVERIFY(program.log().contains(QStringLiteral("Printing is Resumed.")));
         QTRY_COMPARE_WITH_TIMEOUT(
             listedPaths(appDir, QStringLiteral("FinishedList")), QStringList { path }, kTimeout);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            program.log().contains(QStringLiteral("Printing was completed(printed: 100.00m).")), kTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(program.log().contains(completedText(printLength(3 << 20))), kTimeout);
         qputenv("KDVEXLOR_SIM", "speed=1000");
     }
 
-    void stopEndsThePrintWithThePrintedValue()
+    // Stopped at about half, the job printed about half its length.
+    void stopEndsThePrintWithThePrintedLength()
     {
-        qputenv("KDVEXLOR_SIM", "speed=1");
+        qputenv("KDVEXLOR_SIM", "speed=0.5");
         TestAppDir appDir;
         QVERIFY(appDir.isValid());
-        const QString path = makeRaster(appDir, QStringLiteral("long.prn"), 3 << 20);
+        const qint64 size = 4 << 20;
+        const QString path = makeRaster(appDir, QStringLiteral("long.prn"), size);
         Program program(appDir);
         loadJobs(program, { path }, { 0 });
         HeightAnswerer height(*program.window, true);
 
         QTest::mouseClick(program.form().q_btnStartPrint, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(!program.table()->item(0, 5)->text().isEmpty(), kTimeout);
+        QElapsedTimer waited;
+        waited.start();
+        while (percentShown(program, 0) < 50.0 && waited.elapsed() < kTimeout)
+            QTest::qWait(2);
         QVERIFY(program.form().q_btnStopPrint->isEnabled());
         QTest::mouseClick(program.form().q_btnStopPrint, Qt::LeftButton);
         QCOMPARE(program.status(), int(KD_STATUS_TERMINATING));
         QTRY_COMPARE_WITH_TIMEOUT(
             listedPaths(appDir, QStringLiteral("FinishedList")), QStringList { path }, kTimeout);
 
-        const QString progress = program.table()->item(0, 5)->text();
-        QVERIFY(progress.endsWith(QLatin1Char('%')));
-        const double printed = progress.chopped(1).toDouble();
-        QVERIFY(printed > 0.0 && printed < 100.0);
-        QVERIFY2(program.log().contains(
-                     QStringLiteral("Printing was terminated(printed: %1m).").arg(printed, 0, 'f', 2)),
-            qPrintable(program.log()));
+        const double percent = percentShown(program, 0);
+        QVERIFY2(percent >= 50.0 && percent < 80.0, qPrintable(QString::number(percent)));
+        const double printed = percent / 100.0 * printLength(size);
+        QVERIFY2(program.log().contains(terminatedText(printed)), qPrintable(program.log()));
+        QCOMPARE(
+            JobListFile::firstNumber(appDir, QStringLiteral("FinishedList"), QStringLiteral("LatestPrinted")),
+            printed);
+        QCOMPARE(
+            JobListFile::firstNumber(appDir, QStringLiteral("PrintingList"), QStringLiteral("TotalPrinted")),
+            printed);
         QVERIFY(!program.log().contains(QStringLiteral("Print start failed.")));
         QCOMPARE(program.form().q_lbPrinterStatus->text(), QStringLiteral("Idle"));
         QVERIFY(program.form().q_btnStartPrint->isEnabled());
@@ -378,8 +402,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(
             listedPaths(appDir, QStringLiteral("FinishedList")), QStringList { path }, kTimeout);
         QTRY_COMPARE_WITH_TIMEOUT(program.form().q_lbPrinterStatus->text(), QStringLiteral("Idle"), kTimeout);
-        QVERIFY2(program.log().contains(QStringLiteral("Printing was completed(printed: 100.00m).")),
-            qPrintable(program.log()));
+        QVERIFY2(program.log().contains(completedText(printLength(8 << 20))), qPrintable(program.log()));
         QCOMPARE(program.table()->item(0, 5)->text(), QStringLiteral("100%"));
         QVERIFY(!isChecked(program, 0));
 
@@ -506,6 +529,133 @@ private slots:
         QCOMPARE(listedPaths(appDir, QStringLiteral("FinishedList")), QStringList { paths.at(1) });
     }
 
+    // Hand-edited job lists: the table shows what the file holds, so a
+    // change lands on the job the operator sees and a restart shows what the
+    // table showed. In "file", {a} stands for a job of a.prn and {b!} for one
+    // with a bad value; "+x" adds x.prn, "-a" deletes the job a.
+    void handEditedListsStayInStepWithTheTable_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("change");
+        QTest::addColumn<QStringList>("restart");
+        QTest::addColumn<bool>("keptAside");
+        const auto lists = [](const QString &count, const QString &jobs) {
+            return QStringLiteral("<PrnList><PrintingList Count=\"%1\">%2</PrintingList>"
+                                  "<FinishedList Count=\"0\"/></PrnList>")
+                .arg(count, jobs);
+        };
+        QTest::newRow("comment before the first job")
+            << lists(QStringLiteral("2"), QStringLiteral("<!-- mine -->{a}{b}")) << QStringList { "a", "b" }
+            << QStringList { "+x", "-a" } << QStringList { "b", "x" } << false;
+        QTest::newRow("bad value between jobs")
+            << lists(QStringLiteral("3"), QStringLiteral("{a}{b!}{c}")) << QStringList { "a" }
+            << QStringList { "+x", "-x" } << QStringList { "a" } << true;
+        QTest::newRow("more jobs than Count")
+            << lists(QStringLiteral("1"), QStringLiteral("{a}{b}")) << QStringList { "a" }
+            << QStringList { "+x", "-a" } << QStringList { "x" } << true;
+        QTest::newRow("Count at the largest int")
+            << lists(QStringLiteral("2147483647"), QStringLiteral("{a}")) << QStringList { "a" }
+            << QStringList { "+x" } << QStringList { "a", "x" } << false;
+        QTest::newRow("negative Count")
+            << lists(QStringLiteral("-5"), QStringLiteral("{a}{b}")) << QStringList {} << QStringList { "+x" }
+            << QStringList { "x" } << true;
+        QTest::newRow("other element before the jobs")
+            << lists(QStringLiteral("2"), QStringLiteral("<Note/>{a}{b}")) << QStringList {}
+            << QStringList { "+x" } << QStringList { "x" } << true;
+        QTest::newRow("second job list")
+            << QStringLiteral(
+                   "<PrnList><PrintingList Count=\"1\">{a}</PrintingList><FinishedList Count=\"0\"/>"
+                   "<PrintingList Count=\"1\">{b}</PrintingList></PrnList>")
+            << QStringList { "a", "b" } << QStringList { "-b", "+x" } << QStringList { "a", "x" } << false;
+    }
+    void handEditedListsStayInStepWithTheTable()
+    {
+        QFETCH(QString, file);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, change);
+        QFETCH(QStringList, restart);
+        QFETCH(bool, keptAside);
+        TestAppDir appDir;
+        QVERIFY(appDir.isValid());
+        static const QRegularExpression job(QStringLiteral("\\{(\\w)(!?)\\}"));
+        for (QRegularExpressionMatch m = job.match(file); m.hasMatch(); m = job.match(file)) {
+            const QString path = makeRaster(appDir, m.captured(1) + QStringLiteral(".prn"));
+            file.replace(m.capturedStart(), m.capturedLength(),
+                QStringLiteral(
+                    "<Job RIPSoft=\"0\" FilePathName=\"%1\" YCycleByCopy=\"1\" YCycleLength=\"100\" "
+                    "YCycleTimes=\"1\" YCycleSpace=\"0\" XCycleByCopy=\"1\" XCycleLength=\"0\" "
+                    "XCycleTimes=\"1\" XCycleSpace=\"0\" Margin=\"%2\" PrintMode=\"4\" TotalPrinted=\"0\"/>")
+                    .arg(path, m.captured(2).isEmpty() ? QStringLiteral("0") : QStringLiteral("none")));
+        }
+        const QByteArray written = file.toUtf8();
+        const QString xml = appDir.filePath(QStringLiteral("PRNfile.xml"));
+        {
+            QFile out(xml);
+            QVERIFY(out.open(QIODevice::WriteOnly) && out.write(written) == written.size());
+        }
+        const auto shownNames = [](Program &program) {
+            QStringList names;
+            for (int row = 0; !rowName(program, row).isEmpty(); ++row)
+                names << rowName(program, row);
+            return names;
+        };
+        {
+            Program program(appDir);
+            QCOMPARE(shownNames(program), shown);
+            const QStringList kept
+                = QDir(appDir.path()).entryList({ QStringLiteral("PRNfile.unread-jobs-*.xml") }, QDir::Files);
+            QCOMPARE(kept.size(), keptAside ? 1 : 0);
+            if (keptAside) {
+                QFile aside(appDir.filePath(kept.at(0)));
+                QVERIFY(aside.open(QIODevice::ReadOnly));
+                QCOMPARE(aside.readAll(), written);
+                QVERIFY2(program.log().contains(aside.fileName()), qPrintable(program.log()));
+            }
+            for (const QString &step : change) {
+                const QString name = step.mid(1);
+                if (step.startsWith(QLatin1Char('+'))) {
+                    addFiles(program, { makeRaster(appDir, name + QStringLiteral(".prn")) });
+                    continue;
+                }
+                const int row = shownNames(program).indexOf(name);
+                QVERIFY(row >= 0);
+                setChecked(program, row, true);
+                VexlorMessage::setNextAnswer(VexlorMessage::Yes);
+                QTest::mouseClick(program.form().q_btnDeleteFile, Qt::LeftButton);
+                QVERIFY(!shownNames(program).contains(name));
+            }
+        }
+        Program program(appDir);
+        QCOMPARE(shownNames(program), restart);
+        QCOMPARE(JobListFile::count(appDir, QStringLiteral("PrintingList")), QString::number(restart.size()));
+    }
+
+    // A file whose name the job-list file cannot hold as it is (a control
+    // character, bytes that are not UTF-8) is refused with the operator told;
+    // the others of the same choice are added.
+    void namesTheListCannotHoldAreRefused()
+    {
+        TestAppDir appDir;
+        QVERIFY(appDir.isValid());
+        const QString control = makeRaster(appDir, QStringLiteral("bell\x07.prn"));
+        QVERIFY(!control.isEmpty());
+        const QByteArray undecodable = QFile::encodeName(appDir.filePath(QStringLiteral("x"))) + "\xff.prn";
+        QCOMPARE(::link(QFile::encodeName(control).constData(), undecodable.constData()), 0);
+        const QString good = makeRaster(appDir, QStringLiteral("good.prn"));
+        Program program(appDir);
+        VexlorMessage::setNextAnswer(VexlorMessage::Yes);
+        VexlorMessage::setNextAnswer(VexlorMessage::Yes);
+        addFiles(program, { control, QFile::decodeName(undecodable), good });
+        QCOMPARE(VexlorMessage::pendingAnswerCount(), 0);
+        QCOMPARE(VexlorMessage::lastText(),
+            QStringLiteral("This file name cannot be kept in the job list:\n\n")
+                + QFile::decodeName(undecodable));
+        QCOMPARE(rowName(program, 0), QStringLiteral("good"));
+        QCOMPARE(rowName(program, 1), QString());
+        QCOMPARE(listedPaths(appDir, QStringLiteral("PrintingList")), QStringList { good });
+    }
+
     void aPressOnTheTableHeaderChecksEveryJob()
     {
         TestAppDir appDir;
@@ -523,12 +673,54 @@ private slots:
         }
     }
 
+    // A run that printed part of the job before the board fell short or
+    // dropped off: the history has it with what it printed, and the job stays
+    // listed and checked for a reprint.
+    void aRunThatFailedPartWayIsInTheHistory_data()
+    {
+        QTest::addColumn<QByteArray>("sim");
+        QTest::addColumn<QString>("online");
+        QTest::newRow("short send") << QByteArray("speed=1000;short_send=400000") << "On line";
+        QTest::newRow("disconnect") << QByteArray("speed=1;disconnect_after=400000") << "Off line";
+    }
+
+    void aRunThatFailedPartWayIsInTheHistory()
+    {
+        QFETCH(QByteArray, sim);
+        QFETCH(QString, online);
+        qputenv("KDVEXLOR_SIM", sim);
+        TestAppDir appDir;
+        QVERIFY(appDir.isValid());
+        const qint64 size = 1 << 20;
+        const QString path = makeRaster(appDir, QStringLiteral("a.prn"), size);
+        Program program(appDir);
+        loadJobs(program, { path }, { 0 });
+        HeightAnswerer height(*program.window, true);
+        QTest::mouseClick(program.form().q_btnStartPrint, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(program.log().contains(QStringLiteral("Print start failed.")), kTimeout);
+        QCOMPARE(program.form().q_lbStatusOnOff->text(), online);
+
+        QCOMPARE(listedPaths(appDir, QStringLiteral("FinishedList")), QStringList { path });
+        const double length = printLength(size);
+        const double printed = JobListFile::firstNumber(
+            appDir, QStringLiteral("FinishedList"), QStringLiteral("LatestPrinted"));
+        // 400000 of the file's bytes went out: 38 % of it.
+        QVERIFY2(qAbs(printed - 0.38 * length) < 0.01 * length, qPrintable(QString::number(printed)));
+        QCOMPARE(
+            JobListFile::firstNumber(appDir, QStringLiteral("PrintingList"), QStringLiteral("TotalPrinted")),
+            printed);
+        QVERIFY2(program.log().contains(terminatedText(printed)), qPrintable(program.log()));
+        QCOMPARE(listedPaths(appDir, QStringLiteral("PrintingList")), QStringList { path });
+        QVERIFY(isChecked(program, 0));
+        qputenv("KDVEXLOR_SIM", "speed=1000");
+    }
+
     void printerFaultsEndInAUsableIdlePage_data()
     {
         QTest::addColumn<QByteArray>("sim");
         QTest::addColumn<QString>("text");
-        QTest::newRow("short send") << QByteArray("speed=1000;short_send=100000")
-                                    << "Failed to read the file.";
+        // Refused before any data went out: nothing printed, nothing recorded.
+        QTest::newRow("nothing sent") << QByteArray("speed=1000;short_send=0") << "Failed to read the file.";
         QTest::newRow("open failure")
             << QByteArray("speed=1000;open_fail=1") << "Failed to initialize print task.";
     }

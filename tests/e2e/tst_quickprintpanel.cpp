@@ -8,22 +8,25 @@
 #include "FileDialogs.h"
 #include "KDVexlor.h"
 #include "LocalFileOpener.h"
+#include "QAbout.h"
 #include "QHeightSystem.h"
 #include "QHistory.h"
+#include "QQuickPrint.h"
 #include "RasterFileWriter.h"
 #include "RealDo.h"
 #include "VexlorMessage.h"
+#include "support/JobListFile.h"
 #include "support/TestAppDir.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
-#include <QDomDocument>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
 
@@ -38,16 +41,7 @@ class tst_QuickPrintPanel : public QObject
 
     static QStringList finishedPaths(const TestAppDir &dir)
     {
-        QFile file(dir.filePath(QStringLiteral("PRNfile.xml")));
-        QDomDocument document;
-        if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file))
-            return { QStringLiteral("<unreadable>") };
-        QStringList paths;
-        const QDomElement list = document.documentElement().firstChildElement(QStringLiteral("FinishedList"));
-        for (QDomElement job = list.firstChildElement(QStringLiteral("Job")); !job.isNull();
-             job = job.nextSiblingElement(QStringLiteral("Job")))
-            paths << job.attribute(QStringLiteral("FilePathName"));
-        return paths;
+        return JobListFile::paths(dir, QStringLiteral("FinishedList"));
     }
 
     // Runs the history dialog from its button; `act` works in it while it is
@@ -71,6 +65,38 @@ class tst_QuickPrintPanel : public QObject
     {
         auto *label = qobject_cast<QLabel *>(table.cellWidget(row, column));
         return label ? label->text() : QString();
+    }
+
+    // Confirms the media height before each job, as the operator does.
+    static void answerHeight(KDVexlor &window, QTimer &timer)
+    {
+        connect(&timer, &QTimer::timeout, window.heightSystem(), [&window] {
+            if (window.heightSystem()->isVisible())
+                QTest::mouseClick(
+                    window.heightSystem()->findChild<QPushButton *>(QStringLiteral("Btn_StartPrint")),
+                    Qt::LeftButton);
+        });
+        timer.start(5);
+    }
+
+    // A job-list file as an earlier run left it: one job with its repeat
+    // settings and what it printed before.
+    static bool writeJobList(const TestAppDir &dir, const QString &raster, int copies, double printedBefore)
+    {
+        QFile file(dir.filePath(QStringLiteral("PRNfile.xml")));
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+        const QString xml = QStringLiteral(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PrnList>\n"
+            "    <PrintingList Count=\"1\">\n"
+            "        <Job RIPSoft=\"0\" FilePathName=\"%1\" YCycleByCopy=\"1\" YCycleLength=\"100\""
+            " YCycleTimes=\"%2\" YCycleSpace=\"0\" XCycleByCopy=\"1\" XCycleLength=\"0\" XCycleTimes=\"1\""
+            " XCycleSpace=\"0\" Margin=\"0\" PrintMode=\"1\" TotalPrinted=\"%3\"/>\n"
+            "    </PrintingList>\n    <FinishedList Count=\"0\"/>\n</PrnList>\n")
+                                .arg(raster)
+                                .arg(copies)
+                                .arg(printedBefore);
+        return file.write(xml.toUtf8()) == xml.toUtf8().size();
     }
 
     QTemporaryDir m_userSettings;
@@ -109,15 +135,8 @@ private slots:
         for (int row = 0; row < 2; ++row)
             form.q_tabWidtPrtFilesList->item(row, 0)->setCheckState(Qt::Checked);
 
-        // The operator confirms the media height before each job.
         QTimer heightAnswers;
-        connect(&heightAnswers, &QTimer::timeout, window.heightSystem(), [&window] {
-            if (window.heightSystem()->isVisible())
-                QTest::mouseClick(
-                    window.heightSystem()->findChild<QPushButton *>(QStringLiteral("Btn_StartPrint")),
-                    Qt::LeftButton);
-        });
-        heightAnswers.start(5);
+        answerHeight(window, heightAnswers);
         QTest::mouseClick(form.q_btnStartPrint, Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(finishedPaths(appDir), paths, kTimeout);
         QTRY_COMPARE_WITH_TIMEOUT(form.q_lbPrinterStatus->text(), QStringLiteral("Idle"), kTimeout);
@@ -176,6 +195,85 @@ private slots:
         int rowsReopened = -1;
         inHistory(window, [&](QHistory &, QTableWidget &table) { rowsReopened = table.rowCount(); });
         QCOMPARE(rowsReopened, 0);
+    }
+
+    // The driver reports the percentage sent; every printed length the
+    // program shows or keeps is that share of what the job prints: here an
+    // image of 6000 lines at 600 dpi (254 mm) in one or three copies.
+    void printedLengthsAreThoseOfTheJob_data()
+    {
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<QString>("completion");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("metres") << 0 << 1 << "Printing was completed(printed: 0.25m)."
+                                << "0.25";
+        QTest::newRow("feet, three copies") << 1 << 3 << "Printing was completed(printed: 2.50ft)."
+                                            << "2.50";
+    }
+
+    void printedLengthsAreThoseOfTheJob()
+    {
+        QFETCH(int, unit);
+        QFETCH(int, copies);
+        QFETCH(QString, completion);
+        QFETCH(QString, shown);
+        TestAppDir appDir;
+        QVERIFY(appDir.isValid());
+        QVERIFY(
+            appDir.setSetting(QStringLiteral("ZR"), QStringLiteral("systemofunit"), QString::number(unit)));
+        QVERIFY(appDir.setSetting(
+            QStringLiteral("ZR"), QStringLiteral("totalprintedlength"), QStringLiteral("10")));
+        RasterFormat format;
+        format.height = 6000;
+        format.yDpi = 600;
+        const QString raster = appDir.filePath(QStringLiteral("banner.prn"));
+        QVERIFY(RasterFileWriter::write(raster, format));
+        QVERIFY(writeJobList(appDir, raster, copies, 1.5));
+        const double metres = 0.254 * copies;
+
+        KDVexlor window;
+        Ui_KDVexlorClass &form = window.form();
+        // The about page keeps the running total where a host embeds it.
+        QAbout about;
+        QCOMPARE(about.Initialize(), 0);
+        connect(window.jobPage(), &QQuickPrint::signal_UpdateTotalPrintedLength, &about,
+            &QAbout::slot_UpdateTotalPrintedLength);
+        QTRY_COMPARE_WITH_TIMEOUT(form.q_lbStatusOnOff->text(), QStringLiteral("On line"), kTimeout);
+        QCOMPARE(form.q_tabWidtPrtFilesList->item(0, 1)->text(), QStringLiteral("banner"));
+        form.q_tabWidtPrtFilesList->item(0, 0)->setCheckState(Qt::Checked);
+        QTimer heightAnswers;
+        answerHeight(window, heightAnswers);
+        QTest::mouseClick(form.q_btnStartPrint, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(finishedPaths(appDir), QStringList { raster }, kTimeout);
+        QTRY_COMPARE_WITH_TIMEOUT(form.q_lbPrinterStatus->text(), QStringLiteral("Idle"), kTimeout);
+
+        // The table keeps the percentage; texts and stored lengths are the job's.
+        QCOMPARE(form.q_tabWidtPrtFilesList->item(0, 5)->text(), QStringLiteral("100%"));
+        const QString log = form.q_textMessage->toPlainText();
+        QVERIFY2(log.contains(completion), qPrintable(log));
+        QCOMPARE(
+            JobListFile::firstNumber(appDir, QStringLiteral("FinishedList"), QStringLiteral("LatestPrinted")),
+            metres);
+        QCOMPARE(
+            JobListFile::firstNumber(appDir, QStringLiteral("PrintingList"), QStringLiteral("TotalPrinted")),
+            1.5 + metres);
+        QCOMPARE(appDir.setting(QStringLiteral("ZR"), QStringLiteral("totalprintedlength")).toDouble(),
+            10.0 + metres);
+
+        QTemporaryDir out;
+        const QString workbook = out.filePath(QStringLiteral("history.xlsx"));
+        QString row;
+        inHistory(window, [&](QHistory &dialog, QTableWidget &table) {
+            row = cell(table, 0, 4);
+            FileDialogs::setNextSaveFileName(workbook);
+            VexlorMessage::setNextAnswer(VexlorMessage::No);
+            dialog.findChild<QPushButton *>(QStringLiteral("q_btnExport"))->click();
+        });
+        QCOMPARE(row, shown);
+        XlsxSheet sheet;
+        QVERIFY2(sheet.load(workbook), qPrintable(sheet.error()));
+        QCOMPARE(sheet.text(QStringLiteral("E2")).toDouble(), shown.toDouble());
     }
 
     // Either page's pass box moves the other's; the stored pass follows.

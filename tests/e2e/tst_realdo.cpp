@@ -197,7 +197,6 @@ public:
         }
         if (m_store)
             m_store->release();
-        Spooler::setDeviceFactory({});
     }
 
     QString path(const QString &name) const { return m_dir.filePath(name); }
@@ -206,12 +205,13 @@ public:
     PrinterSettingStore &store() { return *m_store; }
 
     // Opens the printer as the main window does. RealDo is made by the
-    // program's own registration unless the test watches its answers.
+    // program's own device factory unless the test watches its answers.
     void open(bool watchDevice = true)
     {
+        Spooler::DeviceFactory makeDevice = &createRealDoDevice;
         if (watchDevice) {
             auto answers = m_deviceAnswers;
-            Spooler::setDeviceFactory([answers](int printerId, int extra) -> QObject * {
+            makeDevice = [answers](int printerId, int extra) -> QObject * {
                 auto *device = new RealDo(printerId, extra);
                 QObject::connect(
                     device, &RealDo::signal_commandResponse, device,
@@ -220,12 +220,10 @@ public:
                     },
                     Qt::DirectConnection);
                 return device;
-            });
-        } else {
-            registerRealDoDevice();
+            };
         }
         m_spoolerThread.setObjectName(QStringLiteral("Spooler"));
-        m_spooler = new Spooler;
+        m_spooler = new Spooler(makeDevice);
         m_spooler->moveToThread(&m_spoolerThread);
         QObject::connect(&m_spoolerThread, &QThread::finished, m_spooler, &QObject::deleteLater);
         m_spoolerThread.start();
@@ -566,7 +564,7 @@ private slots:
         QCOMPARE(sent, QStringList { QStringLiteral("SendCalibrateCmd(%1, 4) -> 1").arg(code) });
         QVERIFY(rig.callIndex(QStringLiteral("SetPrinterSetting_API(block)"))
             < rig.callIndex(QStringLiteral("SendCalibrateCmd(")));
-        QTRY_COMPARE(rig.recorder.completing, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.recorder.completing, 1, 15000); // the board-status poll ends it; slow under sanitizers
         QCOMPARE(rig.printCompletions(), 1);
     }
 
@@ -587,7 +585,7 @@ private slots:
         QCOMPARE(rig.calls(QStringLiteral("SendCalibrateCmd(")).size(), 1);
 
         PrinterDriver::instance().Printer_Abort();
-        QTRY_COMPARE(rig.recorder.completing, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.recorder.completing, 1, 15000);
         rig.settle();
         QCOMPARE(rig.printCompletions(), 1);
         QCOMPARE(rig.spoolerState(), int(Spooler::STATE_IDLE));

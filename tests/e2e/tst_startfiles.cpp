@@ -1,11 +1,20 @@
 #include "KDVexlor.h"
 #include "PrinterVocabulary.h"
+#include "RasterFileWriter.h"
+#include "StartUp.h"
 #include "support/FastVirtualPrinter.h"
 #include "support/TestAppDir.h"
+#include "ui_KDVexlorClass.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QSignalSpy>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 // What a start of the program does to the files of its application
@@ -26,6 +35,37 @@ class TestStartFiles : public QObject
     {
         QFile file(QStringLiteral(KDVEXLOR_SOURCE_DIR "/data/ini/ZUVuvero/") + name);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static QByteArray readAll(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static QByteArray printingJob(const QString &path)
+    {
+        return "<Job RIPSoft=\"0\" FilePathName=\"" + path.toHtmlEscaped().toUtf8()
+            + "\" YCycleByCopy=\"1\" YCycleLength=\"100\" YCycleTimes=\"1\" YCycleSpace=\"0\" "
+              "XCycleByCopy=\"1\" "
+              "XCycleLength=\"0\" XCycleTimes=\"1\" XCycleSpace=\"0\" Margin=\"0\" PrintMode=\"4\" "
+              "TotalPrinted=\"0\"/>";
+    }
+
+    static QByteArray jobList(const QByteArray &printingJobs, int count)
+    {
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PrnList><PrintingList Count=\""
+            + QByteArray::number(count) + "\">" + printingJobs
+            + "</PrintingList><FinishedList Count=\"0\"/></PrnList>\n";
+    }
+
+    static QStringList shownJobs(KDVexlor &window)
+    {
+        QStringList names;
+        QTableWidget *table = window.form().q_tabWidtPrtFilesList;
+        for (int row = 0; table->item(row, 1); ++row)
+            names << table->item(row, 1)->text();
+        return names;
     }
 
 private slots:
@@ -78,6 +118,107 @@ private slots:
         QCOMPARE(after.size(), before.size());
         for (int i = 0; i < before.size(); ++i)
             QCOMPARE(after.at(i), before.at(i));
+    }
+
+    // Hand-edited or crafted job lists: the program starts and shows its
+    // window, writes nothing outside its folder, and a file it cannot use
+    // whole is found aside byte for byte, its place named to the operator.
+    void hostileJobListsLeaveTheMachineAlone_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QString>("keptAs"); // the kind of name the file was kept under; empty: not kept
+        QTest::newRow("job path climbing out of the folder")
+            << QStringLiteral("climb") << QStringList { QStringLiteral("evil") } << QString();
+        QTest::newRow("elements nested 100,000 deep")
+            << QStringLiteral("deep") << QStringList() << QStringLiteral("unparsable");
+        QTest::newRow("file above 16 MB")
+            << QStringLiteral("large") << QStringList() << QStringLiteral("too-large");
+        QTest::newRow("NUL byte in a job path")
+            << QStringLiteral("nul") << QStringList { QStringLiteral("good") }
+            << QStringLiteral("unread-jobs");
+    }
+    void hostileJobListsLeaveTheMachineAlone()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, shown);
+        QFETCH(QString, keptAs);
+        TestAppDir appDir;
+        QVERIFY(appDir.isValid());
+        QTemporaryDir outside;
+        QVERIFY(outside.isValid());
+        RasterFormat format;
+        format.height = 16;
+        format.planes = 5; // a colour and a white preview
+        const QString evil = outside.filePath(QStringLiteral("jobs/evil.prn"));
+        QVERIFY(QDir().mkpath(outside.filePath(QStringLiteral("jobs"))));
+        QVERIFY(RasterFileWriter::write(evil, format));
+        const QString good = appDir.filePath(QStringLiteral("good.prn"));
+        QVERIFY(RasterFileWriter::write(good, format));
+
+        QByteArray xml;
+        if (kind == QLatin1String("climb")) {
+            // One ".." more than the folder is deep: unchecked, the previews land beside the raster file.
+            const int depth = QDir(appDir.path()).canonicalPath().count(QLatin1Char('/'));
+            xml = jobList(
+                printingJob(QStringLiteral("/") + QStringLiteral("../").repeated(depth + 1) + evil.mid(1)),
+                1);
+        } else if (kind == QLatin1String("deep")) {
+            xml = "<PrnList><PrintingList Count=\"0\"/><FinishedList Count=\"0\"/>"
+                + QByteArray("<x>").repeated(100000) + QByteArray("</x>").repeated(100000) + "</PrnList>";
+        } else if (kind == QLatin1String("large")) {
+            xml = jobList(printingJob(good), 1);
+            xml.insert(xml.indexOf("</PrnList>"), QByteArray(16 << 20, ' '));
+        } else {
+            xml = jobList(printingJob(good)
+                    + printingJob(appDir.filePath(QStringLiteral("a")))
+                          .replace("/a\"", QByteArray("/a\0\"", 4)),
+                2);
+        }
+        const QString path = appDir.filePath(QStringLiteral("PRNfile.xml"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(xml) == xml.size());
+        }
+
+        auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
+        {
+            KDVexlor window;
+            QCOMPARE(window.startupStatus(), 0);
+            QVERIFY(StartUp::showMainWindow(*app, window, StartUp::styleSheetResource()));
+            QVERIFY(window.isVisible());
+            QCOMPARE(shownJobs(window), shown);
+            // The first job's previews, inside the preview folder, once the worker has answered.
+            const QString previews = appDir.filePath(QStringLiteral("preview"))
+                + QFileInfo(shown.value(0) == QLatin1String("evil") ? evil : good).canonicalPath()
+                + QLatin1Char('/') + shown.value(0);
+            const auto previewed
+                = [&] { return shown.isEmpty() || QFileInfo::exists(previews + QStringLiteral("_W.png")); };
+            QTRY_VERIFY_WITH_TIMEOUT(previewed(), kTimeout);
+
+            const QStringList kept
+                = QDir(appDir.path()).entryList({ QStringLiteral("PRNfile.*-*.xml") }, QDir::Files);
+            QCOMPARE(kept.size(), keptAs.isEmpty() ? 0 : 1);
+            if (!keptAs.isEmpty()) {
+                const QString aside = appDir.filePath(kept.at(0));
+                QVERIFY2(kept.at(0).startsWith(QStringLiteral("PRNfile.") + keptAs + QLatin1Char('-')),
+                    qPrintable(kept.at(0)));
+                QVERIFY(readAll(aside) == xml);
+                QVERIFY2(window.form().q_textMessage->toPlainText().contains(aside),
+                    qPrintable(window.form().q_textMessage->toPlainText()));
+            }
+        }
+        app->setStyleSheet(QString());
+
+        QStringList outsideFiles;
+        QDirIterator files(outside.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (files.hasNext())
+            outsideFiles << files.next();
+        QCOMPARE(outsideFiles, QStringList { evil });
+        QXmlStreamReader saved(readAll(path));
+        while (!saved.atEnd())
+            saved.readNext();
+        QVERIFY2(!saved.hasError(), qPrintable(saved.errorString()));
     }
 };
 

@@ -1,7 +1,18 @@
 // Every form drawn as the operator sees it (the program's fonts and style
 // sheet): each value shown in a spin box, line edit or combo box fits its
-// field, and no two visible sibling widgets are drawn over each other.
+// field, and no two visible sibling widgets are drawn over each other. The
+// machine pages that fill their tables and lists at run time are checked
+// again in the running program, in every language.
 #include "FontMapping.h"
+#include "KDVexlor.h"
+#include "LanguageChoice.h"
+#include "QFactoryConfiguration_Konica.h"
+#include "QHeadparameter_Konica.h"
+#include "QPrinterParamSetting_Konica.h"
+#include "Spooler.h"
+#include "StartUp.h"
+#include "support/FastVirtualPrinter.h"
+#include "support/TestAppDir.h"
 #include "ui_BiosUpgradeDialog.h"
 #include "ui_HeightSystem.h"
 #include "ui_History.h"
@@ -29,15 +40,21 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRawFont>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
+#include <QStyleOptionHeader>
 #include <QStyleOptionSpinBox>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <algorithm>
 #include <functional>
@@ -152,10 +169,10 @@ bool isInnerEdit(const QWidget *w)
             || qobject_cast<QComboBox *>(w->parentWidget()));
 }
 
-QStringList clippedFields(QWidget *top)
+template <typename Field = QWidget> QStringList clippedFields(QWidget *top)
 {
     QStringList faults;
-    for (QWidget *w : top->findChildren<QWidget *>()) {
+    for (Field *w : top->findChildren<Field *>()) {
         if (!w->isVisible() || isInnerEdit(w))
             continue;
         const std::optional<FieldText> field = fieldText(w);
@@ -230,7 +247,8 @@ QStringList clippedCaptions(QWidget *top)
     return faults;
 }
 
-// Column titles of the tables.
+// Column titles of the tables: each must fit the label area of its section,
+// inside the style's padding and border.
 QStringList clippedHeaders(QWidget *top)
 {
     QStringList faults;
@@ -238,16 +256,22 @@ QStringList clippedHeaders(QWidget *top)
         QHeaderView *header = table->horizontalHeader();
         if (!table->isVisible() || !header->isVisible() || !table->model())
             continue;
-        const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
         for (int i = 0; i < header->count(); ++i) {
-            const QString title = table->model()->headerData(i, Qt::Horizontal).toString();
-            if (header->isSectionHidden(i) || title.isEmpty())
+            QStyleOptionHeader opt;
+            opt.initFrom(header);
+            opt.section = i;
+            opt.orientation = Qt::Horizontal;
+            opt.text = table->model()->headerData(i, Qt::Horizontal).toString();
+            opt.rect = QRect(0, 0, header->sectionSize(i), header->height());
+            if (header->isSectionHidden(i) || opt.text.isEmpty())
                 continue;
-            const int needed = header->fontMetrics().horizontalAdvance(title) + margin;
-            if (header->sectionSize(i) < needed)
-                faults << QStringLiteral("%1: column \"%2\" needs %3 px, has %4 px")
-                              .arg(describe(table), title)
+            const int needed = header->fontMetrics().horizontalAdvance(opt.text);
+            const int label = header->style()->subElementRect(QStyle::SE_HeaderLabel, &opt, header).width();
+            if (label < needed)
+                faults << QStringLiteral("%1: column \"%2\" needs %3 px, has %4 px in a %5 px column")
+                              .arg(describe(table), opt.text)
                               .arg(needed)
+                              .arg(label)
                               .arg(header->sectionSize(i));
         }
     }
@@ -308,15 +332,46 @@ QStringList layoutFaults(QWidget *top)
     return faults;
 }
 
+// What the pages fill at run time: the column titles of their tables and
+// the items of their lists, and the captions beside lists widened for them.
+QStringList runTimeFaults(QWidget *page)
+{
+    return clippedHeaders(page) + clippedFields<QComboBox>(page) + clippedCaptions(page);
+}
+
+// The shipped translation of `language` installed as the program's start-up does.
+bool installShippedTranslation(const TestAppDir &appDir, QTranslator &translator, const QString &language)
+{
+    const QString qm = QStringLiteral("language/vexlor_%1.qm").arg(language);
+    return QDir().mkpath(appDir.filePath(QStringLiteral("language")))
+        && QFile::copy(QStringLiteral(KDVEXLOR_APP_BUILD_DIR "/") + qm, appDir.filePath(qm))
+        && installTranslation(translator, language);
+}
+
+// Reads the heads' temperatures and base voltages as the operator does, and
+// waits for both answers.
+bool readHeads(QHeadparameter_Konica *heads)
+{
+    QSignalSpy answers(g_pSpooler, &Spooler::signal_maintainResponse);
+    QTest::mouseClick(heads->form().q_btnReadTemp, Qt::LeftButton);
+    QTest::mouseClick(heads->form().q_btnReadVoltage, Qt::LeftButton);
+    return QTest::qWaitFor([&] { return answers.size() >= 2; }, 20000);
+}
+
 } // namespace
 
 class TestFormLayout : public QObject
 {
     Q_OBJECT
 
+    QTemporaryDir m_userSettings;
+
 private slots:
     void initTestCase()
     {
+        QVERIFY(m_userSettings.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_userSettings.path());
+        useFastVirtualPrinter("speed=1000");
         FontMapping::install();
         QFile sheet(QStringLiteral(":/qss/Resources/KDdark.qss"));
         QVERIFY(sheet.open(QIODevice::ReadOnly));
@@ -402,6 +457,54 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(top.get()));
         QCoreApplication::processEvents();
         const QStringList faults = layoutFaults(top.get());
+        for (const QString &fault : faults)
+            qWarning("%s", qPrintable(fault));
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 layout faults").arg(faults.size())));
+    }
+
+    void runningMachinePagesShowWholeNames_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *language : { "en_US", "fr_FR", "zh_CN", "zh_TW" })
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+
+    // The calibration, print-head and factory pages of the running program,
+    // started and shown as main() does, with the shipped head arrangement,
+    // the head names the printer reports and the values of a head read.
+    void runningMachinePagesShowWholeNames()
+    {
+        QFETCH(QString, language);
+        TestAppDir appDir;
+        QVERIFY(appDir.isValid());
+        QTranslator translator;
+        QVERIFY(installShippedTranslation(appDir, translator, language));
+        const auto removeTranslation
+            = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+
+        // As in main(): the window is built before the style sheet is set,
+        // so its widgets take the fonts their forms give them.
+        const QString sheet = qApp->styleSheet();
+        qApp->setStyleSheet(QString());
+        const auto restoreSheet = qScopeGuard([&sheet] { qApp->setStyleSheet(sheet); });
+        KDVexlor window;
+        QVERIFY(StartUp::showMainWindow(*qApp, window, StartUp::styleSheetResource()));
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *heads = window.findChild<QHeadparameter_Konica *>();
+        auto *calibration = window.findChild<QPrinterParamSetting_Konica *>();
+        auto *factory = window.findChild<QFactoryConfiguration_Konica *>();
+        QVERIFY(heads && calibration && factory);
+        // The shipped arrangement: six heads, named by the printer.
+        QCOMPARE(heads->form().q_tableTemperature->columnCount(), 6);
+        QVERIFY(readHeads(heads));
+
+        QStringList faults;
+        for (QWidget *page : { static_cast<QWidget *>(calibration), static_cast<QWidget *>(heads),
+                 static_cast<QWidget *>(factory) }) {
+            window.form().q_MainTabWidget->setCurrentWidget(page);
+            QTest::qWait(50); // the layouts follow widths changed as the page shows
+            faults += runTimeFaults(page);
+        }
         for (const QString &fault : faults)
             qWarning("%s", qPrintable(fault));
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 layout faults").arg(faults.size())));

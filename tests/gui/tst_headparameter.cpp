@@ -11,6 +11,7 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -161,11 +162,14 @@ private slots:
         const auto &ui = fixture->page->form();
         for (QTableWidget *table : { ui.q_tableTemperature, ui.q_tableVoltage }) {
             QCOMPARE(table->columnCount(), 3);
+            QHeaderView *header = table->horizontalHeader();
             for (int c = 0; c < 3; ++c) {
                 QCOMPARE(table->horizontalHeaderItem(c)->text(), headers.at(c));
-                QCOMPARE(table->columnWidth(c), 65);
+                // 65 pixels, or as wide as the head's name needs.
+                QCOMPARE(table->columnWidth(c), std::max(65, header->sectionSizeHint(c)));
+                QVERIFY(table->columnWidth(c) > header->fontMetrics().horizontalAdvance(headers.at(c)));
             }
-            QCOMPARE(table->horizontalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
+            QCOMPARE(header->sectionResizeMode(0), QHeaderView::ResizeToContents);
             QCOMPARE(table->verticalHeader()->sectionResizeMode(0), QHeaderView::Stretch);
         }
         QCOMPARE(ui.q_tableTemperature->verticalHeader()->minimumWidth(), 98);

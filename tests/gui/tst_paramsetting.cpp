@@ -12,6 +12,7 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 // The calibration page over a real settings file, with a driver library that
@@ -247,8 +248,11 @@ private slots:
         QCOMPARE(table->columnCount(), columns);
         QCOMPARE(headerTexts(table, Qt::Vertical), (QStringList { "Left Offset", "Right Offset" }));
         QCOMPARE(headerTexts(table, Qt::Horizontal).at(column), title);
-        QCOMPARE(table->columnWidth(column), 50);
-        QCOMPARE(table->horizontalHeader()->sectionResizeMode(column), QHeaderView::Fixed);
+        // 50 pixels, or as wide as the title needs.
+        QHeaderView *header = table->horizontalHeader();
+        QCOMPARE(table->columnWidth(column), std::max(50, header->sectionSizeHint(column)));
+        QVERIFY(table->columnWidth(column) > header->fontMetrics().horizontalAdvance(title));
+        QCOMPARE(header->sectionResizeMode(column), QHeaderView::ResizeToContents);
         QCOMPARE(table->verticalHeader()->sectionResizeMode(0), QHeaderView::Stretch);
         if (key >= 0) {
             QCOMPARE(cell(table, 0, column), QStringLiteral("17"));

@@ -346,13 +346,30 @@ private slots:
         QCOMPARE(sent, calibration);
     }
 
-    // A print error names what the page last heard was printed of the job.
+    // A print error names the length printed of the job: the driver's
+    // percentage of what the job prints (6000 lines at 600 dpi, 254 mm), in
+    // metres or, in inch display, feet.
+    void printErrorReportsThePrintedLength_data()
+    {
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("metres") << 0 << "2:Failed to step belt. Printing was terminated(printed: 0.13m).";
+        QTest::newRow("feet") << 1 << "2:Failed to step belt. Printing was terminated(printed: 0.42ft).";
+    }
+
     void printErrorReportsThePrintedLength()
     {
+        QFETCH(int, unit);
+        QFETCH(QString, text);
         Page page;
+        QVERIFY(page.appDir.setSetting(
+            QStringLiteral("ZR"), QStringLiteral("systemofunit"), QString::number(unit)));
         QVERIFY(page.initialize());
         const QString path = page.appDir.filePath(QStringLiteral("job.prn"));
-        QVERIFY(RasterFileWriter::write(path, RasterFormat()));
+        RasterFormat format;
+        format.height = 6000;
+        format.yDpi = 600;
+        QVERIFY(RasterFileWriter::write(path, format));
         QList<QFileInfo> files { QFileInfo(path) };
         page.page->addPrnFile(files);
         page.ui.q_tabWidtPrtFilesList->item(0, 0)->setCheckState(Qt::Checked);
@@ -368,12 +385,12 @@ private slots:
         page.page->updatePrinterStatus(KD_STATUS_IDLE);
         page.page->StartPrint(-1);
         QCOMPARE(requests, 1);
-        page.page->slot_SetFileProgressBarValue(QString(), 12.5, 3.0, 0);
+        page.page->slot_SetFileProgressBarValue(QString(), 50, 0.0, 0);
+        QCOMPARE(page.ui.q_tabWidtPrtFilesList->item(0, 5)->text(), QStringLiteral("50%"));
         page.messages->clear();
 
         page.page->slot_trap(8, intBlock({}, 4016));
-        QCOMPARE(page.messageLines().value(0),
-            QStringLiteral("2:Failed to step belt. Printing was terminated(printed: 12.50m)."));
+        QCOMPARE(page.messageLines().value(0), text);
         QCOMPARE(page.status->getStatus(), int(KD_STATUS_IDLE));
     }
 

@@ -21,6 +21,7 @@ private slots:
     void load();
     void numericReaders();
     void missingFileFailsBothWays();
+    void fileAboveTheBoundIsUnreadable();
     void write_data();
     void write();
     void failedWriteLeavesFileIntact();
@@ -150,6 +151,28 @@ void TestIniFile::missingFileFailsBothWays()
     QVERIFY(!ini.load());
     QVERIFY(!ini.setInt(QStringLiteral("S"), QStringLiteral("x"), 1));
     QVERIFY(!QFile::exists(ini.path()));
+}
+
+// A file above the bound is neither read nor rewritten; one at the bound is.
+void TestIniFile::fileAboveTheBoundIsUnreadable()
+{
+    const QByteArray head = "[S]\nx=1\n";
+    QByteArray content = head + QByteArray(int(IniFile::kMaxFileBytes) - head.size() - 1, ';') + '\n';
+    const QString path = writeFixture(content);
+    {
+        IniFile ini(path);
+        QVERIFY(ini.load());
+        QVERIFY(ini.setInt(QStringLiteral("S"), QStringLiteral("x"), 2));
+    }
+    content = readBack(path) + ";\n";
+    QCOMPARE(content.left(head.size()), QByteArray("[S]\nx=2\n"));
+    const QString larger = writeFixture(content);
+    IniFile ini(larger);
+    QVERIFY(!ini.load());
+    int x = -1;
+    QVERIFY(!ini.getInt(QStringLiteral("S"), QStringLiteral("x"), &x));
+    QVERIFY(!ini.setInt(QStringLiteral("S"), QStringLiteral("x"), 3));
+    QCOMPARE(readBack(larger), content);
 }
 
 // Each row: file content, the write, its result and the whole file afterwards.

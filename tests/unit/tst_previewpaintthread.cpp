@@ -6,9 +6,11 @@
 #include "RasterFileWriter.h"
 #include "TestAppDir.h"
 
+#include <QDirIterator>
 #include <QImage>
 #include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QtEndian>
 #include <QtTest>
@@ -510,6 +512,82 @@ private slots:
         QCOMPARE(done.state, qint32(PRN_STATE_PREVIEW_READY));
         QVERIFY(done.preview.filePath().isEmpty());
         QVERIFY(QDir::current().entryList({ QStringLiteral("*.png") }).isEmpty());
+    }
+
+    // Whatever the job's path holds, every image lands inside preview/ of
+    // the working directory; one that would leave it through a link is not
+    // written, and the job ends as after a failed save.
+    void previewStaysInsideThePreviewFolder_data()
+    {
+        QTest::addColumn<QString>("attack");
+        QTest::addColumn<bool>("imageMade");
+        QTest::newRow("climbing above the root") << QStringLiteral("climb") << true;
+        QTest::newRow("dots and doubled separators") << QStringLiteral("dots") << true;
+        QTest::newRow("link in the preview folder") << QStringLiteral("folder link") << false;
+        QTest::newRow("links as the images") << QStringLiteral("image links") << false;
+    }
+    void previewStaysInsideThePreviewFolder()
+    {
+        QFETCH(QString, attack);
+        QFETCH(bool, imageMade);
+        const QString raster = writeRaster(
+            QStringLiteral("a.prn"), randomRaster(64, 8, 5, 1, 720, 600, 3)); // 5 planes: two images
+        const QString realFolder = QFileInfo(QFileInfo(raster).path()).canonicalFilePath();
+        const QString previewFolder = QStringLiteral("preview") + realFolder;
+        QTemporaryDir outside;
+        QVERIFY(outside.isValid());
+        const QString victim = outside.filePath(QStringLiteral("victim.png"));
+        QVERIFY(QFile(victim).open(QIODevice::WriteOnly));
+
+        QString spelled = raster;
+        if (attack == QLatin1String("climb")) {
+            // One ".." more than the working directory is deep: an unchecked
+            // path puts the images beside the raster file.
+            const int depth = QDir::currentPath().count(QLatin1Char('/'));
+            spelled = QStringLiteral("/") + QStringLiteral("../").repeated(depth + 1) + raster.mid(1);
+        } else if (attack == QLatin1String("dots")) {
+            spelled = m_app->path() + QStringLiteral("//jobs/./none/../a.prn");
+        } else if (attack == QLatin1String("folder link")) {
+            QVERIFY(QDir().mkpath(QStringLiteral("preview")));
+            const QString first = realFolder.section(QLatin1Char('/'), 1, 1);
+            QVERIFY(QFile::link(outside.path(), QStringLiteral("preview/") + first));
+        } else {
+            QVERIFY(QDir().mkpath(previewFolder));
+            QVERIFY(QFile::link(victim, previewFolder + QStringLiteral("/a.png")));
+            QVERIFY(QFile::link(
+                outside.filePath(QStringLiteral("w.png")), previewFolder + QStringLiteral("/a_W.png")));
+        }
+
+        LogCapture log;
+        QPreviewPaintThread worker;
+        _PRNFILE_INFO job = jobFor(spelled);
+        QCOMPARE(job.state, qint32(PRN_STATE_LOADING));
+        const _PRNFILE_INFO done = request(worker, job);
+        QCOMPARE(done.state, qint32(PRN_STATE_PREVIEW_READY));
+
+        QCOMPARE(QDir(outside.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+            QStringList { QStringLiteral("victim.png") });
+        QCOMPARE(QFileInfo(victim).size(), 0);
+        const QString previewRoot
+            = QFileInfo(QStringLiteral("preview")).canonicalFilePath() + QLatin1Char('/');
+        QDirIterator files(
+            m_app->path(), { QStringLiteral("*.png") }, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QFileInfo image(files.next());
+            QVERIFY2(image.isSymLink() || image.canonicalFilePath().startsWith(previewRoot),
+                qPrintable(image.filePath()));
+        }
+        if (imageMade) {
+            QCOMPARE(done.preview.filePath(), previewFolder + QStringLiteral("/a.png"));
+            QVERIFY(QFileInfo(previewFolder + QStringLiteral("/a_W.png")).isFile());
+        } else {
+            QVERIFY(!done.preview.filePath().endsWith(QStringLiteral(".png")));
+            QVERIFY2(log.messages(QStringLiteral("log"))
+                         .filter(QStringLiteral("outside the preview folder"))
+                         .size()
+                    >= 1,
+                qPrintable(log.messages(QStringLiteral("log")).join(QLatin1Char('\n'))));
+        }
     }
 
     void undefinedDropSizeStillMakesThePreview()

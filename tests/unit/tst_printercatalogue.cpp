@@ -59,6 +59,13 @@ private slots:
             << catalogue(one, QByteArray(one).replace("HeadCount=\"6\"", "HeadCount=\"-6\"")) << false;
         QTest::newRow("installed lacks Type")
             << catalogue(one, QByteArray(one).replace(" Type=\"Uvero_0\"", "")) << false;
+        // Refused before the document is built, which would overflow the stack.
+        QTest::newRow("nested 100,000 deep")
+            << catalogue(one + QByteArray("<x>").repeated(100000) + QByteArray("</x>").repeated(100000), one)
+            << false;
+        QTest::newRow("nested 65 deep")
+            << catalogue(one + QByteArray("<x>").repeated(63) + QByteArray("</x>").repeated(63), one)
+            << false;
     }
     void unusableCatalogues()
     {
@@ -81,6 +88,34 @@ private slots:
         QCOMPARE(c.load(dir.filePath(PrinterCatalogue::kFileName), &error), int(PrinterCatalogue::FileError));
         QVERIFY(!error.isEmpty());
         QCOMPARE(c.load(dir.path()), int(PrinterCatalogue::FileError)); // a folder of that name
+    }
+
+    // A file above the bound is not read (204, like one that does not
+    // open) and stays as it was; one level less deep than refused is read.
+    void boundsOfTheFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(PrinterCatalogue::kFileName);
+        const QByteArray one = prt(110, "ZUVuvero");
+        const QByteArray deepest
+            = catalogue(one + QByteArray("<x>").repeated(62) + QByteArray("</x>").repeated(62), one, "1");
+        QByteArray xml = deepest + "<!--";
+        xml += QByteArray(int(PrinterCatalogue::kMaxFileBytes) - xml.size() - 3, ' ') + "-->";
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(xml) == xml.size());
+        file.close();
+        PrinterCatalogue c;
+        QCOMPARE(c.load(path), int(PrinterCatalogue::Ok));
+        QCOMPARE(c.listedNames(), QStringList { QStringLiteral("ZUVuvero") });
+
+        QVERIFY(file.open(QIODevice::Append) && file.write(" ") == 1);
+        file.close();
+        QString error;
+        QCOMPARE(c.load(path, &error), int(PrinterCatalogue::FileError));
+        QVERIFY2(error.contains(QStringLiteral("larger")), qPrintable(error));
+        QVERIFY(c.printers().isEmpty());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), xml + ' ');
     }
 
     void readsEveryField()

@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtEndian>
 #include <QtTest>
 
@@ -56,6 +57,13 @@ _PRNFILE_INFO finishedJob(const QString &path, int n)
     job.PrintTime = QStringLiteral("08:0%1:59").arg(n);
     return job;
 }
+
+// The attributes of a job of each list, read back without a bad value.
+const QByteArray kPrintingAttributes
+    = "RIPSoft=\"0\" TotalPrinted=\"1\" YCycleByCopy=\"1\" YCycleLength=\"2\" YCycleTimes=\"3\" "
+      "YCycleSpace=\"4\" XCycleByCopy=\"0\" XCycleLength=\"5\" XCycleTimes=\"6\" XCycleSpace=\"7\" "
+      "Margin=\"8\" PrintMode=\"9\"";
+const QByteArray kFinishedAttributes = "RIPSoft=\"0\" LatestPrinted=\"1.5\" PrintDate=\"d\" PrintTime=\"t\"";
 
 // The child side of the kill test: keeps adding jobs, each add saving the
 // whole file, until it is killed.
@@ -186,94 +194,314 @@ private slots:
         QCOMPARE(finished[0].header[20], -1020);
     }
 
+    // The reading rules, and what the file holds afterwards: exactly the jobs
+    // read, each list's Count equal to its jobs, always well-formed XML; when
+    // that dropped anything, the file as found was kept aside first.
     void readingRules_data()
     {
-        QTest::addColumn<QString>("xml");
+        QTest::addColumn<QByteArray>("xml");
         QTest::addColumn<QStringList>("printing"); // file names read
         QTest::addColumn<QStringList>("finished");
-        QTest::addColumn<int>("printingCount");
-        const QString p = QStringLiteral(
-            "RIPSoft=\"0\" TotalPrinted=\"1\" YCycleByCopy=\"1\" YCycleLength=\"2\" YCycleTimes=\"3\" "
-            "YCycleSpace=\"4\" XCycleByCopy=\"0\" XCycleLength=\"5\" XCycleTimes=\"6\" XCycleSpace=\"7\" "
-            "Margin=\"8\" PrintMode=\"9\"");
-        const QString f
-            = QStringLiteral("RIPSoft=\"0\" LatestPrinted=\"1.5\" PrintDate=\"d\" PrintTime=\"t\"");
-        const auto job = [](const QString &name, const QString &attrs) {
-            return QStringLiteral("<Job FilePathName=\"/j/%1\" %2/>").arg(name, attrs);
+        QTest::addColumn<bool>("keptAside");
+        const QByteArray p = kPrintingAttributes, f = kFinishedAttributes;
+        const auto job = [](const QByteArray &name, const QByteArray &attrs) {
+            return "<Job FilePathName=\"/j/" + name + "\" " + attrs + "/>";
         };
-        const auto doc
-            = [](const QString &lists) { return QStringLiteral("<PrnList>%1</PrnList>").arg(lists); };
+        const auto list = [](const char *name, const QByteArray &count, const QByteArray &jobs) {
+            return QByteArray("<") + name + (count.isNull() ? QByteArray() : " Count=\"" + count + "\"") + ">"
+                + jobs + "</" + name + ">";
+        };
+        const auto doc = [](const QByteArray &lists) { return "<PrnList>" + lists + "</PrnList>"; };
+        const QByteArray a = job("a", p), b = job("b", p), c = job("c", p), z = job("z", f);
+        const QByteArray noFinished = list("FinishedList", "0", {});
+        const QStringList none, justA { "a" }, ab { "a", "b" }, justZ { "z" };
 
         QTest::newRow("count above children")
-            << doc(QStringLiteral("<PrintingList Count=\"5\">%1%2</PrintingList><FinishedList Count=\"0\"/>")
-                       .arg(job(QStringLiteral("a"), p), job(QStringLiteral("b"), p)))
-            << QStringList { QStringLiteral("a"), QStringLiteral("b") } << QStringList {} << 5;
-        QTest::newRow("count below children") << doc(
-            QStringLiteral(
-                "<PrintingList Count=\"1\">%1%2</PrintingList><FinishedList Count=\"1\">%3</FinishedList>")
-                .arg(job(QStringLiteral("a"), p), job(QStringLiteral("b"), p), job(QStringLiteral("c"), f)))
-                                              << QStringList { QStringLiteral("a") }
-                                              << QStringList { QStringLiteral("c") } << 1;
-        QTest::newRow("attribute order free") << doc(
-            QStringLiteral("<FinishedList Count=\"1\"><Job PrintTime=\"t\" PrintDate=\"d\" "
-                           "LatestPrinted=\"2\" FilePathName=\"/j/z\" RIPSoft=\"-1\"/></FinishedList>"))
-                                              << QStringList {} << QStringList { QStringLiteral("z") } << 0;
+            << doc(list("PrintingList", "5", a + b) + noFinished) << ab << none << false;
+        QTest::newRow("count far above children")
+            << doc(list("PrintingList", "2147483647", a) + noFinished) << justA << none << false;
+        QTest::newRow("count below children")
+            << doc(list("PrintingList", "1", a + b) + list("FinishedList", "1", z)) << justA << justZ << true;
+        QTest::newRow("negative count")
+            << doc(list("PrintingList", "-5", a + b) + noFinished) << none << none << true;
+        QTest::newRow("comments are no jobs")
+            << doc(list("PrintingList", "2", "<!-- a note -->" + a + "<!-- b -->" + b) + noFinished) << ab
+            << none << false;
+        QTest::newRow("attribute order free") << doc(list("FinishedList", "1",
+            "<Job PrintTime=\"t\" PrintDate=\"d\" LatestPrinted=\"2\" FilePathName=\"/j/z\" "
+            "RIPSoft=\"-1\"/>")) << none << justZ
+                                              << false;
         QTest::newRow("bad value keeps jobs before it") << doc(
-            QStringLiteral(
-                "<PrintingList Count=\"3\">%1%2%3</PrintingList><FinishedList Count=\"1\">%4</FinishedList>")
-                .arg(job(QStringLiteral("a"), p),
-                    job(QStringLiteral("b"),
-                        QString(p).replace(QStringLiteral("Margin=\"8\""), QStringLiteral("Margin=\"x\""))),
-                    job(QStringLiteral("c"), p), job(QStringLiteral("d"), f)))
-                                                        << QStringList { QStringLiteral("a") }
-                                                        << QStringList {} << 3;
+            list("PrintingList", "3", a + job("b", QByteArray(p).replace("Margin=\"8\"", "Margin=\"x\"")) + c)
+            + list("FinishedList", "1", z)) << justA << none
+                                                        << true;
         QTest::newRow("missing number stops")
-            << doc(QStringLiteral("<PrintingList Count=\"2\">%1%2</PrintingList>")
-                       .arg(job(QStringLiteral("a"), p),
-                           job(QStringLiteral("b"), QString(p).remove(QStringLiteral("PrintMode=\"9\"")))))
-            << QStringList { QStringLiteral("a") } << QStringList {} << 2;
+            << doc(list("PrintingList", "2", a + job("b", QByteArray(p).replace("PrintMode=\"9\"", ""))))
+            << justA << none << true;
         QTest::newRow("RIPSoft not a number") << doc(
-            QStringLiteral("<PrintingList Count=\"1\">%1</PrintingList>")
-                .arg(job(QStringLiteral("a"),
-                    QString(p).replace(QStringLiteral("RIPSoft=\"0\""), QStringLiteral("RIPSoft=\"0.5\"")))))
-                                              << QStringList {} << QStringList {} << 1;
-        QTest::newRow("other child stops") << doc(QStringLiteral(
-            "<PrintingList Count=\"2\"><Note/>%1</PrintingList><FinishedList Count=\"1\">%2</FinishedList>")
-                                                      .arg(job(QStringLiteral("a"), p),
-                                                          job(QStringLiteral("c"), f)))
-                                           << QStringList {} << QStringList {} << 2;
-        QTest::newRow("missing count stops") << doc(
-            QStringLiteral("<PrintingList>%1</PrintingList><FinishedList Count=\"1\">%2</FinishedList>")
-                .arg(job(QStringLiteral("a"), p), job(QStringLiteral("c"), f)))
-                                             << QStringList {} << QStringList {} << 0;
+            list("PrintingList", "1", job("a", QByteArray(p).replace("RIPSoft=\"0\"", "RIPSoft=\"0.5\""))))
+                                              << none << none << true;
+        QTest::newRow("other child stops")
+            << doc(list("PrintingList", "2", "<Note/>" + a) + list("FinishedList", "1", z)) << none << none
+            << true;
+        QTest::newRow("missing count stops")
+            << doc(list("PrintingList", QByteArray(), a) + list("FinishedList", "1", z)) << none << none
+            << true;
         QTest::newRow("unknown lists skipped, finished first")
-            << doc(QStringLiteral("<Other Count=\"x\"/><FinishedList "
-                                  "Count=\"1\">%1</FinishedList><PrintingList Count=\"1\">%2</PrintingList>")
-                       .arg(job(QStringLiteral("c"), f), job(QStringLiteral("a"), p)))
-            << QStringList { QStringLiteral("a") } << QStringList { QStringLiteral("c") } << 1;
+            << doc("<Other Count=\"x\"/>" + list("FinishedList", "1", z) + list("PrintingList", "1", a))
+            << justA << justZ << false;
+        QTest::newRow("second list of a name joins the first")
+            << doc(list("PrintingList", "1", a) + noFinished + list("PrintingList", "1", b)) << ab << none
+            << false;
+        // Values that a save could not write as XML, or that would name another file.
+        QTest::newRow("NUL byte in a path")
+            << doc(list("PrintingList", "2", a + job(QByteArray("b\0b", 3), p)) + noFinished) << justA << none
+            << true;
+        QTest::newRow("character reference to NUL in a path")
+            << doc(list("PrintingList", "2", a + job("b&#0;", p)) + noFinished) << justA << none << true;
+        QTest::newRow("control character in a path")
+            << doc(list("PrintingList", "2", a + job("b\x01", p)) + noFinished) << justA << none << true;
+        QTest::newRow("invalid UTF-8 in a path")
+            << doc(list("PrintingList", "2", a + job("b\xff\xfe", p)) + noFinished) << justA << none << true;
+        QTest::newRow("control character in a print date") << doc(list("PrintingList", "0", {})
+            + list("FinishedList", "2", z + job("y", QByteArray(f).replace("\"d\"", "\"d&#7;\""))))
+                                                           << none << justZ << true;
+        QTest::newRow("unwritable text beside the lists")
+            << doc("<!-- \x02 -->" + list("PrintingList", "1", a) + noFinished + "<Other x=\"&#1;\"/>")
+            << justA << none << true;
     }
     void readingRules()
     {
-        QFETCH(QString, xml);
+        QFETCH(QByteArray, xml);
         QFETCH(QStringList, printing);
         QFETCH(QStringList, finished);
-        QFETCH(int, printingCount);
-        QVERIFY(writeAll(xmlPath(), xml.toUtf8()));
+        QFETCH(bool, keptAside);
+        QVERIFY(writeAll(xmlPath(), xml));
+        const auto names = [](const QList<_PRNFILE_INFO> &jobs) {
+            QStringList list;
+            for (const _PRNFILE_INFO &job : jobs)
+                list << job.file.fileName();
+            return list;
+        };
+        {
+            QPrnFileXMLParser parser;
+            QSignalSpy messages(&parser, &QPrnFileXMLParser::signal_ErrorMessage);
+            QCOMPARE(parser.Init(), 0);
+            QList<_PRNFILE_INFO> p, f;
+            QCOMPARE(parser.readPrnLists(&p, &f), 0);
+            QCOMPARE(names(p), printing);
+            QCOMPARE(names(f), finished);
+            QCOMPARE(parser.printingCount(), printing.size());
+            QCOMPARE(parser.finishedCount(), finished.size());
+            for (const _PRNFILE_INFO &job : p + f)
+                QCOMPARE(job.state, qint32(PRN_STATE_FILE_MISSING));
+            const QString aside = parser.damagedFilePath();
+            QCOMPARE(!aside.isEmpty(), keptAside);
+            if (keptAside) {
+                QCOMPARE(readAll(aside), xml);
+                QCOMPARE(messages.size(), 1);
+                QVERIFY(messages[0].at(1).toString().contains(aside));
+            }
+        }
+
+        // What the next start finds.
+        const QByteArray saved = readAll(xmlPath());
+        QXmlStreamReader strict(saved);
+        while (!strict.atEnd())
+            strict.readNext();
+        QVERIFY2(!strict.hasError(), qPrintable(strict.errorString()));
+        QDomDocument document;
+        QVERIFY(document.setContent(saved));
+        for (const QString &name : { QStringLiteral("PrintingList"), QStringLiteral("FinishedList") }) {
+            const QDomElement list = document.documentElement().firstChildElement(name);
+            QCOMPARE(list.attribute(QStringLiteral("Count")).toInt(),
+                int(list.elementsByTagName(QStringLiteral("Job")).size()));
+        }
+        QPrnFileXMLParser restarted;
+        QCOMPARE(restarted.Init(), 0);
+        QList<_PRNFILE_INFO> p, f;
+        QCOMPARE(restarted.readPrnLists(&p, &f), 0);
+        QCOMPARE(names(p), printing);
+        QCOMPARE(names(f), finished);
+        QVERIFY(restarted.damagedFilePath().isEmpty());
+    }
+
+    // Index i of remove and update is job i as read, in both lists, whatever
+    // comments stand between the jobs.
+    void indexesCountJobsOnly()
+    {
+        const QByteArray p = kPrintingAttributes, f = kFinishedAttributes;
+        QVERIFY(writeAll(xmlPath(),
+            "<PrnList><PrintingList Count=\"2\"><!--1--><Job FilePathName=\"/j/a\" " + p
+                + "/><!--2--><Job FilePathName=\"/j/b\" " + p
+                + "/></PrintingList><FinishedList Count=\"2\"><!--1--><Job FilePathName=\"/j/y\" " + f
+                + "/><!--2--><Job FilePathName=\"/j/z\" " + f + "/></FinishedList></PrnList>"));
+        {
+            QPrnFileXMLParser parser;
+            QCOMPARE(parser.Init(), 0);
+            QList<_PRNFILE_INFO> printing, finished;
+            QCOMPARE(parser.readPrnLists(&printing, &finished), 0);
+            QVERIFY(parser.damagedFilePath().isEmpty());
+            printing[1].PrintMode = 77;
+            QCOMPARE(parser.updatePrnFile(&printing[1], 1), 0);
+            QCOMPARE(parser.removePrnFile(0, QPrnFileXMLParser::PrintingList), 0);
+            QCOMPARE(parser.removePrnFile(1, QPrnFileXMLParser::FinishedList), 0);
+            QCOMPARE(parser.removePrnFile(1, QPrnFileXMLParser::FinishedList), 0); // past the end now
+        }
+        QPrnFileXMLParser reader;
+        QCOMPARE(reader.Init(), 0);
+        QList<_PRNFILE_INFO> printing, finished;
+        QCOMPARE(reader.readPrnLists(&printing, &finished), 0);
+        QCOMPARE(printing.size(), 1);
+        QCOMPARE(printing[0].file.fileName(), QStringLiteral("b"));
+        QCOMPARE(printing[0].PrintMode, 77);
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished[0].file.fileName(), QStringLiteral("y"));
+        QCOMPARE(reader.printingCount(), 1);
+        QCOMPARE(reader.finishedCount(), 1);
+    }
+
+    // Texts that XML cannot hold, or that stand for bytes of a file name that
+    // did not decode, are refused; the file stays as it was.
+    void unstorableTextsAreRefused_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("NUL") << QStringLiteral("/j/a") + QChar(0) + QStringLiteral("b.prn") << false;
+        QTest::newRow("control character") << QStringLiteral("/j/a\x01.prn") << false;
+        QTest::newRow("unpaired surrogate")
+            << QStringLiteral("/j/a") + QChar(0xd800) + QStringLiteral(".prn") << false;
+        QTest::newRow("replacement character") << QStringLiteral("/j/a\ufffd.prn") << false;
+        QTest::newRow("tab and line break") << QStringLiteral("/j/a\tb\nc.prn") << true;
+        QTest::newRow("beyond the basic plane") << QStringLiteral("/j/\U0001F5A8 \u5370.prn") << true;
+    }
+    void unstorableTextsAreRefused()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, stored);
+        QPrnFileXMLParser parser;
+        QCOMPARE(parser.Init(), 0);
+        _PRNFILE_INFO a = printingJob(QStringLiteral("/j/a.prn"), 0);
+        QCOMPARE(parser.addPrnFile(&a, QPrnFileXMLParser::PrintingList), 0);
+        const QByteArray before = readAll(xmlPath());
+        _PRNFILE_INFO job = printingJob(path, 1);
+        QCOMPARE(QPrnFileXMLParser::canStore(job), stored);
+        QCOMPARE(parser.addPrnFile(&job, QPrnFileXMLParser::PrintingList), stored ? 0 : 205);
+        QCOMPARE(parser.updatePrnFile(&job, 0), stored ? 0 : 205);
+        _PRNFILE_INFO done = finishedJob(QStringLiteral("/j/a.prn"), 0);
+        done.PrintTime = path;
+        QCOMPARE(parser.addPrnFile(&done, QPrnFileXMLParser::FinishedList), stored ? 0 : 205);
+        if (!stored) {
+            QCOMPARE(readAll(xmlPath()), before);
+            return;
+        }
+        QPrnFileXMLParser reader;
+        QCOMPARE(reader.Init(), 0);
+        QList<_PRNFILE_INFO> p, f;
+        QCOMPARE(reader.readPrnLists(&p, &f), 0);
+        QCOMPARE(p.size(), 2);
+        QCOMPARE(p[0].file.absoluteFilePath(), path);
+        QCOMPARE(p[1].file.absoluteFilePath(), path);
+        QCOMPARE(f.size(), 1);
+        QCOMPARE(f[0].PrintTime, path);
+    }
+
+    // Nesting is bounded before the document is built: a deep file is kept
+    // aside as an unparsable one, byte for byte, and the lists start empty.
+    void deepNestingIsRefused_data()
+    {
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("64 levels") << 64 << true;
+        QTest::newRow("65 levels") << 65 << false;
+        QTest::newRow("100,000 levels") << 100000 << false;
+    }
+    void deepNestingIsRefused()
+    {
+        QFETCH(int, depth);
+        QFETCH(bool, accepted);
+        // The lists, then the rest of the depth inside an unknown element.
+        QByteArray xml = "<PrnList><PrintingList Count=\"0\"/><FinishedList Count=\"0\"/>";
+        xml += QByteArray("<x>").repeated(depth - 1) + QByteArray("</x>").repeated(depth - 1) + "</PrnList>";
+        QVERIFY(writeAll(xmlPath(), xml));
+        QPrnFileXMLParser parser;
+        QSignalSpy messages(&parser, &QPrnFileXMLParser::signal_ErrorMessage);
+        QCOMPARE(parser.Init(), accepted ? 0 : 205);
+        QList<_PRNFILE_INFO> p, f;
+        QCOMPARE(parser.readPrnLists(&p, &f), 0);
+        _PRNFILE_INFO job = printingJob(QStringLiteral("/j/a"), 0);
+        QCOMPARE(parser.addPrnFile(&job, QPrnFileXMLParser::PrintingList), 0);
+        if (accepted) {
+            QVERIFY(parser.damagedFilePath().isEmpty());
+            return;
+        }
+        QCOMPARE(readAll(parser.damagedFilePath()), xml);
+        QVERIFY(parser.damagedFilePath().contains(QStringLiteral("unparsable")));
+        QCOMPARE(messages.first().at(0).toInt(), 205);
+        QVERIFY(messages.last().at(1).toString().contains(parser.damagedFilePath()));
+        QVERIFY(readAll(xmlPath()).size() < 1000);
+    }
+
+    // The depth check reads the markup only: what the DOM takes from a
+    // hand-edited file is not refused for other reasons on its way there.
+    void depthCheckTakesWhatTheDomTakes_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        const QByteArray lists = "<PrintingList Count=\"0\"/><FinishedList Count=\"0\"/>";
+        QTest::newRow("names beyond ASCII")
+            << "<PrnList>" + lists + "<\xc3\xa9t\xc3\xa9 \xe5\x8d\xb0=\"1\"/></PrnList>";
+        QTest::newRow("Latin-1 declared") << "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><PrnList>"
+                + lists + "<\xe9 a=\"\xe9\"/></PrnList>";
+        QTest::newRow("undeclared prefix") << "<PrnList x:y=\"1\">" + lists + "<a:b/></PrnList>";
+        const QString utf16
+            = QStringLiteral("<PrnList>") + QString::fromLatin1(lists) + QStringLiteral("</PrnList>");
+        QTest::newRow("UTF-16 with a byte-order mark") << QByteArray("\xff\xfe", 2)
+                + QByteArray(reinterpret_cast<const char *>(utf16.utf16()), utf16.size() * 2);
+        QTest::newRow("references and control characters in values")
+            << "<PrnList a=\"&#0;&#x1;\x02\">" + lists + "<!-- \x03 --></PrnList>";
+        QTest::newRow("internal entity")
+            << "<!DOCTYPE PrnList [<!ENTITY e \"<x/>\">]><PrnList>" + lists + "&e;</PrnList>";
+    }
+    void depthCheckTakesWhatTheDomTakes()
+    {
+        QFETCH(QByteArray, xml);
+        QVERIFY(QDomDocument().setContent(xml));
+        QVERIFY(writeAll(xmlPath(), xml));
         QPrnFileXMLParser parser;
         QCOMPARE(parser.Init(), 0);
         QList<_PRNFILE_INFO> p, f;
         QCOMPARE(parser.readPrnLists(&p, &f), 0);
-        QStringList names;
-        for (const _PRNFILE_INFO &job : p)
-            names << job.file.fileName();
-        QCOMPARE(names, printing);
-        names.clear();
-        for (const _PRNFILE_INFO &job : f)
-            names << job.file.fileName();
-        QCOMPARE(names, finished);
-        QCOMPARE(parser.printingCount(), printingCount);
-        for (const _PRNFILE_INFO &job : p + f)
-            QCOMPARE(job.state, qint32(PRN_STATE_FILE_MISSING));
+        _PRNFILE_INFO job = printingJob(QStringLiteral("/j/a"), 0);
+        QCOMPARE(parser.addPrnFile(&job, QPrnFileXMLParser::PrintingList), 0);
+        QPrnFileXMLParser restarted; // and what it saved reads again
+        QCOMPARE(restarted.Init(), 0);
+        QCOMPARE(restarted.readPrnLists(&p, &f), 0);
+        QCOMPARE(p.size(), 1);
+    }
+
+    // A file above the size bound is not read: kept aside as it is, the
+    // operator told, the lists start empty.
+    void oversizeFileIsKeptAside()
+    {
+        const QByteArray head = "<PrnList><PrintingList Count=\"0\"/><FinishedList Count=\"0\"/><!--";
+        QByteArray xml = head + QByteArray((16 << 20) - head.size() - 14, 'x') + "--></PrnList>";
+        QVERIFY(writeAll(xmlPath(), xml));
+        {
+            QPrnFileXMLParser parser; // exactly 16 MB less one byte: read
+            QCOMPARE(parser.Init(), 0);
+        }
+        xml.insert(head.size(), "xx");
+        QVERIFY(writeAll(xmlPath(), xml));
+        QPrnFileXMLParser parser;
+        QSignalSpy messages(&parser, &QPrnFileXMLParser::signal_ErrorMessage);
+        QCOMPARE(parser.Init(), 204);
+        QCOMPARE(messages.first().at(0).toInt(), 204);
+        QCOMPARE(messages.first().at(1).toString(), xmlPath());
+        QVERIFY(messages.last().at(1).toString().contains(parser.damagedFilePath()));
+        QVERIFY(readAll(parser.damagedFilePath()) == xml);
+        QList<_PRNFILE_INFO> p, f;
+        QCOMPARE(parser.readPrnLists(&p, &f), 0);
+        QVERIFY(p.isEmpty() && f.isEmpty());
     }
 
     // A file that declared an encoding nobody knows is written back as UTF-8,

@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -152,12 +153,35 @@ private:
         return m_log->messages(QStringLiteral("log.spooler"), level);
     }
 
-    void useTestDevice()
+    Spooler::DeviceFactory testDevice() const
     {
         std::shared_ptr<DeviceRecord> record = m_device;
-        Spooler::setDeviceFactory([record](int printerId, int extra) -> QObject * {
+        return [record](int printerId, int extra) -> QObject * {
             return new TestDevice(record, printerId, extra);
-        });
+        };
+    }
+
+    // A new Spooler with this device factory, watched from here on.
+    void makeSpooler(Spooler::DeviceFactory makeDevice)
+    {
+        m_spooler = std::make_unique<Spooler>(std::move(makeDevice));
+        m_printResponses = std::make_unique<QSignalSpy>(m_spooler.get(), &Spooler::signal_printResponse);
+        m_maintainResponses
+            = std::make_unique<QSignalSpy>(m_spooler.get(), &Spooler::signal_maintainResponse);
+        m_traps = std::make_unique<QSignalSpy>(m_spooler.get(), &Spooler::signal_trap);
+    }
+
+    // Closes the Spooler and frees every block it answered.
+    void dropSpooler()
+    {
+        m_spooler->slot_close();
+        freeAnswered(*m_printResponses);
+        freeAnswered(*m_maintainResponses);
+        freeAnswered(*m_traps);
+        m_printResponses.reset();
+        m_maintainResponses.reset();
+        m_traps.reset();
+        m_spooler.reset();
     }
 
 private slots:
@@ -172,13 +196,8 @@ private slots:
     void init()
     {
         m_device = std::make_shared<DeviceRecord>();
-        useTestDevice();
         m_log = std::make_unique<LogCapture>();
-        m_spooler = std::make_unique<Spooler>();
-        m_printResponses = std::make_unique<QSignalSpy>(m_spooler.get(), &Spooler::signal_printResponse);
-        m_maintainResponses
-            = std::make_unique<QSignalSpy>(m_spooler.get(), &Spooler::signal_maintainResponse);
-        m_traps = std::make_unique<QSignalSpy>(m_spooler.get(), &Spooler::signal_trap);
+        makeSpooler(testDevice());
         m_spooler->slot_open(110, allocEmptyTransParam());
         QTRY_VERIFY(m_device->device());
         m_log->clear();
@@ -186,17 +205,9 @@ private slots:
 
     void cleanup()
     {
-        m_spooler->slot_close();
-        freeAnswered(*m_printResponses);
-        freeAnswered(*m_maintainResponses);
-        freeAnswered(*m_traps);
-        m_printResponses.reset();
-        m_maintainResponses.reset();
-        m_traps.reset();
-        m_spooler.reset();
+        dropSpooler();
         m_log.reset();
         m_jobs.clear();
-        Spooler::setDeviceFactory({});
     }
 
     void transitionTable_data()
@@ -720,8 +731,8 @@ private slots:
 
     void withoutADeviceNothingHangs()
     {
-        m_spooler->slot_close();
-        Spooler::setDeviceFactory({});
+        dropSpooler();
+        makeSpooler(nullptr);
         m_log->clear();
         m_spooler->slot_open(110, allocEmptyTransParam());
         QVERIFY(spoolerLines(log4cplus::ERROR_LOG_LEVEL)
@@ -751,7 +762,7 @@ private slots:
         int err = -1;
         PrinterSettingStore *store = PrinterSettingStore::getInstance(&err, 0);
         QVERIFY(store);
-        auto spooler = std::make_unique<Spooler>();
+        auto spooler = std::make_unique<Spooler>(testDevice());
         spooler->slot_open(110, allocEmptyTransParam());
         QCOMPARE(store->release(), 1); // the Spooler's reference remains
         store = PrinterSettingStore::getInstance(&err, 0);

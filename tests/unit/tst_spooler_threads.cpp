@@ -46,13 +46,13 @@ private slots:
         }
 
         auto record = std::make_shared<DeviceRecord>();
-        Spooler::setDeviceFactory([record](int printerId, int extra) -> QObject * {
+        const Spooler::DeviceFactory testDevice = [record](int printerId, int extra) -> QObject * {
             return new TestDevice(record, printerId, extra);
-        });
+        };
 
         QThread spoolerThread;
         spoolerThread.setObjectName(QStringLiteral("Spooler"));
-        auto *spooler = new Spooler;
+        auto *spooler = new Spooler(testDevice);
         spooler->moveToThread(&spoolerThread);
         connect(&spoolerThread, &QThread::finished, spooler, &QObject::deleteLater);
         spoolerThread.start();
@@ -113,7 +113,6 @@ private slots:
             for (const QList<QVariant> &args : *spy)
                 freeTransParam(qvariant_cast<_stuTransParam *>(args.at(1)));
         }
-        Spooler::setDeviceFactory({});
     }
 };
 
