@@ -140,6 +140,28 @@
         <source>Print heads has left tray.</source>
         <translation>Print heads has left tray.</translation>
     </message>
+    <message>
+        <source>A job is printing. Stop the print and quit?
+No keeps the printer working.</source>
+        <translation>A job is printing. Stop the print and quit?
+No keeps the printer working.</translation>
+    </message>
+    <message>
+        <source>A calibration image is printing. Stop the print and quit?
+No keeps the printer working.</source>
+        <translation>A calibration image is printing. Stop the print and quit?
+No keeps the printer working.</translation>
+    </message>
+    <message>
+        <source>The printer is carrying out a command. Stop it and quit?
+No keeps the printer working.</source>
+        <translation>The printer is carrying out a command. Stop it and quit?
+No keeps the printer working.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
 </context>
 <context>
     <name>KDVexlorClass</name>
@@ -2146,6 +2168,21 @@ Please clear the alarm and then press OK to continue...  </translation>
     <message>
         <source>Unknown</source>
         <translation>Unknown</translation>
+    </message>
+</context>
+<context>
+    <name>StartUp</name>
+    <message>
+        <source>KDVexlor is already running with this application folder:
+%1
+Use the window of that program.</source>
+        <translation>KDVexlor is already running with this application folder:
+%1
+Use the window of that program.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

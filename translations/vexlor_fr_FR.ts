@@ -140,6 +140,28 @@
         <source>Print heads has left tray.</source>
         <translation>Les têtes d&apos;impression ont quitté la station.</translation>
     </message>
+    <message>
+        <source>A job is printing. Stop the print and quit?
+No keeps the printer working.</source>
+        <translation>Un travail est en cours d&apos;impression. Arrêter l&apos;impression et quitter ?
+Non laisse l&apos;imprimante continuer.</translation>
+    </message>
+    <message>
+        <source>A calibration image is printing. Stop the print and quit?
+No keeps the printer working.</source>
+        <translation>Une image de calibrage est en cours d&apos;impression. Arrêter l&apos;impression et quitter ?
+Non laisse l&apos;imprimante continuer.</translation>
+    </message>
+    <message>
+        <source>The printer is carrying out a command. Stop it and quit?
+No keeps the printer working.</source>
+        <translation>L&apos;imprimante exécute une commande. L&apos;arrêter et quitter ?
+Non laisse l&apos;imprimante continuer.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
 </context>
 <context>
     <name>KDVexlorClass</name>
@@ -2146,6 +2168,21 @@ Veuillez effacer l&apos;alarme puis appuyer sur OK pour continuer...  </translat
     <message>
         <source>Unknown</source>
         <translation>Inconnu</translation>
+    </message>
+</context>
+<context>
+    <name>StartUp</name>
+    <message>
+        <source>KDVexlor is already running with this application folder:
+%1
+Use the window of that program.</source>
+        <translation>KDVexlor est déjà lancé avec ce dossier d&apos;application :
+%1
+Utilisez la fenêtre de ce programme.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

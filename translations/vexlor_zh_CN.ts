@@ -140,6 +140,28 @@
         <source>Print heads has left tray.</source>
         <translation>喷头已离开保湿位。</translation>
     </message>
+    <message>
+        <source>A job is printing. Stop the print and quit?
+No keeps the printer working.</source>
+        <translation>正在打印作业。停止打印并退出吗？
+选择“否”则打印机继续工作。</translation>
+    </message>
+    <message>
+        <source>A calibration image is printing. Stop the print and quit?
+No keeps the printer working.</source>
+        <translation>正在打印校准图像。停止打印并退出吗？
+选择“否”则打印机继续工作。</translation>
+    </message>
+    <message>
+        <source>The printer is carrying out a command. Stop it and quit?
+No keeps the printer working.</source>
+        <translation>打印机正在执行命令。停止并退出吗？
+选择“否”则打印机继续工作。</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
 </context>
 <context>
     <name>KDVexlorClass</name>
@@ -2146,6 +2168,21 @@ Please clear the alarm and then press OK to continue...  </source>
     <message>
         <source>Unknown</source>
         <translation>未知</translation>
+    </message>
+</context>
+<context>
+    <name>StartUp</name>
+    <message>
+        <source>KDVexlor is already running with this application folder:
+%1
+Use the window of that program.</source>
+        <translation>KDVexlor 已在使用此应用程序文件夹运行：
+%1
+请使用该程序的窗口。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
 </context>
 <context>

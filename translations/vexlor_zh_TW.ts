@@ -140,6 +140,28 @@
         <source>Print heads has left tray.</source>
         <translation>噴頭已離開保濕槽。</translation>
     </message>
+    <message>
+        <source>A job is printing. Stop the print and quit?
+No keeps the printer working.</source>
+        <translation>正在列印作業。停止列印並結束嗎？
+選擇「否」則印表機繼續工作。</translation>
+    </message>
+    <message>
+        <source>A calibration image is printing. Stop the print and quit?
+No keeps the printer working.</source>
+        <translation>正在列印校正圖像。停止列印並結束嗎？
+選擇「否」則印表機繼續工作。</translation>
+    </message>
+    <message>
+        <source>The printer is carrying out a command. Stop it and quit?
+No keeps the printer working.</source>
+        <translation>印表機正在執行命令。停止並結束嗎？
+選擇「否」則印表機繼續工作。</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>結束</translation>
+    </message>
 </context>
 <context>
     <name>KDVexlorClass</name>
@@ -2146,6 +2168,21 @@ Please clear the alarm and then press OK to continue...  </source>
     <message>
         <source>Unknown</source>
         <translation>未知</translation>
+    </message>
+</context>
+<context>
+    <name>StartUp</name>
+    <message>
+        <source>KDVexlor is already running with this application folder:
+%1
+Use the window of that program.</source>
+        <translation>KDVexlor 已在使用此應用程式資料夾執行：
+%1
+請使用該程式的視窗。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
     </message>
 </context>
 <context>

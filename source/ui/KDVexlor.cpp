@@ -19,7 +19,11 @@
 #include "QStatusMessage.h"
 #include "RealDo.h"
 #include "Spooler.h"
+#include "VexlorMessage.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
@@ -27,6 +31,7 @@
 #include <QPixmap>
 #include <QTabBar>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -37,6 +42,31 @@
 
 QThread *g_pSpoolerThread = nullptr;
 Spooler *g_pSpooler = nullptr;
+
+namespace {
+
+// How long "stop and quit" waits for the stopped work to come to its end
+// (the job recorded) before the program quits all the same.
+constexpr int kStopWaitMs = 10000;
+constexpr int kStopPollMs = 50;
+
+// Statuses of a job on its way, from its start until it is idle again.
+bool isJobStatus(int status)
+{
+    switch (status) {
+    case KD_STATUS_PRINTING:
+    case KD_STATUS_PAUSED:
+    case KD_STATUS_RESUMED:
+    case KD_STATUS_TERMINATING:
+    case KD_STATUS_EXCEPTION:
+    case KD_STATUS_MACHINE_PAUSED:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
 
 // One row of the wiring table. Rows whose sender or receiver is not part of
 // this build are left out; the others are connected by signature text.
@@ -287,6 +317,14 @@ void KDVexlor::updateWindowTitle(int id)
 
 int KDVexlor::Uninitialize()
 {
+    // The device thread streams a job inside one driver call after another,
+    // and the Spooler waits for it; a print left running (held for good when
+    // paused) would hold this shutdown until the job's end.
+    const Work print = runningPrint();
+    if (print != Work::None) {
+        KDV_LOG_INFO(g_logger, "[UI]A print was still running at shutdown: it is stopped.");
+        stopWork(print);
+    }
     stopDriverNotifications();
     if (m_pStatusMessage) {
         m_pStatusMessage->release();
@@ -309,7 +347,125 @@ int KDVexlor::Uninitialize()
     }
     delete g_pSpooler;
     g_pSpooler = nullptr;
+    // What the Spooler answered as it stopped (an aborted print above all)
+    // still reaches the job page: it records the job and frees the requests.
+    if (m_pQuickPrint)
+        QCoreApplication::sendPostedEvents(m_pQuickPrint, QEvent::MetaCall);
     return 0;
+}
+
+void KDVexlor::closeEvent(QCloseEvent *event)
+{
+    if (m_pQuitTimer && !m_bQuitting) {
+        // Stopping already: the window closes once the work has ended.
+        event->ignore();
+        return;
+    }
+    const Work work = m_bQuitting ? Work::None : runningWork();
+    if (work != Work::None) {
+        event->ignore();
+        if (askStopAndQuit(work)) {
+            stopWork(work);
+            quitOnceStopped();
+        }
+        return;
+    }
+    event->accept();
+    // The program ends with its main window: another window of it (the
+    // estimated ink, for one) must not keep it running unseen.
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window != this && window->isVisible())
+            window->close();
+    }
+}
+
+KDVexlor::Work KDVexlor::runningPrint() const
+{
+    if (m_pQuickPrint && m_pQuickPrint->isPrintingJob())
+        return Work::JobPrint;
+    const auto *calibration
+        = qobject_cast<const QPrinterParamSetting_Konica *>(m_machinePages.value(Component::CalibrationPage));
+    if (calibration && calibration->isCalibrationRunning())
+        return Work::CalibrationPrint;
+    const int status = m_pPrinterStatus ? m_pPrinterStatus->getStatus() : KD_STATUS_NOTSETUP;
+    if (status == KD_STATUS_CALIBRATION_PRINT)
+        return Work::CalibrationPrint;
+    return isJobStatus(status) ? Work::JobPrint : Work::None;
+}
+
+KDVexlor::Work KDVexlor::runningWork()
+{
+    const Work print = runningPrint();
+    if (print != Work::None)
+        return print;
+    // Asked only now: during a print the Spooler is held by the device layer
+    // and would answer only when the job has ended.
+    int state = Spooler::STATE_IDLE;
+    emit signal_peekPrinterStatus(state);
+    switch (state) {
+    case Spooler::STATE_PRINTING:
+    case Spooler::STATE_PAUSED:
+    case Spooler::STATE_URGENT_PAUSED:
+        return Work::JobPrint;
+    case Spooler::STATE_MAINTAIN:
+        return Work::MachineCommand;
+    default:
+        return Work::None;
+    }
+}
+
+bool KDVexlor::askStopAndQuit(Work work)
+{
+    QString text;
+    switch (work) {
+    case Work::JobPrint:
+        text = tr("A job is printing. Stop the print and quit?\nNo keeps the printer working.");
+        break;
+    case Work::CalibrationPrint:
+        text = tr("A calibration image is printing. Stop the print and quit?\nNo keeps the printer working.");
+        break;
+    default:
+        text = tr("The printer is carrying out a command. Stop it and quit?\nNo keeps the printer working.");
+        break;
+    }
+    VexlorMessage box;
+    box.setMessage(tr("Quit"), text, 2);
+    const bool stop = box.exec() == VexlorMessage::Yes;
+    KDV_LOG_INFO(
+        g_logger, "[UI]Closing while the printer works: %s", stop ? "stop and quit" : "keep working");
+    return stop;
+}
+
+void KDVexlor::stopWork(Work work)
+{
+    // Each through the stop its page offers the operator.
+    auto *calibration
+        = qobject_cast<QPrinterParamSetting_Konica *>(m_machinePages.value(Component::CalibrationPage));
+    auto *control = qobject_cast<QPrinterControl_Kenica *>(m_machinePages.value(Component::ControlPage));
+    if (work == Work::CalibrationPrint && calibration && calibration->isCalibrationRunning())
+        calibration->slot_StartCalibrationPrint();
+    else if (work == Work::MachineCommand && control)
+        control->slot_StopMove();
+    else if (m_pQuickPrint)
+        m_pQuickPrint->slot_StopPrint();
+}
+
+void KDVexlor::quitOnceStopped()
+{
+    m_quitDeadline.setRemainingTime(kStopWaitMs);
+    m_pQuitTimer = new QTimer(this);
+    connect(m_pQuitTimer, &QTimer::timeout, this, [this] {
+        const bool ended = runningWork() == Work::None;
+        if (!ended && !m_quitDeadline.hasExpired())
+            return;
+        if (!ended)
+            KDV_LOG_ERROR(g_logger, "[UI]The stopped work did not end within %d ms; quitting all the same.",
+                kStopWaitMs);
+        m_pQuitTimer->stop();
+        m_bQuitting = true;
+        close();
+    });
+    m_pQuitTimer->start(kStopPollMs);
 }
 
 void KDVexlor::reportStartupFault(int nErrID, const QString &strObject, const QString &diagnostic)

@@ -3,6 +3,7 @@
 #include "TransParam.h"
 #include "ui_KDVexlorClass.h"
 
+#include <QDeadlineTimer>
 #include <QMainWindow>
 #include <QMap>
 #include <QString>
@@ -12,11 +13,13 @@
 class HeaderView;
 class MachinePage;
 class PrinterSettingStore;
+class QCloseEvent;
 class QHeightSystem;
 class QPrinterStatus;
 class QQuickPrint;
 class QStatusMessage;
 class QThread;
+class QTimer;
 class Spooler;
 
 // The Spooler's thread and the Spooler, owned by the main window.
@@ -73,6 +76,10 @@ public slots:
     void HandleDriverMessage(int wParam, qint64 lParam);
 
 protected:
+    // Closing while the printer works asks first: keep working, or stop the
+    // work and quit. Closing closes the program's other windows too, so that
+    // the program ends.
+    void closeEvent(QCloseEvent *event) override;
 #ifdef Q_OS_WIN
     bool nativeEvent(const QByteArray &eventType, void *message, long *result) override;
 #endif
@@ -94,6 +101,13 @@ private:
     };
     struct Connection;
     struct PageEntry;
+    // What keeps the printer busy, as far as closing is concerned.
+    enum class Work {
+        None,
+        JobPrint,
+        CalibrationPrint,
+        MachineCommand,
+    };
 
     QObject *component(Component which) const;
     MachinePage *machinePage(Component which) const;
@@ -110,6 +124,11 @@ private:
     void startDriverNotifications();
     void stopDriverNotifications();
     void showKeepWet(const _stuTransParam *pParam);
+    Work runningPrint() const;
+    Work runningWork();
+    bool askStopAndQuit(Work work);
+    void stopWork(Work work);
+    void quitOnceStopped();
     static Component answerReceiver(int nCommandID);
     static const std::vector<Connection> &connections();
 
@@ -126,4 +145,9 @@ private:
 
     qint32 m_nStartupStatus = 0;
     bool m_notifying = false;
+    // Set once the operator chose to stop and quit: polls until the work has
+    // ended (its job recorded), then closes.
+    QTimer *m_pQuitTimer = nullptr;
+    QDeadlineTimer m_quitDeadline;
+    bool m_bQuitting = false;
 };

@@ -57,6 +57,8 @@ public:
     // Print control
     void StartPrint(int nRow);
     void finishCurrentJob();
+    // A job is on its way: from its start until its end is recorded.
+    bool isPrintingJob() const { return m_nCurrentRow >= 0; }
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -1,16 +1,56 @@
 #include "StartUp.h"
 
+#include "AppDir.h"
 #include "KDVexlor.h"
 #include "LanguageChoice.h"
 #include "QStatusMessage.h"
+#include "UserSettings.h"
+#include "VexlorMessage.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QTranslator>
 
+#include <cstdio>
+
 namespace StartUp {
+
+QString lockFilePath()
+{
+    return AppDir::filePath(QStringLiteral("kdvexlor.lock"));
+}
+
+bool lockApplicationFolder(QLockFile &lock)
+{
+    // Only a lock whose program has gone is stale, however old it is: a
+    // program that runs for days keeps its folder.
+    lock.setStaleLockTime(0);
+    if (lock.tryLock(0))
+        return true;
+    return lock.error() != QLockFile::LockFailedError;
+}
+
+void reportAlreadyRunning(QApplication &app, QTranslator &translator)
+{
+    // The stored choice is read, not decided anew: nothing is written back.
+    const LanguageChoice choice
+        = chooseLanguage(UserSettings::language(languageNotSet()), QLocale::system().language());
+    installTranslation(translator, choice.language);
+    const QString text = QCoreApplication::translate("StartUp",
+        "KDVexlor is already running with this application folder:\n%1\nUse the window of that program.")
+                             .arg(QDir::toNativeSeparators(AppDir::path()));
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+    QString sheet;
+    readStyleSheet(styleSheetResource(), &sheet);
+    app.setStyleSheet(sheet);
+    VexlorMessage box;
+    box.setMessage(QStringLiteral("KDVexlor"), text, 1);
+    box.setYesText(QCoreApplication::translate("StartUp", "OK"));
+    box.exec();
+}
 
 QString styleSheetResource()
 {

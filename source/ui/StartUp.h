@@ -4,10 +4,30 @@
 
 class KDVexlor;
 class QApplication;
+class QLockFile;
+class QTranslator;
 
 // The steps main takes around building the main window, apart from main so
 // that tests run them.
 namespace StartUp {
+
+// Exit code of a start refused because the program already runs on the
+// application folder.
+constexpr int kExitAlreadyRunning = 3;
+
+// The lock file that keeps one program per application folder.
+QString lockFilePath();
+
+// Takes the application folder's lock; false when a running program holds
+// it. A lock left by a program that no longer runs (killed, crashed) is taken
+// over; a folder where no lock can be made does not keep the program from
+// starting.
+bool lockApplicationFolder(QLockFile &lock);
+
+// Tells the operator, in the chosen language, that the program already runs
+// on the application folder: on standard error and in a message box. Writes
+// nothing: the folder and the settings belong to the running program.
+void reportAlreadyRunning(QApplication &app, QTranslator &translator);
 
 // The application style sheet in the resource collection.
 QString styleSheetResource();

@@ -4,6 +4,7 @@
 #include "StartUp.h"
 
 #include <QApplication>
+#include <QLockFile>
 #include <QTranslator>
 
 int main(int argc, char **argv)
@@ -11,6 +12,13 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     FontMapping::install();
     QTranslator translator;
+    // One program per application folder, decided before anything touches
+    // the folder's files, the user's settings or the printer.
+    QLockFile folderLock(StartUp::lockFilePath());
+    if (!StartUp::lockApplicationFolder(folderLock)) {
+        StartUp::reportAlreadyRunning(app, translator);
+        return StartUp::kExitAlreadyRunning;
+    }
     // Chosen once, before any window exists: nothing re-translates later.
     const QString language = setUpLanguage(translator);
 

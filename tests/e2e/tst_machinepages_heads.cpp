@@ -7,6 +7,7 @@
 #include "Spooler.h"
 #include "StartUp.h"
 #include "support/FastVirtualPrinter.h"
+#include "support/ProgramProcess.h"
 #include "support/TestAppDir.h"
 
 #include <QProcess>
@@ -225,26 +226,24 @@ private slots:
     {
         TestAppDir appDir;
         QVERIFY(appDir.isValid());
-        QProcess program;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("KDVEXLOR_SIM"), QStringLiteral("speed=1000;board_status=218"));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        program.setProcessEnvironment(environment);
-        program.start(QStringLiteral(KDVEXLOR_APP_BUILD_DIR "/kdvexlor"), QStringList());
-        QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+        ProgramProcess program(appDir.path());
+        program.setEnvironment(QStringLiteral("KDVEXLOR_SIM"), QStringLiteral("speed=1000;board_status=218"));
+        // A French system with no stored language: the program stores its
+        // choice, in the settings folder it was given, not the user's own.
+        program.setEnvironment(QStringLiteral("LANG"), QStringLiteral("fr_FR.UTF-8"));
+        program.setEnvironment(QStringLiteral("LC_ALL"), QStringLiteral("fr_FR.UTF-8"));
+        QVERIFY(program.start());
         // A program that showed its window would wait for the operator instead.
-        const bool ended = program.waitForFinished(kTimeout);
-        if (!ended) {
-            program.kill();
-            program.waitForFinished();
-        }
-        QVERIFY(ended);
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program.exitCode(), 0);
+        QVERIFY2(program.waitForEnd(kTimeout), "the program did not end by itself");
+        QCOMPARE(program.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.process().exitCode(), 0);
         // It did start up fully: the board's status was logged by the factory page.
         QFile log(appDir.filePath(QStringLiteral("logrd.txt")));
         QVERIFY(log.open(QIODevice::ReadOnly));
         QVERIFY(log.readAll().contains("reading the board settings gave status 218"));
+        QFile settings(QDir(program.settingsFolder()).filePath(QStringLiteral("KDVexlor.conf")));
+        QVERIFY2(settings.open(QIODevice::ReadOnly), qPrintable(settings.fileName()));
+        QVERIFY(settings.readAll().contains("language=fr_FR"));
     }
 };
 
