@@ -5,18 +5,24 @@
 #include "IniFile.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <cstddef>
 #include <cstdint>
-#include <unistd.h>
 
 namespace {
 
+// In a folder of its own, removed when the run ends, since a save writes
+// beside the file and renames.
 QString fuzzFilePath()
 {
-    static const QString path = QStringLiteral("/tmp/kdvexlor_fuzz_inifile_%1.ini").arg(getpid());
+    static const QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/kdvexlor_fuzz_inifile_XXXXXX"));
+    if (!dir.isValid())
+        qFatal("cannot make the fuzz folder");
+    static const QString path = dir.path() + QStringLiteral("/printer.ini");
     return path;
 }
 

@@ -1,9 +1,10 @@
-// Feeds arbitrary bytes to the job-list reader as PRNfile.xml, then changes
-// the lists read from it the way the job page does, saving each time.
+// Feeds arbitrary bytes to the job-list reader as PRNfile.xml, started the
+// way the program starts it, then changes the lists read from it the way the
+// job page does, saving each time. Whatever the input, the file saved must
+// read back whole: the same jobs, nothing left unread.
 
 #include "QPrnFileXMLParser.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -13,23 +14,28 @@
 
 namespace {
 
-const QString &fuzzDir()
+// The application folder, emptied before each input of the copies the
+// reader keeps of files it refused or could not read whole.
+QString freshAppDir()
 {
     static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/kdvexlor_fuzz_prnfilexml_XXXXXX"));
     static const bool set = [] {
-        qputenv("KDVEXLOR_APPDIR", dir.path().toUtf8());
-        return true;
+        if (!dir.isValid())
+            qFatal("cannot make the fuzz folder");
+        return qputenv("KDVEXLOR_APPDIR", dir.path().toUtf8());
     }();
     Q_UNUSED(set)
-    static const QString path = dir.path();
-    return path;
+    QDir folder(dir.path());
+    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden))
+        folder.remove(name);
+    return dir.path();
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QString path = fuzzDir() + QStringLiteral("/PRNfile.xml");
+    const QString path = freshAppDir() + QStringLiteral("/PRNfile.xml");
     {
         QFile f(path);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -37,10 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         f.write(reinterpret_cast<const char *>(data), qint64(size));
     }
     QPrnFileXMLParser parser;
-    if (parser.loadXMLFile(path) != 0)
-        return 0;
+    parser.Init();
     QList<_PRNFILE_INFO> printing, finished;
-    if (parser.readPrnLists(&printing, &finished) != 0)
+    if (parser.filePath().isEmpty() || parser.readPrnLists(&printing, &finished) != 0)
         return 0;
     _PRNFILE_INFO job = printing.value(0, finished.value(0));
     parser.addPrnFile(&job, QPrnFileXMLParser::PrintingList);
@@ -49,10 +54,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     parser.removePrnFile(0, QPrnFileXMLParser::PrintingList);
     parser.removePrnFile(finished.size(), QPrnFileXMLParser::FinishedList);
 
-    // What was saved must read back.
     QPrnFileXMLParser reader;
     QList<_PRNFILE_INFO> again, againFinished;
-    if (reader.loadXMLFile(path) != 0 || reader.readPrnLists(&again, &againFinished) != 0)
+    if (reader.loadXMLFile(path) != 0 || reader.readPrnLists(&again, &againFinished) != 0
+        || !reader.damagedFilePath().isEmpty() || again.size() != parser.printingCount()
+        || againFinished.size() != parser.finishedCount())
         __builtin_trap();
     return 0;
 }

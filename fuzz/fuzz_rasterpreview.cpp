@@ -14,8 +14,10 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -52,14 +54,46 @@ struct Setup
         if (!copyTree(QStringLiteral(KDVEXLOR_SOURCE_DIR "/data"), dir.path())
             || !replaceResolutions(printerIniFilePath(110, 0)))
             qFatal("cannot prepare the fuzz application directory");
-        QDir::setCurrent(dir.path());
         g_nPrinterId = 110;
         worker = new QPreviewPaintThread;
         g_nPrinterId = 101; // defined drop sizes, so the ink count runs
     }
 };
 
+// The worker makes its preview folders below the current folder, which the
+// program sets to its application folder. The fuzzer's own paths (corpus
+// folders, crash files) are relative to the folder it was started in, so the
+// application folder is current only while the worker runs, and the crash
+// file of a crash meanwhile is named from the starting folder (see below).
+class InFolder
+{
+public:
+    explicit InFolder(const QString &path)
+        : m_previous(QDir::currentPath())
+    {
+        QDir::setCurrent(path);
+    }
+    ~InFolder() { QDir::setCurrent(m_previous); }
+
+private:
+    const QString m_previous;
+};
+
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    static const QByteArray flag = "-artifact_prefix=";
+    static std::vector<char *> args(*argv, *argv + *argc);
+    if (std::none_of(args.begin(), args.end(), [](const char *arg) { return QByteArray(arg).startsWith(flag); })) {
+        static QByteArray prefix = flag + QDir::currentPath().toLocal8Bit() + '/';
+        args.push_back(prefix.data());
+        *argc = int(args.size());
+        args.push_back(nullptr);
+        *argv = args.data();
+    }
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -96,13 +130,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // PNG encoding (not ours, and most of the time) fails at once and no
     // earlier preview is ever there to reuse.
     static const bool blocked = [&] {
-        const QString folder = QDir::cleanPath(QStringLiteral("preview/") + QFileInfo(path).absolutePath());
+        const QString folder = setup.dir.path() + QStringLiteral("/preview") + QFileInfo(path).canonicalPath();
         return QDir().mkpath(folder + QStringLiteral("/fuzz.png"))
             && QDir().mkpath(folder + QStringLiteral("/fuzz_W.png"));
     }();
     if (!blocked)
         qFatal("cannot prepare the preview folder");
-    setup.worker->slot_updatePreviewInfo(&job);
+    {
+        const InFolder appDir(setup.dir.path());
+        setup.worker->slot_updatePreviewInfo(&job);
+    }
     if (job.state < PRN_STATE_PREVIEW_READY || job.state > PRN_STATE_PREVIEW_OFF)
         __builtin_trap();
     return 0;

@@ -31,8 +31,8 @@ constexpr int kSourcePicture = 2;
 constexpr int kInverseBit = 1 << 4;
 constexpr int kIntersectionBit = 1 << 5;
 constexpr int kFirstColourBit = 12;
-constexpr int kMaskFullGraph = 0xFF00;
-constexpr int kMaskRip = 0xFF01;
+constexpr int kMaskFullGraph = 0xFF00 | kSourceFullGraph;
+constexpr int kMaskRip = 0xFF00 | kSourceRip;
 constexpr int kMaskPicture = kSourcePicture;
 // Colour bits fit below the sign bit of the 32-bit mask.
 constexpr int kMaxColourItems = 31 - kFirstColourBit;
