@@ -201,6 +201,8 @@ qint64 RasterBodyReader::next(qint64 bytes, const uchar **data)
     }
     if (!m_mapped)
         return readIntoBuffer(bytes, data);
+    if (bytes == 0) // at the end there may be no window at all to point into
+        return 0;
     *data = m_window.data + (m_pos - m_window.start);
     m_pos += bytes;
     return bytes;
