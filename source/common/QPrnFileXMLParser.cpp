@@ -6,6 +6,8 @@
 #include "GlobalTables.h"
 #include "XmlDepth.h"
 
+#include <algorithm>
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -273,7 +275,11 @@ int QPrnFileXMLParser::loadXMLFile(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return FileError;
-    const QByteArray bytes = file.read(kMaxFileBytes + 1);
+    // Sized to the file rather than to the bound; a file that grew since it
+    // was measured is read on, one byte past the bound at most.
+    QByteArray bytes = file.read(std::min(file.size(), kMaxFileBytes));
+    if (!file.atEnd())
+        bytes += file.read(kMaxFileBytes + 1 - bytes.size());
     file.close();
     if (bytes.size() > kMaxFileBytes) {
         m_strLoadError = QStringLiteral("larger than %1 bytes").arg(kMaxFileBytes);
@@ -358,7 +364,7 @@ void QPrnFileXMLParser::keepOnlyJobsRead(const QList<QDomElement> elements[2])
 {
     QDomElement root = m_document.documentElement();
     bool dropped = false;
-    bool changed = false;
+    bool changed = addMissingLists(root);
     for (int which : { PrintingList, FinishedList }) {
         QDomElement list = root.firstChildElement(kListNames[which]);
         if (list.isNull())
@@ -374,6 +380,26 @@ void QPrnFileXMLParser::keepOnlyJobsRead(const QList<QDomElement> elements[2])
         return;
     if (dropped || changed)
         saveXMLFile();
+}
+
+// A file that parses but lacks a list would refuse every later add, so the
+// operator's new jobs could never be saved: the missing list is made empty.
+bool QPrnFileXMLParser::addMissingLists(QDomElement &root)
+{
+    bool added = false;
+    for (int which : { PrintingList, FinishedList }) {
+        if (!root.firstChildElement(kListNames[which]).isNull())
+            continue;
+        QDomElement list = m_document.createElement(kListNames[which]);
+        list.setAttribute(kCount, QStringLiteral("0"));
+        const QDomElement finished = root.firstChildElement(kListNames[FinishedList]);
+        if (which == PrintingList && !finished.isNull())
+            root.insertBefore(list, finished);
+        else
+            root.appendChild(list);
+        added = true;
+    }
+    return added;
 }
 
 bool QPrnFileXMLParser::keepFileAsFound()

@@ -96,6 +96,7 @@ private:
     void readLists(
         const QDomElement &root, QList<_PRNFILE_INFO> jobs[2], QList<QDomElement> elements[2]) const;
     void keepOnlyJobsRead(const QList<QDomElement> elements[2]);
+    bool addMissingLists(QDomElement &root);
     bool keepFileAsFound();
     void writeJobAttributes(QDomElement &jobElement, const _PRNFILE_INFO &job, int list) const;
     bool readJob(const QDomElement &jobElement, int list, _PRNFILE_INFO &job) const;

@@ -266,6 +266,8 @@ private slots:
         QTest::newRow("control character in a print date") << doc(list("PrintingList", "0", {})
             + list("FinishedList", "2", z + job("y", QByteArray(f).replace("\"d\"", "\"d&#7;\""))))
                                                            << none << justZ << true;
+        QTest::newRow("root of unwritable text only")
+            << doc(QByteArray("a\0b", 3)) << none << none << true;
         QTest::newRow("unwritable text beside the lists")
             << doc("<!-- \x02 -->" + list("PrintingList", "1", a) + noFinished + "<Other x=\"&#1;\"/>")
             << justA << none << true;
@@ -534,6 +536,38 @@ private slots:
         _PRNFILE_INFO job = printingJob(QStringLiteral("/j/a"), 0);
         QCOMPARE(parser.addPrnFile(&job, 0), 205);
         QCOMPARE(parser.updatePrnFile(&job, 0), 205);
+    }
+
+    // A hand-edited file without the lists still takes the operator's jobs.
+    void missingListsAreMadeEmpty_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::newRow("no list") << QByteArray("<PrnList><Other/></PrnList>");
+        QTest::newRow("finished list only") << QByteArray("<PrnList><FinishedList Count=\"0\"/></PrnList>");
+    }
+    void missingListsAreMadeEmpty()
+    {
+        QFETCH(QByteArray, xml);
+        QVERIFY(writeAll(xmlPath(), xml));
+        {
+            QPrnFileXMLParser parser;
+            QCOMPARE(parser.Init(), 0);
+            QList<_PRNFILE_INFO> p, f;
+            QCOMPARE(parser.readPrnLists(&p, &f), 0);
+            _PRNFILE_INFO job = printingJob(QStringLiteral("/j/a"), 0);
+            QCOMPARE(parser.addPrnFile(&job, QPrnFileXMLParser::PrintingList), 0);
+            QVERIFY(parser.damagedFilePath().isEmpty());
+        }
+        QDomDocument document;
+        QVERIFY(document.setContent(readAll(xmlPath())));
+        const QDomElement printing = document.documentElement().firstChildElement(QStringLiteral("PrintingList"));
+        QVERIFY(!printing.nextSiblingElement(QStringLiteral("FinishedList")).isNull()); // the lists' order
+        QPrnFileXMLParser restarted;
+        QCOMPARE(restarted.Init(), 0);
+        QList<_PRNFILE_INFO> p, f;
+        QCOMPARE(restarted.readPrnLists(&p, &f), 0);
+        QCOMPARE(p.size(), 1);
+        QCOMPARE(p.first().file.fileName(), QStringLiteral("a"));
     }
 
     void removeAndUpdateBounds()
