@@ -565,7 +565,7 @@ private slots:
         QVERIFY(rig.callIndex(QStringLiteral("SetPrinterSetting_API(block)"))
             < rig.callIndex(QStringLiteral("SendCalibrateCmd(")));
         QTRY_COMPARE_WITH_TIMEOUT(rig.recorder.completing, 1, 15000); // the board-status poll ends it; slow under sanitizers
-        QCOMPARE(rig.printCompletions(), 1);
+        QTRY_COMPARE(rig.printCompletions(), 1); // its own queued answer, after the completing signal
     }
 
     // The board prints a pattern for seconds after accepting it: the print is
