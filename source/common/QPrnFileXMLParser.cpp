@@ -55,6 +55,17 @@ bool xmlCanHold(const QString &text)
     return true;
 }
 
+// A job with an attribute a save would have to drop would not read back the
+// same (a number such as "0" followed by control characters reads as 0).
+bool attributesXmlCanHold(const QDomElement &e)
+{
+    const QDomNamedNodeMap attributes = e.attributes();
+    for (int i = 0; i < attributes.count(); ++i)
+        if (!xmlCanHold(attributes.item(i).toAttr().value()))
+            return false;
+    return true;
+}
+
 // Removes what a save could not write as XML: attributes, text, comments and
 // instructions holding characters XML cannot hold. True when anything went.
 bool removeUnwritableText(QDomNode node)
@@ -428,7 +439,7 @@ bool QPrnFileXMLParser::readJob(const QDomElement &e, int list, _PRNFILE_INFO &j
     job.RIPSoft = 0;
     job.PrintDate.clear();
     job.PrintTime.clear();
-    if (!readInt(e, QStringLiteral("RIPSoft"), job.RIPSoft))
+    if (!attributesXmlCanHold(e) || !readInt(e, QStringLiteral("RIPSoft"), job.RIPSoft))
         return false;
     const QString path = e.attribute(QStringLiteral("FilePathName"));
     if (!canStore(path))

@@ -266,6 +266,10 @@ private slots:
         QTest::newRow("control character in a print date") << doc(list("PrintingList", "0", {})
             + list("FinishedList", "2", z + job("y", QByteArray(f).replace("\"d\"", "\"d&#7;\""))))
                                                            << none << justZ << true;
+        QTest::newRow("control characters after a number")
+            << doc(list("PrintingList", "2", a + job("b", QByteArray(p).replace("RIPSoft=\"0\"", "RIPSoft=\"0\x0b\x0b\"")))
+                + noFinished)
+            << justA << none << true;
         QTest::newRow("root of unwritable text only")
             << doc(QByteArray("a\0b", 3)) << none << none << true;
         QTest::newRow("unwritable text beside the lists")
