@@ -77,6 +77,7 @@ int startOnce(int argc, char *argv[], bool program)
         QLockFile folderLock(StartUp::lockFilePath());
         if (!StartUp::lockApplicationFolder(folderLock))
             return 1;
+        StartUp::preloadWindowBackground();
         const QString language = setUpLanguage(translator);
         KDVexlor window(nullptr);
         StartUp::reportMissingTranslation(window, language);

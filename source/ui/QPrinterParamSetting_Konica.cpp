@@ -206,9 +206,16 @@ void QPrinterParamSetting_Konica::prepareTable(QTableWidget *table, int rows, in
     table->clear();
     table->setRowCount(rows);
     table->setColumnCount(columns);
+    // Columns fitted to their contents would be measured again for every
+    // cell and title set; they are fitted once the table is filled.
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+}
+
+void QPrinterParamSetting_Konica::fitColumns(QTableWidget *table)
+{
     // Titles such as "17(W1)" are wider than the columns were meant to be.
     WholeTexts::fitSectionsToTitles(table->horizontalHeader(), kTableColumnWidth);
-    table->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 }
 
 void QPrinterParamSetting_Konica::fillCell(
@@ -270,6 +277,7 @@ int QPrinterParamSetting_Konica::buildOffsetTable(int nType, int nColor)
         fillCell(table, 1, c, index, &PrinterSettingStore::get_XRightArray);
     }
     table->setHorizontalHeaderLabels(titles);
+    fitColumns(table);
     return 0;
 }
 
@@ -286,6 +294,7 @@ void QPrinterParamSetting_Konica::buildVerticalTable()
     table->setHorizontalHeaderLabels(channelColumnTitles(columns));
     for (int c = 0; c < columns; ++c)
         fillCell(table, 0, c, c, &PrinterSettingStore::get_nVerticalArray);
+    fitColumns(table);
 }
 
 QStringList QPrinterParamSetting_Konica::channelColumnTitles(int columns) const
@@ -336,6 +345,7 @@ void QPrinterParamSetting_Konica::buildOverlapTable()
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c)
             fillCell(table, r, c, overlapIndex(r, c), &PrinterSettingStore::get_nVerticalArray);
+    fitColumns(table);
 }
 
 void QPrinterParamSetting_Konica::offsetEdited(

@@ -86,6 +86,7 @@ private:
     // Titles of the vertical and overlap columns, one per channel.
     QStringList channelColumnTitles(int columns) const;
     void prepareTable(QTableWidget *table, int rows, int columns) const;
+    static void fitColumns(QTableWidget *table);
     void fillCell(QTableWidget *table, int row, int column, int index, KeyGetter get) const;
     void offsetEdited(QTableWidget *table, int row, int column, int index, KeyGetter get, KeySetter set);
     int overlapIndex(int row, int column) const;

@@ -3,6 +3,7 @@
 #include "AppDir.h"
 #include "KDVexlor.h"
 #include "LanguageChoice.h"
+#include "PixmapPreload.h"
 #include "QStatusMessage.h"
 #include "UserSettings.h"
 #include "VexlorMessage.h"
@@ -19,6 +20,16 @@
 #include <cstdio>
 
 namespace StartUp {
+
+namespace {
+
+    PixmapPreload &backgroundPreload()
+    {
+        static PixmapPreload preload;
+        return preload;
+    }
+
+} // namespace
 
 QString lockFilePath()
 {
@@ -57,6 +68,16 @@ void reportAlreadyRunning(QApplication &app, QTranslator &translator)
 QString styleSheetResource()
 {
     return QStringLiteral(":/qss/Resources/KDdark.qss");
+}
+
+QString windowBackgroundResource()
+{
+    return QStringLiteral(":/background/mainwindow.png");
+}
+
+void preloadWindowBackground()
+{
+    backgroundPreload().start(windowBackgroundResource());
 }
 
 bool readStyleSheet(const QString &resource, QString *text)
@@ -98,6 +119,7 @@ bool showMainWindow(QApplication &app, KDVexlor &window, const QString &styleShe
     // 1600) is larger than Qt's default 10 MB cache and was decoded again
     // each time.
     QPixmapCache::setCacheLimit(std::max(QPixmapCache::cacheLimit(), 64 * 1024));
+    backgroundPreload().install();
     app.setStyleSheet(sheet);
     window.setWindowState(Qt::WindowMaximized);
     window.show();

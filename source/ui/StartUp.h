@@ -32,14 +32,22 @@ void reportAlreadyRunning(QApplication &app, QTranslator &translator);
 // The application style sheet in the resource collection.
 QString styleSheetResource();
 
+// The picture the style sheet lays under the main window.
+QString windowBackgroundResource();
+
+// Starts decoding the window's background on another thread, to be ready
+// when showMainWindow applies the style sheet.
+void preloadWindowBackground();
+
 // Reads a style sheet whole; false, with an empty text, when it cannot be read.
 bool readStyleSheet(const QString &resource, QString *text);
 
 // Tells the operator when the chosen language's translation did not load.
 void reportMissingTranslation(KDVexlor &window, const QString &language);
 
-// Applies the style sheet (empty when unreadable, which is reported), then
-// shows the window maximised. Returns false, showing nothing, when the
+// Applies the style sheet (empty when unreadable, which is reported), with
+// the background preloaded if that was started, then shows the window
+// maximised. Returns false, showing nothing, when the
 // window's start-up status says the program ends at once.
 bool showMainWindow(QApplication &app, KDVexlor &window, const QString &styleSheet);
 

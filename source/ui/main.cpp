@@ -19,6 +19,7 @@ int main(int argc, char **argv)
         StartUp::reportAlreadyRunning(app, translator);
         return StartUp::kExitAlreadyRunning;
     }
+    StartUp::preloadWindowBackground();
     // Chosen once, before any window exists: nothing re-translates later.
     const QString language = setUpLanguage(translator);
 
