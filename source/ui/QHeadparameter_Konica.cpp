@@ -186,8 +186,9 @@ void QHeadparameter_Konica::setUpColumns(
     QTableWidget *table, const RealTimeHeadBuffer &buffer, int minimumHeaderWidth)
 {
     table->setColumnCount(m_nHeadColumnCount);
-    // The head names come from the printer: a column widens to its whole title.
-    WholeTexts::fitSectionsToTitles(table->horizontalHeader(), kColumnWidth);
+    // Columns fitted to their contents would be measured again for every
+    // cell and title set; fitColumns fits them once the table is filled.
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table->verticalHeader()->setMinimumWidth(minimumHeaderWidth);
     QStringList labels;
@@ -214,6 +215,7 @@ int QHeadparameter_Konica::InitTemperatureTable()
         table->setItem(
             kSetRow, c, new QTableWidgetItem(readingText(m_pSettingStore->get_cTemperatureSet(c))));
     }
+    fitColumns(table);
     return 0;
 }
 
@@ -245,7 +247,14 @@ int QHeadparameter_Konica::InitVoltageTable()
             setCellText(table, r, c, readingText(double(value)));
         }
     }
+    fitColumns(table);
     return 0;
+}
+
+void QHeadparameter_Konica::fitColumns(QTableWidget *table)
+{
+    // The head names come from the printer: a column widens to its whole title.
+    WholeTexts::fitSectionsToTitles(table->horizontalHeader(), kColumnWidth);
 }
 
 int QHeadparameter_Konica::pieceOfRow(int row) const

@@ -49,6 +49,7 @@ public slots:
 private:
     int readHeadRecords(QTableWidget *table, RealTimeHeadBuffer &buffer, int mask);
     void setUpColumns(QTableWidget *table, const RealTimeHeadBuffer &buffer, int minimumHeaderWidth);
+    static void fitColumns(QTableWidget *table);
     void requestCommand(int nCommandID, int nCount, const QString &progress);
     int piecesPerHead() const;
     // The piece a voltage row shows, -1 when the heads have no such piece.
