@@ -60,6 +60,12 @@ bool PixmapPreload::install()
     return QPixmapCache::insert(cacheKey(m_fileName), QPixmap::fromImage(std::move(image)));
 }
 
+void PixmapPreload::discard()
+{
+    if (m_image.valid())
+        m_image.get();
+}
+
 QString PixmapPreload::cacheKey(const QString &fileName)
 {
     // The pixel type is that of an ordinary pixmap (0), as the style sheet's

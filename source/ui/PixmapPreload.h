@@ -26,6 +26,10 @@ public:
     // itself, as it would have without a preload.
     bool install();
 
+    // Waits for a preload under way and drops its picture, so that no
+    // decoding outlives a start that ends early.
+    void discard();
+
     // The key under which QPixmap(fileName) stores and finds a file's picture
     // in the pixmap cache.
     static QString cacheKey(const QString &fileName);

@@ -108,8 +108,10 @@ void reportMissingTranslation(KDVexlor &window, const QString &language)
 
 bool showMainWindow(QApplication &app, KDVexlor &window, const QString &styleSheet)
 {
-    if (window.startupStatus() == KDVexlor::kStatusQuit)
+    if (window.startupStatus() == KDVexlor::kStatusQuit) {
+        backgroundPreload().discard();
         return false;
+    }
     QString sheet;
     if (!readStyleSheet(styleSheet, &sheet))
         window.reportStartupFault(QStatusMessage::FileOpenError, styleSheet,

@@ -75,6 +75,15 @@ private slots:
         QCOMPARE(QPixmap(StartUp::windowBackgroundResource()).size(), QSize(2560, 1600));
     }
 
+    void discardedPreloadInstallsNothing()
+    {
+        PixmapPreload preload;
+        preload.start(StartUp::windowBackgroundResource());
+        preload.discard();
+        QVERIFY(!preload.install());
+        QVERIFY(!QPixmapCache::find(PixmapPreload::cacheKey(StartUp::windowBackgroundResource()), nullptr));
+    }
+
     void startingAgainFinishesTheFirstPreload()
     {
         PixmapPreload preload;
