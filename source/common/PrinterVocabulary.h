@@ -137,3 +137,21 @@ enum KdPrinterStatus : int {
     KD_STATUS_CALIBRATION_PRINT = 10, // calibration print running
     KD_STATUS_MACHINE_PAUSED = 11, // paused by the machine's pause button
 };
+
+// Statuses of a print on its way, a job's or a calibration pattern's, from
+// its start until the printer is idle again.
+constexpr bool isPrintStatus(int status)
+{
+    switch (status) {
+    case KD_STATUS_PRINTING:
+    case KD_STATUS_PAUSED:
+    case KD_STATUS_RESUMED:
+    case KD_STATUS_TERMINATING:
+    case KD_STATUS_EXCEPTION:
+    case KD_STATUS_CALIBRATION_PRINT:
+    case KD_STATUS_MACHINE_PAUSED:
+        return true;
+    default:
+        return false;
+    }
+}

@@ -50,22 +50,6 @@ namespace {
 constexpr int kStopWaitMs = 10000;
 constexpr int kStopPollMs = 50;
 
-// Statuses of a job on its way, from its start until it is idle again.
-bool isJobStatus(int status)
-{
-    switch (status) {
-    case KD_STATUS_PRINTING:
-    case KD_STATUS_PAUSED:
-    case KD_STATUS_RESUMED:
-    case KD_STATUS_TERMINATING:
-    case KD_STATUS_EXCEPTION:
-    case KD_STATUS_MACHINE_PAUSED:
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace
 
 // One row of the wiring table. Rows whose sender or receiver is not part of
@@ -390,7 +374,7 @@ KDVexlor::Work KDVexlor::runningPrint() const
     const int status = m_pPrinterStatus ? m_pPrinterStatus->getStatus() : KD_STATUS_NOTSETUP;
     if (status == KD_STATUS_CALIBRATION_PRINT)
         return Work::CalibrationPrint;
-    return isJobStatus(status) ? Work::JobPrint : Work::None;
+    return isPrintStatus(status) ? Work::JobPrint : Work::None;
 }
 
 KDVexlor::Work KDVexlor::runningWork()

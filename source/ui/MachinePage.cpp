@@ -114,18 +114,7 @@ bool printUnderWay()
         return false;
     const int status = holder->getStatus();
     holder->release();
-    switch (status) {
-    case KD_STATUS_PRINTING:
-    case KD_STATUS_PAUSED:
-    case KD_STATUS_RESUMED:
-    case KD_STATUS_TERMINATING:
-    case KD_STATUS_EXCEPTION:
-    case KD_STATUS_CALIBRATION_PRINT:
-    case KD_STATUS_MACHINE_PAUSED:
-        return true;
-    default:
-        return false;
-    }
+    return isPrintStatus(status);
 }
 
 QString answerText(
