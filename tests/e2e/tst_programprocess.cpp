@@ -147,7 +147,7 @@ private slots:
         QVERIFY(second.start());
         QVERIFY2(second.waitForEnd(kTimeout), qPrintable(second.standardError()));
         QCOMPARE(second.process().exitStatus(), QProcess::NormalExit);
-        QVERIFY(second.process().exitCode() != 0);
+        QCOMPARE(second.process().exitCode(), 3); // a refused second start
         const QString told = QStringLiteral("KDVexlor is already running with this application folder");
         QVERIFY2(second.standardError().contains(QStringLiteral("probe: question: KDVexlor | ") + told),
             qPrintable(second.standardError()));

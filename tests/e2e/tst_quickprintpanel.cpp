@@ -137,6 +137,8 @@ private slots:
 
         QTimer heightAnswers;
         answerHeight(window, heightAnswers);
+        // A run that passes midnight prints on either day.
+        const QStringList printDays { QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd ")) };
         QTest::mouseClick(form.q_btnStartPrint, Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(finishedPaths(appDir), paths, kTimeout);
         QTRY_COMPARE_WITH_TIMEOUT(form.q_lbPrinterStatus->text(), QStringLiteral("Idle"), kTimeout);
@@ -168,10 +170,15 @@ private slots:
         });
 
         // Newest first, printed today, the whole length of each.
-        const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd "));
+        const QStringList days
+            = printDays + QStringList { QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd ")) };
+        const auto printedToday = [&days](const QString &row, const QString &path) {
+            return std::any_of(days.cbegin(), days.cend(),
+                [&](const QString &day) { return row.startsWith(path + QLatin1Char('|') + day); });
+        };
         QCOMPARE(shown.size(), 2);
-        QVERIFY2(shown.at(0).startsWith(paths.at(1) + QLatin1Char('|') + today), qPrintable(shown.at(0)));
-        QVERIFY2(shown.at(1).startsWith(paths.at(0) + QLatin1Char('|') + today), qPrintable(shown.at(1)));
+        QVERIFY2(printedToday(shown.at(0), paths.at(1)), qPrintable(shown.at(0)));
+        QVERIFY2(printedToday(shown.at(1), paths.at(0)), qPrintable(shown.at(1)));
         QCOMPARE(refusal, QStringLiteral("A file with same name is already opened:\n\nsecond"));
         QCOMPARE(VexlorMessage::pendingAnswerCount(), 0);
         QCOMPARE(form.q_tabWidtPrtFilesList->item(1, 1)->text(), QStringLiteral("first"));
@@ -182,7 +189,8 @@ private slots:
         QCOMPARE(sheet.text(QStringLiteral("A1")), QStringLiteral("No."));
         QCOMPARE(sheet.text(QStringLiteral("B2")), paths.at(1));
         QCOMPARE(sheet.text(QStringLiteral("B3")), paths.at(0));
-        QCOMPARE(sheet.text(QStringLiteral("C3")), today);
+        QVERIFY2(
+            days.contains(sheet.text(QStringLiteral("C3"))), qPrintable(sheet.text(QStringLiteral("C3"))));
         QCOMPARE(sheet.rowCount(), 3);
 
         int rowsAfterClear = -1;

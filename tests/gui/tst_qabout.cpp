@@ -2,6 +2,7 @@
 // parent, initialised once, its public slots called. The catalogue, the
 // alarm log and the exports are read back from the files the page wrote.
 #include "FileDialogs.h"
+#include "FormTestSupport.h"
 #include "GlobalTables.h"
 #include "LocalFileOpener.h"
 #include "NoFocusDelegate.h"
@@ -45,14 +46,14 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
 }
 
+bool showsPicture(const QLabel *label, const char *path)
+{
+    return FormTest::samePicture(label->pixmap(Qt::ReturnByValue), QString::fromLatin1(path));
+}
+
 QImage imageOf(const QLabel *label)
 {
     return label->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_ARGB32);
-}
-
-QImage resourceImage(const QString &path)
-{
-    return QImage(path).convertToFormat(QImage::Format_ARGB32);
 }
 
 QStringList rowTexts(const QTableWidget *table, int row)
@@ -140,8 +141,8 @@ private slots:
             QStringLiteral("PrinterHead: KM1024i\n\nHead Count: 6\n\nColors: CMYK+W+V\n\n"));
         QCOMPARE(host.child<QPushButton>("q_btnSetupPrinter")->text(), QStringLiteral("Change to"));
         QVERIFY(!host.child<QPushButton>("q_btnSetupPrinter")->isEnabled());
-        QCOMPARE(imageOf(host.child<QLabel>("q_lbSetupResult")), resourceImage(":/icon/ok.png"));
-        QCOMPARE(imageOf(host.child<QLabel>("q_lbPrinterPixmap")), resourceImage(":/printer/Uvero_0.png"));
+        QVERIFY(showsPicture(host.child<QLabel>("q_lbSetupResult"), ":/icon/ok.png"));
+        QVERIFY(showsPicture(host.child<QLabel>("q_lbPrinterPixmap"), ":/printer/Uvero_0.png"));
         QCOMPARE(host.label("q_lbSystemVersion"), QStringLiteral("1.7 SP4"));
         QCOMPARE(host.label("q_lbTotalPrintedLen"), QStringLiteral("0m"));
         QCOMPARE(readAll(host.file("alarmlog.txt")), kHeader);
@@ -165,7 +166,7 @@ private slots:
         host.page->slot_FreshPrinterCharact(false);
         QCOMPARE(host.label("q_lbPrinterCharact"),
             QStringLiteral("DO NOT found Printer driver!\n\nPlease setup correct driver first."));
-        QCOMPARE(imageOf(host.child<QLabel>("q_lbSetupResult")), resourceImage(":/icon/error.png"));
+        QVERIFY(showsPicture(host.child<QLabel>("q_lbSetupResult"), ":/icon/error.png"));
         QCOMPARE(host.label("q_lbPrinterName"), QStringLiteral("ZUVuvero"));
 
         QTableWidget *table = host.alarms();
@@ -204,7 +205,7 @@ private slots:
         QCOMPARE(g_strPrinterName, QStringLiteral("No Printer"));
         QCOMPARE(host.label("q_lbPrinterName"), QStringLiteral("No Printer"));
         QCOMPARE(host.child<QPushButton>("q_btnSetupPrinter")->text(), QStringLiteral("Setup"));
-        QCOMPARE(imageOf(host.child<QLabel>("q_lbSetupResult")), resourceImage(":/icon/error.png"));
+        QVERIFY(showsPicture(host.child<QLabel>("q_lbSetupResult"), ":/icon/error.png"));
         QVERIFY(host.label("q_lbPrinterCharact").isEmpty());
         const QImage picture = imageOf(host.child<QLabel>("q_lbPrinterPixmap"));
         QCOMPARE(picture.size(), host.child<QLabel>("q_lbPrinterPixmap")->size());
@@ -339,12 +340,15 @@ private slots:
         QFETCH(QString, readBack);
         Host host;
         QCOMPARE(host.start(), 0);
-        const QString date = QDate::currentDate().toString("yyyy-MM-dd");
+        const QString dayBefore = QDate::currentDate().toString("yyyy-MM-dd");
         QCOMPARE(alarm(host.page, text), stored); // the caller's string is changed
+        const QString dayAfter = QDate::currentDate().toString("yyyy-MM-dd");
         QCOMPARE(host.alarms()->rowCount(), 1);
         const QStringList shown = rowTexts(host.alarms(), 0);
         QCOMPARE(shown.at(0), QStringLiteral("1"));
-        QCOMPARE(shown.at(1), date);
+        // Around midnight the row may carry either day.
+        QVERIFY2(shown.at(1) == dayBefore || shown.at(1) == dayAfter, qPrintable(shown.at(1)));
+        const QString date = shown.at(1);
         QCOMPARE(shown.at(3), text);
 
         const QList<QByteArray> lines = readAll(host.file("alarmlog.txt")).split('\n');
