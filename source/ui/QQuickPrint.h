@@ -160,8 +160,15 @@ private:
     int initializePrintSettings();
     void connectPrintSettings();
     void releasePrintSettings();
-    void storeLength(
-        QLineEdit *edit, double (PrinterSettingStore::*get)() const, bool (PrinterSettingStore::*set)(double));
+    // A length typed in millimetres, stored in inches, accepted from 0 up to
+    // its limit.
+    struct StoredLength
+    {
+        double (PrinterSettingStore::*limit)() const;
+        double (PrinterSettingStore::*get)() const;
+        bool (PrinterSettingStore::*set)(double);
+    };
+    void storeLength(QLineEdit *edit, const StoredLength &length);
 
 public slots:
     // ---- end of print-settings block ----

@@ -112,8 +112,8 @@ private slots:
     }
 
     // Typed in millimetres, stored in inches, shown again with two decimals;
-    // a text that is no number leaves the file alone and gives way in the
-    // edit to the length in use.
+    // a text that is no number, or a length outside 0 to the model's limit,
+    // leaves the file alone and gives way in the edit to the length in use.
     void lengthEdits_data()
     {
         QTest::addColumn<QString>("edit");
@@ -134,12 +134,18 @@ private slots:
                                  << "12.70mm" << 0.5;
             *row("text after the unit") << edit << key << "10mm wide"
                                         << "10.00mm" << 10 / 25.4;
-            *row("negative") << edit << key << "-5mm"
-                             << "-5.00mm" << -5 / 25.4;
-            *row("large") << edit << key << "2540000mm"
-                          << "2540000.00mm" << 100000.0;
+            *row("zero") << edit << key << "0mm"
+                         << "0.00mm" << 0.0;
+            // The shipped limits: maxmargin 2500 mm, maxheader 3000 mm.
+            const bool margin = key == QLatin1String("fXOrigin");
+            const QString limit = margin ? "2500" : "3000";
+            *row("at the limit") << edit << key << limit << limit + ".00mm" << limit.toDouble() / 25.4;
             // Refused: the length in use (as the shipped file holds it) is shown again.
-            const QString inUse = key == QLatin1String("fXOrigin") ? "12.70mm" : "0.00mm";
+            const QString inUse = margin ? "12.70mm" : "0.00mm";
+            *row("just beyond the limit") << edit << key << limit + ".01" << inUse << kept;
+            *row("negative") << edit << key << "-5" << inUse << kept;
+            *row("below zero by a little") << edit << key << "-0.001mm" << inUse << kept;
+            *row("huge") << edit << key << "99999999" << inUse << kept;
             *row("letters") << edit << key << "abc" << inUse << kept;
             *row("letter O for a zero") << edit << key << "5O" << inUse << kept;
             *row("comma") << edit << key << "25,5" << inUse << kept;
