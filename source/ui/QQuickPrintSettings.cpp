@@ -36,6 +36,13 @@ std::optional<double> millimetresIn(const QString &text)
     return value;
 }
 
+// A file path for a rich-text label, shown character for character: no
+// markup, entities or runs of blanks read out of the name.
+QString literalRichText(const QString &plain)
+{
+    return QStringLiteral("<span style=\"white-space:pre-wrap\">%1</span>").arg(plain.toHtmlEscaped());
+}
+
 QString millimetresText(double millimetres)
 {
     return QString::number(millimetres, 'f', 2) + kMillimetres;
@@ -224,7 +231,7 @@ void QQuickPrint::ClearLabelPrnInfo(int nPreviewType, bool bKeepName)
 void QQuickPrint::slot_ResetLabelPrnInfo(_PRNFILE_INFO &prnFile)
 {
     m_strShownFilePath = prnFile.file.absoluteFilePath();
-    ui->q_lbPrnInfo->setText(m_strShownFilePath);
+    ui->q_lbPrnInfo->setText(literalRichText(m_strShownFilePath));
     QFile file(m_strShownFilePath);
     if (file.exists() && file.open(QIODevice::ReadOnly)) {
         file.close();

@@ -12,6 +12,7 @@
 #include "RasterFileWriter.h"
 #include "ShowEstimatedInk.h"
 #include "VexlorMessage.h"
+#include "support/ShownText.h"
 #include "support/TestAppDir.h"
 #include "ui_KDVexlorClass.h"
 
@@ -402,19 +403,54 @@ private slots:
         Page page;
         const QString path = page.raster(QStringLiteral("gone.prn"));
         page.add({ path });
-        QCOMPARE(page.ui.q_lbPrnInfo->text(), path);
+        QCOMPARE(shownText(page.ui.q_lbPrnInfo), path);
         QVERIFY(QFile::remove(path));
         _PRNFILE_INFO job;
         job.file = QFileInfo(path);
         job.state = PRN_STATE_PREVIEW_READY;
         page.page->slot_ResetLabelPrnInfo(job);
-        QCOMPARE(page.ui.q_lbPrnInfo->text(), path);
+        QCOMPARE(shownText(page.ui.q_lbPrnInfo), path);
         QCOMPARE(page.ui.q_FolderView->folderItem()->fileState(), int(PRN_STATE_FILE_MISSING));
         QVERIFY(page.ui.q_FolderView->folderItem()->imagePath().isEmpty());
 
         page.page->ClearLabelPrnInfo(PRN_STATE_NO_FILE, false);
-        QVERIFY(page.ui.q_lbPrnInfo->text().isEmpty());
+        QVERIFY(shownText(page.ui.q_lbPrnInfo).isEmpty());
         QCOMPARE(page.ui.q_FolderView->folderItem()->fileState(), int(PRN_STATE_NO_FILE));
+    }
+
+    // A file name is shown as it is, whatever markup, entities or runs of
+    // blanks it holds: in the details, the estimated-ink window and the history.
+    void fileNamesAreShownAsTheyAre()
+    {
+        const QString name = QStringLiteral("a & <b>b <test>  &lt;.v2"); // no '/' in a name
+        _PRNFILE_INFO finished;
+        finished.file = QFileInfo(QStringLiteral("/jobs/") + name + QStringLiteral(".prn"));
+        finished.state = PRN_STATE_FILE_MISSING;
+        Page page({ finished });
+        QCOMPARE(page.status, 0);
+        const QString path = page.raster(name + QStringLiteral(".prn"));
+        QVERIFY(!path.isEmpty());
+        page.add({ path });
+        QCOMPARE(shownText(page.ui.q_lbPrnInfo), path);
+        QCOMPARE(page.ui.q_tabWidtPrtFilesList->item(0, 1)->text(), name);
+
+        page.check(0);
+        page.page->slot_showEstimatedInk();
+        QVERIFY(page.inkWindow());
+        QCOMPARE(page.inkWindow()->findChild<QTableWidget *>()->item(0, 0)->text(), name);
+        page.inkWindow()->close();
+
+        QString inHistory;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QHistory *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            auto *table = dialog->findChild<QTableWidget *>(QStringLiteral("q_tbWgtHistoryList"));
+            inHistory = shownText(qobject_cast<QLabel *>(table->cellWidget(0, 1)));
+            dialog->reject();
+        });
+        QTest::mouseClick(page.ui.q_btnPrintHistory, Qt::LeftButton);
+        QCOMPARE(inHistory, finished.file.absoluteFilePath());
     }
 
     // The history button opens the finished jobs newest first; activating
