@@ -183,6 +183,10 @@ private:
     void setRowChecked(int nRow, bool bChecked);
     bool isRowChecked(int nRow) const;
     void showSelectedDetails();
+    // Highlights a job's row (none for -1) and shows that job's details.
+    void highlightJob(int nRow);
+    // Shows the details of the job whose row is highlighted, none without one.
+    void showHighlightedJob();
     void requestPreview(const _PRNFILE_INFO &job);
     void startPreviewWorker();
     void stopPreviewWorker();
@@ -229,6 +233,8 @@ private:
     int m_nCurrentRow = -1;
     QString m_strShownFilePath;
     int m_nSelectedRow = -1;
+    // The table's rows are being rebuilt: its highlight says nothing yet.
+    bool m_bChangingRows = false;
     QUpgradeBiosDlg *m_pUpgradeBiosDlg = nullptr;
     QString m_strChannelName[8];
     int m_nChannelCount = 0;
