@@ -1,7 +1,9 @@
+#include "../gui/support/ShownText.h"
 #include "FileDialogs.h"
 #include "KDVexlor.h"
 #include "PrinterSettingStore.h"
 #include "PrinterVocabulary.h"
+#include "QFolderView.h"
 #include "QHeightSystem.h"
 #include "QPrinterParamSetting_Konica.h"
 #include "QPrinterStatus.h"
@@ -9,8 +11,6 @@
 #include "RasterFileWriter.h"
 #include "RealDo.h"
 #include "VexlorMessage.h"
-#include "../gui/support/ShownText.h"
-#include "QFolderView.h"
 #include "support/JobListFile.h"
 #include "support/TestAppDir.h"
 
@@ -741,7 +741,8 @@ private slots:
         QTableWidget *table = program.table();
         QFolderItem *tile = program.form().q_FolderView->folderItem();
         const auto shown = [&program] { return shownText(program.form().q_lbPrnInfo); };
-        const auto cellCentre = [table](int row) { return table->visualRect(table->model()->index(row, 1)).center(); };
+        const auto cellCentre
+            = [table](int row) { return table->visualRect(table->model()->index(row, 1)).center(); };
         QCOMPARE(rowName(program, 2), QStringLiteral("a & <test>"));
         QCOMPARE(shown(), paths.at(2));
 

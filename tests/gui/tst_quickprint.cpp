@@ -496,7 +496,9 @@ private slots:
             const QRect cell = table->visualRect(table->model()->index(row, 1));
             QTest::mouseClick(table->viewport(), button, Qt::NoModifier, cell.center());
         };
-        add(page, { raster(page, QStringLiteral("a.prn")), raster(page, QStringLiteral("b.prn")), raster(page, QStringLiteral("c.prn")) });
+        add(page,
+            { raster(page, QStringLiteral("a.prn")), raster(page, QStringLiteral("b.prn")),
+                raster(page, QStringLiteral("c.prn")) });
         page.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page.window));
         QCOMPARE(highlighted(), 2);

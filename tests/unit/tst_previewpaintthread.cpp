@@ -540,10 +540,13 @@ private slots:
     // base name; a second request for a file reuses its own picture.
     void filesOfOneBaseNameHaveTheirOwnPreviews()
     {
-        const QString prn = writeRaster(QStringLiteral("same.prn"), randomRaster(64, 8, 4, 1, 720, 600, 1));
-        const QString prt = writeRaster(QStringLiteral("same.prt"), randomRaster(64, 8, 5, 1, 720, 600, 2));
+        const Raster four = randomRaster(64, 8, 4, 1, 720, 600, 1);
+        const Raster five = randomRaster(64, 8, 5, 1, 720, 600, 2);
+        const QString prn = writeRaster(QStringLiteral("same.prn"), four);
+        const QString prt = writeRaster(QStringLiteral("same.prt"), five);
         // What an earlier run left under the base name alone is no preview of either.
-        const QString folder = QStringLiteral("preview") + QFileInfo(QFileInfo(prn).path()).canonicalFilePath();
+        const QString folder
+            = QStringLiteral("preview") + QFileInfo(QFileInfo(prn).path()).canonicalFilePath();
         QVERIFY(QDir().mkpath(folder));
         QImage stale(4, 4, QImage::Format_RGB888);
         stale.fill(Qt::red);
@@ -555,8 +558,8 @@ private slots:
         QCOMPARE(a.state, qint32(PRN_STATE_PREVIEW_READY));
         QCOMPARE(b.state, qint32(PRN_STATE_PREVIEW_READY));
         QVERIFY(a.ink.counted && b.ink.counted); // both rendered from their own files
-        QCOMPARE(loadRgb(a.preview.filePath()), referencePreview(randomRaster(64, 8, 4, 1, 720, 600, 1), false));
-        QCOMPARE(loadRgb(b.preview.filePath()), referencePreview(randomRaster(64, 8, 5, 1, 720, 600, 2), false));
+        QCOMPARE(loadRgb(a.preview.filePath()), referencePreview(four, false));
+        QCOMPARE(loadRgb(b.preview.filePath()), referencePreview(five, false));
         QCOMPARE(a.preview.filePath(), folder + QStringLiteral("/same.prn.png"));
         QCOMPARE(b.preview.filePath(), folder + QStringLiteral("/same.prt.png"));
         QVERIFY(QFileInfo(folder + QStringLiteral("/same.prt_W.png")).isFile());
