@@ -63,7 +63,7 @@ void ShowEstimatedInk::addRow(_PRNFILE_INFO *job, int row)
     QTableWidget *table = ui.q_tabWidtFilesList;
     row = qBound(0, row, table->rowCount());
     table->insertRow(row);
-    table->setItem(row, 0, new QTableWidgetItem(job->file.completeBaseName()));
+    table->setItem(row, 0, new QTableWidgetItem(job->file.baseName()));
     double length = 0.0;
     QString text = tr("Unknown");
     if (job->printLengthMm(&length)) {

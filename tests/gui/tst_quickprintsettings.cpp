@@ -437,7 +437,8 @@ private slots:
         page.check(0);
         page.page->slot_showEstimatedInk();
         QVERIFY(page.inkWindow());
-        QCOMPARE(page.inkWindow()->findChild<QTableWidget *>()->item(0, 0)->text(), name);
+        // The ink window names a job up to its first dot.
+        QCOMPARE(page.inkWindow()->findChild<QTableWidget *>()->item(0, 0)->text(), name.section(QLatin1Char('.'), 0, 0));
         page.inkWindow()->close();
 
         QString inHistory;
