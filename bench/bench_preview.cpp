@@ -134,8 +134,7 @@ QByteArray outcome(const _PRNFILE_INFO &job)
     for (quint64 total : job.ink.totals)
         all += ' ' + QByteArray::number(total);
     return all + fileBytes(job.preview.filePath())
-        + fileBytes(
-            job.preview.path() + QLatin1Char('/') + job.file.completeBaseName() + QStringLiteral("_W.png"));
+        + fileBytes(job.preview.path() + QLatin1Char('/') + job.file.fileName() + QStringLiteral("_W.png"));
 }
 
 // Times one preview; *peakKiB: the peak resident set while it ran (-1 when unknown).

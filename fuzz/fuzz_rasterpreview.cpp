@@ -131,8 +131,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // earlier preview is ever there to reuse.
     static const bool blocked = [&] {
         const QString folder = setup.dir.path() + QStringLiteral("/preview") + QFileInfo(path).canonicalPath();
-        return QDir().mkpath(folder + QStringLiteral("/fuzz.png"))
-            && QDir().mkpath(folder + QStringLiteral("/fuzz_W.png"));
+        return QDir().mkpath(folder + QStringLiteral("/fuzz.prn.png"))
+            && QDir().mkpath(folder + QStringLiteral("/fuzz.prn_W.png"));
     }();
     if (!blocked)
         qFatal("cannot prepare the preview folder");

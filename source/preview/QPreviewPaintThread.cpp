@@ -56,6 +56,15 @@ void refusePreviewPath(const QString &path, const _PRNFILE_INFO &job)
         qPrintable(job.file.absoluteFilePath()), qPrintable(path));
 }
 
+// The image of a job in the folder its preview field names (or the folder of
+// the image it names): named after the whole file name, extension included,
+// so that "same.prn" and "same.prt" of one folder each keep their own.
+QString previewImagePath(const _PRNFILE_INFO &job, const QString &suffix)
+{
+    const QDir folder(job.preview.isDir() ? job.preview.filePath() : job.preview.path());
+    return folder.filePath(job.file.fileName() + suffix + QStringLiteral(".png"));
+}
+
 const std::array<qint8, 251> &dropClassTable()
 {
     static const std::array<qint8, 251> table = [] {
@@ -395,18 +404,12 @@ bool QPreviewPaintThread::reuseEarlierPreview(_PRNFILE_INFO *job) const
 {
     if (job->preview.filePath().isEmpty())
         return false;
-    const QDir folder(job->preview.isDir() ? job->preview.filePath() : job->preview.path());
-    const QString base = job->file.completeBaseName();
-    const QFileInfoList images
-        = folder.entryInfoList({ QStringLiteral("*.bmp"), QStringLiteral("*.png") }, QDir::Files, QDir::Time);
-    for (const QFileInfo &image : images) {
-        // A link that leads elsewhere is no preview of ours.
-        if (image.completeBaseName() == base && insidePreviewRoot(folder.filePath(image.fileName()))) {
-            job->preview = QFileInfo(folder.filePath(image.fileName()));
-            return true;
-        }
-    }
-    return false;
+    const QString image = previewImagePath(*job, QString());
+    // A link that leads elsewhere is no preview of ours.
+    if (!QFileInfo(image).isFile() || !insidePreviewRoot(image))
+        return false;
+    job->preview = QFileInfo(image);
+    return true;
 }
 
 qint32 QPreviewPaintThread::render(QFile &raster, _PRNFILE_INFO *job)
@@ -554,9 +557,7 @@ void QPreviewPaintThread::savePreviews(_PRNFILE_INFO *job, const QImage &colour,
             g_logger, "[UI]Error: no preview folder for %s", qPrintable(job->file.absoluteFilePath()));
         return;
     }
-    const QDir folder(job->preview.isDir() ? job->preview.filePath() : job->preview.path());
-    const QString base = job->file.completeBaseName();
-    const QString colourPath = folder.filePath(base + QStringLiteral(".png"));
+    const QString colourPath = previewImagePath(*job, QString());
     if (!insidePreviewRoot(colourPath))
         refusePreviewPath(colourPath, *job);
     else if (colour.save(colourPath, "PNG"))
@@ -564,7 +565,7 @@ void QPreviewPaintThread::savePreviews(_PRNFILE_INFO *job, const QImage &colour,
     else
         KDV_LOG_ERROR(g_logger, "[UI]Error: cannot save the preview %s", qPrintable(colourPath));
     if (!white.isNull()) {
-        const QString whitePath = folder.filePath(base + QStringLiteral("_W.png"));
+        const QString whitePath = previewImagePath(*job, QStringLiteral("_W"));
         if (!insidePreviewRoot(whitePath))
             refusePreviewPath(whitePath, *job);
         else if (!white.save(whitePath, "PNG"))

@@ -14,7 +14,8 @@ class QImage;
 
 // Checks a job's raster file against the printer, renders a small colour
 // preview (and a grey one of the white plane of 5-plane files) into the
-// preview folder as PNG, and counts the ink drops per plane.
+// preview folder as PNG, and counts the ink drops per plane. The images are
+// named after the raster file's whole name: "a.prn.png" and "a.prn_W.png".
 //
 // The job page moves it into a thread of its own and sends one queued
 // signal_updatePreviewInfo(_PRNFILE_INFO*) per request; every request is

@@ -78,8 +78,12 @@ void QHistory::fillTable(const QList<_PRNFILE_INFO> &finished)
             = m_nUnit == 1 ? job.LatestPrinted * 1000 / kMillimetresPerFoot : job.LatestPrinted;
         const QString texts[]
             = { job.file.absoluteFilePath(), job.PrintDate, job.PrintTime, QString::number(length, 'f', 2) };
-        for (int c = 1; c < kColumns; ++c)
-            table->setCellWidget(r, c, new QLabel(texts[c - 1], table));
+        for (int c = 1; c < kColumns; ++c) {
+            auto *cell = new QLabel(table);
+            cell->setTextFormat(Qt::PlainText); // a file name as it is, markup or not
+            cell->setText(texts[c - 1]);
+            table->setCellWidget(r, c, cell);
+        }
     }
 }
 

@@ -111,10 +111,8 @@ int QQuickPrint::Initialize()
         return upgradeStatus;
     }
 
-    if (m_pPrintingList && !m_pPrintingList->isEmpty()) {
-        m_nSelectedRow = 0;
-        showSelectedDetails();
-    }
+    if (m_pPrintingList && !m_pPrintingList->isEmpty())
+        highlightJob(0);
 
     for (QWidget *hidden :
         { static_cast<QWidget *>(ui->q_lbCarSpeed), static_cast<QWidget *>(ui->q_lbMediaType),
@@ -174,6 +172,12 @@ void QQuickPrint::connectJobPage()
     connect(m_pMoveToBottom, &QAction::triggered, this, &QQuickPrint::slot_MovetoBottom);
     connect(m_pMoveToPrevious, &QAction::triggered, this, &QQuickPrint::slot_MovetoPrevious);
     connect(m_pMoveToNext, &QAction::triggered, this, &QQuickPrint::slot_MovetoNext);
+    // Keys, clicks of any button and moves all move the highlight; the
+    // details always belong to the highlighted job.
+    connect(table, &QTableWidget::itemSelectionChanged, this, [this] {
+        if (!m_bChangingRows)
+            showHighlightedJob();
+    });
     connect(table, &QTableWidget::cellClicked, this, &QQuickPrint::slot_PrnTableRowClicked);
     connect(table, &QTableWidget::cellDoubleClicked, this, &QQuickPrint::slot_PrnTableRowDoubleClicked);
 

@@ -160,8 +160,15 @@ private:
     int initializePrintSettings();
     void connectPrintSettings();
     void releasePrintSettings();
-    void storeLength(
-        QLineEdit *edit, double (PrinterSettingStore::*get)() const, bool (PrinterSettingStore::*set)(double));
+    // A length typed in millimetres, stored in inches, accepted from 0 up to
+    // its limit.
+    struct StoredLength
+    {
+        double (PrinterSettingStore::*limit)() const;
+        double (PrinterSettingStore::*get)() const;
+        bool (PrinterSettingStore::*set)(double);
+    };
+    void storeLength(QLineEdit *edit, const StoredLength &length);
 
 public slots:
     // ---- end of print-settings block ----
@@ -176,6 +183,10 @@ private:
     void setRowChecked(int nRow, bool bChecked);
     bool isRowChecked(int nRow) const;
     void showSelectedDetails();
+    // Highlights a job's row (none for -1) and shows that job's details.
+    void highlightJob(int nRow);
+    // Shows the details of the job whose row is highlighted, none without one.
+    void showHighlightedJob();
     void requestPreview(const _PRNFILE_INFO &job);
     void startPreviewWorker();
     void stopPreviewWorker();
@@ -222,6 +233,8 @@ private:
     int m_nCurrentRow = -1;
     QString m_strShownFilePath;
     int m_nSelectedRow = -1;
+    // The table's rows are being rebuilt: its highlight says nothing yet.
+    bool m_bChangingRows = false;
     QUpgradeBiosDlg *m_pUpgradeBiosDlg = nullptr;
     QString m_strChannelName[8];
     int m_nChannelCount = 0;

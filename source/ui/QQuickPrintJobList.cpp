@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMetaMethod>
 #include <QMimeData>
+#include <QScopedValueRollback>
 #include <QTableWidget>
 
 namespace {
@@ -178,10 +179,11 @@ void QQuickPrint::addPrnFile(QList<QFileInfo> &files)
         m_pPrintingList->append(job);
         requestPreview(job);
     }
-    if (n == 0) {
-        m_nSelectedRow = files.size() - 1;
-        showSelectedDetails();
-    }
+    // Rows that were empty may hold the highlight, and now a job.
+    if (n == 0)
+        highlightJob(files.size() - 1);
+    else
+        showHighlightedJob();
 }
 
 _PRNFILE_INFO QQuickPrint::newJob(const QFileInfo &file, bool firstJobs) const
@@ -227,9 +229,12 @@ void QQuickPrint::removeJobRow(int nRow)
     if (!m_pPrintingList || nRow < 0 || nRow >= m_pPrintingList->size())
         return;
     QTableWidget *table = ui->q_tabWidtPrtFilesList;
-    table->removeRow(nRow);
-    if (table->rowCount() < kMinimumRows)
-        table->setRowCount(kMinimumRows);
+    {
+        QScopedValueRollback<bool> changing(m_bChangingRows, true);
+        table->removeRow(nRow);
+        if (table->rowCount() < kMinimumRows)
+            table->setRowCount(kMinimumRows);
+    }
     m_pPrintingList->removeAt(nRow);
     m_pPrnFileParser->removePrnFile(nRow, QPrnFileXMLParser::PrintingList);
 
@@ -239,6 +244,29 @@ void QQuickPrint::removeJobRow(int nRow)
         --m_nSelectedRow;
     else if (nRow == m_nSelectedRow && m_nSelectedRow >= m_pPrintingList->size())
         --m_nSelectedRow;
+    highlightJob(m_nSelectedRow);
+}
+
+void QQuickPrint::highlightJob(int nRow)
+{
+    QTableWidget *table = ui->q_tabWidtPrtFilesList;
+    const bool job = m_pPrintingList && nRow >= 0 && nRow < m_pPrintingList->size();
+    {
+        QScopedValueRollback<bool> changing(m_bChangingRows, true);
+        if (job)
+            table->selectRow(nRow);
+        else
+            table->clearSelection();
+    }
+    m_nSelectedRow = job ? nRow : -1;
+    showSelectedDetails();
+}
+
+void QQuickPrint::showHighlightedJob()
+{
+    const QModelIndexList rows = ui->q_tabWidtPrtFilesList->selectionModel()->selectedRows();
+    const int row = rows.isEmpty() ? -1 : rows.first().row();
+    m_nSelectedRow = m_pPrintingList && row < m_pPrintingList->size() ? row : -1;
     showSelectedDetails();
 }
 
@@ -291,12 +319,14 @@ void QQuickPrint::moveJobRow(QTableWidget *table, int nFrom, int nTo)
 
     const int inserted = nFrom < nTo ? nTo + 1 : nTo;
     const int source = nFrom < nTo ? nFrom : nFrom + 1;
-    table->insertRow(inserted);
-    for (int column = 0; column < table->columnCount(); ++column)
-        table->setItem(inserted, column, table->takeItem(source, column));
-    table->removeRow(source);
-    table->selectRow(nTo);
-    m_nSelectedRow = nTo;
+    {
+        QScopedValueRollback<bool> changing(m_bChangingRows, true);
+        table->insertRow(inserted);
+        for (int column = 0; column < table->columnCount(); ++column)
+            table->setItem(inserted, column, table->takeItem(source, column));
+        table->removeRow(source);
+    }
+    highlightJob(nTo);
 }
 
 void QQuickPrint::slot_customContextMenuRequested(const QPoint &pos)

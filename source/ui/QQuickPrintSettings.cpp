@@ -36,6 +36,13 @@ std::optional<double> millimetresIn(const QString &text)
     return value;
 }
 
+// A file path for a rich-text label, shown character for character: no
+// markup, entities or runs of blanks read out of the name.
+QString literalRichText(const QString &plain)
+{
+    return QStringLiteral("<span style=\"white-space:pre-wrap\">%1</span>").arg(plain.toHtmlEscaped());
+}
+
 QString millimetresText(double millimetres)
 {
     return QString::number(millimetres, 'f', 2) + kMillimetres;
@@ -154,30 +161,36 @@ void QQuickPrint::slot_PrintDirectionChange(int nIdenx)
         m_pSettingStore->set_nBidirection(nIdenx);
 }
 
-void QQuickPrint::storeLength(
-    QLineEdit *edit, double (PrinterSettingStore::*get)() const, bool (PrinterSettingStore::*set)(double))
+void QQuickPrint::storeLength(QLineEdit *edit, const StoredLength &length)
 {
     // Untouched, the field shows the length in use rounded to two decimals
     // of a millimetre: leaving it must not store the rounded number.
     if (!m_pSettingStore || !edit->isModified())
         return;
-    const std::optional<double> millimetres = millimetresIn(edit->text());
+    std::optional<double> millimetres = millimetresIn(edit->text());
+    // Beyond what the machine reaches (the model's limit, in millimetres) or
+    // before its origin, a length is as unusable as one that is no number.
+    if (millimetres && !(*millimetres >= 0.0 && *millimetres <= (m_pSettingStore->*length.limit)()))
+        millimetres.reset();
     // A refused entry gives way at once to the length the print will use.
     edit->setText(
-        millimetresText(millimetres.value_or((m_pSettingStore->*get)() * kMillimetresPerInch)));
+        millimetresText(millimetres.value_or((m_pSettingStore->*length.get)() * kMillimetresPerInch)));
     if (millimetres)
-        (m_pSettingStore->*set)(*millimetres / kMillimetresPerInch);
+        (m_pSettingStore->*length.set)(*millimetres / kMillimetresPerInch);
 }
 
 void QQuickPrint::slot_PageHeaderChange()
 {
-    storeLength(ui->q_editPagerHeader, &PrinterSettingStore::get_fYOrigin, &PrinterSettingStore::set_fYOrigin);
+    storeLength(ui->q_editPagerHeader,
+        { &PrinterSettingStore::get_maxheader, &PrinterSettingStore::get_fYOrigin,
+            &PrinterSettingStore::set_fYOrigin });
 }
 
 void QQuickPrint::slot_MarginChange()
 {
-    storeLength(
-        ui->q_editMargin_Konica, &PrinterSettingStore::get_fXOrigin, &PrinterSettingStore::set_fXOrigin);
+    storeLength(ui->q_editMargin_Konica,
+        { &PrinterSettingStore::get_maxmargin, &PrinterSettingStore::get_fXOrigin,
+            &PrinterSettingStore::set_fXOrigin });
 }
 
 void QQuickPrint::slot_IsCentered(bool bChecked)
@@ -218,7 +231,7 @@ void QQuickPrint::ClearLabelPrnInfo(int nPreviewType, bool bKeepName)
 void QQuickPrint::slot_ResetLabelPrnInfo(_PRNFILE_INFO &prnFile)
 {
     m_strShownFilePath = prnFile.file.absoluteFilePath();
-    ui->q_lbPrnInfo->setText(m_strShownFilePath);
+    ui->q_lbPrnInfo->setText(literalRichText(m_strShownFilePath));
     QFile file(m_strShownFilePath);
     if (file.exists() && file.open(QIODevice::ReadOnly)) {
         file.close();

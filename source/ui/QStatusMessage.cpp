@@ -6,6 +6,8 @@
 
 #include <QDateTime>
 #include <QMutexLocker>
+#include <QScrollBar>
+#include <QTextCursor>
 #include <QTextEdit>
 
 QStatusMessage *QStatusMessage::s_instance = nullptr;
@@ -182,7 +184,18 @@ void QStatusMessage::showMessage(const QString &message, const QColor &colour)
 {
     if (!m_messageBox)
         return;
-    m_messageBox->setTextColor(colour);
-    m_messageBox->append(message + tr("\n"));
+    // Messages carry file names and the operator's texts: they are shown as
+    // typed, never read as markup (which append() would do for some).
+    QScrollBar *scroll = m_messageBox->verticalScrollBar();
+    const bool atEnd = scroll->value() == scroll->maximum();
+    QTextCursor end(m_messageBox->document());
+    end.movePosition(QTextCursor::End);
+    if (!m_messageBox->document()->isEmpty())
+        end.insertBlock();
+    QTextCharFormat format;
+    format.setForeground(colour);
+    end.insertText(message + tr("\n"), format);
     m_messageBox->setTextColor(kInformationColour);
+    if (atEnd)
+        scroll->setValue(scroll->maximum());
 }

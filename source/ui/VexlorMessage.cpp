@@ -29,6 +29,9 @@ VexlorMessage::VexlorMessage()
     : QDialog(nullptr)
 {
     ui.setupUi(this);
+    // The messages name files and repeat what the operator typed: shown as
+    // written, never read as markup.
+    ui.q_lbmessage->setTextFormat(Qt::PlainText);
     connect(ui.q_btnYes, &QPushButton::clicked, this, &VexlorMessage::slot_Yes);
     connect(ui.q_btnNo, &QPushButton::clicked, this, &VexlorMessage::slot_No);
 }

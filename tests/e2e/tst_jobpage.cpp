@@ -1,7 +1,9 @@
+#include "../gui/support/ShownText.h"
 #include "FileDialogs.h"
 #include "KDVexlor.h"
 #include "PrinterSettingStore.h"
 #include "PrinterVocabulary.h"
+#include "QFolderView.h"
 #include "QHeightSystem.h"
 #include "QPrinterParamSetting_Konica.h"
 #include "QPrinterStatus.h"
@@ -12,9 +14,13 @@
 #include "support/JobListFile.h"
 #include "support/TestAppDir.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
+#include <QImage>
+#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
@@ -712,6 +718,68 @@ private slots:
             QCOMPARE(isChecked(program, 0), expected);
             QCOMPARE(isChecked(program, 1), expected);
         }
+    }
+
+    // The operator moves the highlight with the keys and the context menu; the
+    // details and the preview tile always show the highlighted job, each
+    // job its own picture (same.prn and same.prt of one folder too), and a
+    // name as it is written.
+    void theDetailsAreThoseOfTheHighlightedJob()
+    {
+        TestAppDir appDir;
+        QVERIFY(appDir.isValid());
+        RasterFormat fivePlanes;
+        fivePlanes.planes = 5;
+        const QString prt = appDir.filePath(QStringLiteral("same.prt"));
+        QVERIFY(RasterFileWriter::write(prt, fivePlanes));
+        const QStringList paths { makeRaster(appDir, QStringLiteral("same.prn")), prt,
+            makeRaster(appDir, QStringLiteral("a & <test>.prn")) };
+        Program program(appDir);
+        program.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(program.window.get()));
+        addFiles(program, paths);
+        QTableWidget *table = program.table();
+        QFolderItem *tile = program.form().q_FolderView->folderItem();
+        const auto shown = [&program] { return shownText(program.form().q_lbPrnInfo); };
+        const auto cellCentre
+            = [table](int row) { return table->visualRect(table->model()->index(row, 1)).center(); };
+        QCOMPARE(rowName(program, 2), QStringLiteral("a & <test>"));
+        QCOMPARE(shown(), paths.at(2));
+
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cellCentre(0));
+        QCOMPARE(shown(), paths.at(0));
+        QTRY_COMPARE_WITH_TIMEOUT(tile->fileState(), 2, kTimeout);
+        const QString prnPicture = tile->imagePath();
+        QTest::keyClick(table, Qt::Key_Down);
+        QCOMPARE(shown(), paths.at(1));
+        QTRY_VERIFY_WITH_TIMEOUT(tile->fileState() == 2 && tile->imagePath() != prnPicture, kTimeout);
+        QVERIFY(QImage(tile->imagePath()) != QImage(prnPicture));
+        QCOMPARE(program.table()->item(1, 4)->text(), QStringLiteral("5"));
+
+        // A right press highlights the row; its menu moves it to the top.
+        QTest::mouseClick(table->viewport(), Qt::RightButton, Qt::NoModifier, cellCentre(2));
+        QCOMPARE(shown(), paths.at(2));
+        bool moved = false;
+        QTimer::singleShot(0, [&moved] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            for (QAction *action : menu ? menu->actions() : QList<QAction *> {})
+                if (action->text() == QStringLiteral("Move to top")) {
+                    menu->close();
+                    action->trigger();
+                    moved = true;
+                }
+            if (menu && !moved)
+                menu->close();
+        });
+        QContextMenuEvent request(
+            QContextMenuEvent::Mouse, cellCentre(2), table->viewport()->mapToGlobal(cellCentre(2)));
+        QApplication::sendEvent(table->viewport(), &request);
+        QVERIFY(moved);
+        QCOMPARE(rowName(program, 0), QStringLiteral("a & <test>"));
+        QCOMPARE(table->selectionModel()->selectedRows().value(0).row(), 0);
+        QCOMPARE(shown(), paths.at(2));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QFileInfo(tile->imagePath()).fileName() == QStringLiteral("a & <test>.prn.png"), kTimeout);
     }
 
     // A run that printed part of the job before the board fell short or

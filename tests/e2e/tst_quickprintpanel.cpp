@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QTableWidget>
@@ -282,6 +283,29 @@ private slots:
         XlsxSheet sheet;
         QVERIFY2(sheet.load(workbook), qPrintable(sheet.error()));
         QCOMPARE(sheet.text(QStringLiteral("E2")).toDouble(), shown.toDouble());
+    }
+
+    // A margin or page header before the origin or beyond the model's limit
+    // is refused: the field shows the length in use again and nothing is stored.
+    void marginAndHeaderStayWithinTheirLimits()
+    {
+        TestAppDir appDir;
+        QVERIFY(appDir.isValid());
+        KDVexlor window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QByteArray stored = appDir.settingsBytes();
+        for (QLineEdit *edit : { window.form().q_editMargin_Konica, window.form().q_editPagerHeader }) {
+            const QString inUse = edit->text();
+            for (const char *typed : { "-5", "99999999" }) {
+                edit->setFocus();
+                edit->selectAll();
+                QTest::keyClicks(edit, QLatin1String(typed));
+                QTest::keyClick(edit, Qt::Key_Return);
+                QCOMPARE(edit->text(), inUse);
+            }
+        }
+        QCOMPARE(appDir.settingsBytes(), stored);
     }
 
     // Either page's pass box moves the other's; the stored pass follows.

@@ -191,7 +191,7 @@ private slots:
             // The first job's previews, inside the preview folder, once the worker has answered.
             const QString previews = appDir.filePath(QStringLiteral("preview"))
                 + QFileInfo(shown.value(0) == QLatin1String("evil") ? evil : good).canonicalPath()
-                + QLatin1Char('/') + shown.value(0);
+                + QLatin1Char('/') + shown.value(0) + QStringLiteral(".prn");
             const auto previewed
                 = [&] { return shown.isEmpty() || QFileInfo::exists(previews + QStringLiteral("_W.png")); };
             QTRY_VERIFY_WITH_TIMEOUT(previewed(), kTimeout);

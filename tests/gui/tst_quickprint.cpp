@@ -1,11 +1,13 @@
 #include "FileDialogs.h"
 #include "PrinterSettingStore.h"
 #include "PrinterVocabulary.h"
+#include "PrnFileInfo.h"
 #include "QFolderView.h"
 #include "QPrinterStatus.h"
 #include "QQuickPrint.h"
 #include "RasterFileWriter.h"
 #include "VexlorMessage.h"
+#include "support/ShownText.h"
 #include "support/TestAppDir.h"
 #include "ui_KDVexlorClass.h"
 
@@ -475,6 +477,68 @@ private slots:
         QVERIFY(page.table()->item(1, 0)->checkState() == Qt::Unchecked);
     }
 
+    // Whatever moves the highlight (keys, a click of either button, a move,
+    // a deletion, an addition into the highlighted empty row), the details
+    // and the tile belong to the highlighted job, and to none on an empty row.
+    void theDetailsFollowTheHighlight()
+    {
+        Page page;
+        QTableWidget *table = page.table();
+        const auto path = [&page](const char *name) {
+            return page.appDir.filePath(QLatin1String(name) + QStringLiteral(".prn"));
+        };
+        const auto highlighted = [table] {
+            const QModelIndexList rows = table->selectionModel()->selectedRows();
+            return rows.size() == 1 ? rows.first().row() : -1;
+        };
+        const auto shown = [&page] { return shownText(page.ui.q_lbPrnInfo); };
+        const auto press = [table](Qt::MouseButton button, int row) {
+            const QRect cell = table->visualRect(table->model()->index(row, 1));
+            QTest::mouseClick(table->viewport(), button, Qt::NoModifier, cell.center());
+        };
+        add(page,
+            { raster(page, QStringLiteral("a.prn")), raster(page, QStringLiteral("b.prn")),
+                raster(page, QStringLiteral("c.prn")) });
+        page.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page.window));
+        QCOMPARE(highlighted(), 2);
+        QCOMPARE(shown(), path("c"));
+
+        press(Qt::LeftButton, 0);
+        QCOMPARE(shown(), path("a"));
+        QTest::keyClick(table, Qt::Key_Down);
+        QCOMPARE(highlighted(), 1);
+        QCOMPARE(shown(), path("b"));
+        QTRY_COMPARE(QFileInfo(page.ui.q_FolderView->folderItem()->imagePath()).fileName(),
+            QStringLiteral("b.prn.png"));
+        QTest::keyClick(table, Qt::Key_Up);
+        QCOMPARE(shown(), path("a"));
+        press(Qt::RightButton, 2);
+        QCOMPARE(highlighted(), 2);
+        QCOMPARE(shown(), path("c"));
+
+        contextMove(page, 1, QStringLiteral("Move to top"));
+        QCOMPARE(page.names(), (QStringList { "b", "a", "c" }));
+        QCOMPARE(highlighted(), 0);
+        QCOMPARE(shown(), path("b"));
+        QTRY_COMPARE(QFileInfo(page.ui.q_FolderView->folderItem()->imagePath()).fileName(),
+            QStringLiteral("b.prn.png"));
+
+        page.check(0);
+        VexlorMessage::setNextAnswer(VexlorMessage::Yes);
+        page.page->slot_DeletePrnFiles();
+        QCOMPARE(page.names(), (QStringList { "a", "c" }));
+        QCOMPARE(highlighted(), 0);
+        QCOMPARE(shown(), path("a"));
+
+        press(Qt::LeftButton, 2); // below the jobs
+        QCOMPARE(highlighted(), 2);
+        QVERIFY(shown().isEmpty());
+        QCOMPARE(page.ui.q_FolderView->folderItem()->fileState(), int(PRN_STATE_NO_FILE));
+        add(page, { raster(page, QStringLiteral("d.prn")) });
+        QCOMPARE(shown(), path("d"));
+    }
+
     void statusDisplayFollowsTheStatusTable_data()
     {
         QTest::addColumn<int>("before");
@@ -696,7 +760,7 @@ private slots:
         page.page->slot_PrnTableRowClicked(1, 1);
         QTRY_COMPARE(tile()->fileState(), 2);
         QVERIFY(QFileInfo(tile()->imagePath()).isFile());
-        QCOMPARE(QFileInfo(tile()->imagePath()).completeBaseName(), QStringLiteral("good"));
+        QCOMPARE(QFileInfo(tile()->imagePath()).fileName(), QStringLiteral("good.prn.png"));
     }
 
     void finishedJobsAreDeletedAndCleared()

@@ -12,6 +12,7 @@
 #include "RasterFileWriter.h"
 #include "ShowEstimatedInk.h"
 #include "VexlorMessage.h"
+#include "support/ShownText.h"
 #include "support/TestAppDir.h"
 #include "ui_KDVexlorClass.h"
 
@@ -112,8 +113,8 @@ private slots:
     }
 
     // Typed in millimetres, stored in inches, shown again with two decimals;
-    // a text that is no number leaves the file alone and gives way in the
-    // edit to the length in use.
+    // a text that is no number, or a length outside 0 to the model's limit,
+    // leaves the file alone and gives way in the edit to the length in use.
     void lengthEdits_data()
     {
         QTest::addColumn<QString>("edit");
@@ -134,12 +135,18 @@ private slots:
                                  << "12.70mm" << 0.5;
             *row("text after the unit") << edit << key << "10mm wide"
                                         << "10.00mm" << 10 / 25.4;
-            *row("negative") << edit << key << "-5mm"
-                             << "-5.00mm" << -5 / 25.4;
-            *row("large") << edit << key << "2540000mm"
-                          << "2540000.00mm" << 100000.0;
+            *row("zero") << edit << key << "0mm"
+                         << "0.00mm" << 0.0;
+            // The shipped limits: maxmargin 2500 mm, maxheader 3000 mm.
+            const bool margin = key == QLatin1String("fXOrigin");
+            const QString limit = margin ? "2500" : "3000";
+            *row("at the limit") << edit << key << limit << limit + ".00mm" << limit.toDouble() / 25.4;
             // Refused: the length in use (as the shipped file holds it) is shown again.
-            const QString inUse = key == QLatin1String("fXOrigin") ? "12.70mm" : "0.00mm";
+            const QString inUse = margin ? "12.70mm" : "0.00mm";
+            *row("just beyond the limit") << edit << key << limit + ".01" << inUse << kept;
+            *row("negative") << edit << key << "-5" << inUse << kept;
+            *row("below zero by a little") << edit << key << "-0.001mm" << inUse << kept;
+            *row("huge") << edit << key << "99999999" << inUse << kept;
             *row("letters") << edit << key << "abc" << inUse << kept;
             *row("letter O for a zero") << edit << key << "5O" << inUse << kept;
             *row("comma") << edit << key << "25,5" << inUse << kept;
@@ -396,19 +403,55 @@ private slots:
         Page page;
         const QString path = page.raster(QStringLiteral("gone.prn"));
         page.add({ path });
-        QCOMPARE(page.ui.q_lbPrnInfo->text(), path);
+        QCOMPARE(shownText(page.ui.q_lbPrnInfo), path);
         QVERIFY(QFile::remove(path));
         _PRNFILE_INFO job;
         job.file = QFileInfo(path);
         job.state = PRN_STATE_PREVIEW_READY;
         page.page->slot_ResetLabelPrnInfo(job);
-        QCOMPARE(page.ui.q_lbPrnInfo->text(), path);
+        QCOMPARE(shownText(page.ui.q_lbPrnInfo), path);
         QCOMPARE(page.ui.q_FolderView->folderItem()->fileState(), int(PRN_STATE_FILE_MISSING));
         QVERIFY(page.ui.q_FolderView->folderItem()->imagePath().isEmpty());
 
         page.page->ClearLabelPrnInfo(PRN_STATE_NO_FILE, false);
-        QVERIFY(page.ui.q_lbPrnInfo->text().isEmpty());
+        QVERIFY(shownText(page.ui.q_lbPrnInfo).isEmpty());
         QCOMPARE(page.ui.q_FolderView->folderItem()->fileState(), int(PRN_STATE_NO_FILE));
+    }
+
+    // A file name is shown as it is, whatever markup, entities or runs of
+    // blanks it holds: in the details, the estimated-ink window and the history.
+    void fileNamesAreShownAsTheyAre()
+    {
+        const QString name = QStringLiteral("a & <b>b <test>  &lt;.v2"); // no '/' in a name
+        _PRNFILE_INFO finished;
+        finished.file = QFileInfo(QStringLiteral("/jobs/") + name + QStringLiteral(".prn"));
+        finished.state = PRN_STATE_FILE_MISSING;
+        Page page({ finished });
+        QCOMPARE(page.status, 0);
+        const QString path = page.raster(name + QStringLiteral(".prn"));
+        QVERIFY(!path.isEmpty());
+        page.add({ path });
+        QCOMPARE(shownText(page.ui.q_lbPrnInfo), path);
+        QCOMPARE(page.ui.q_tabWidtPrtFilesList->item(0, 1)->text(), name);
+
+        page.check(0);
+        page.page->slot_showEstimatedInk();
+        QVERIFY(page.inkWindow());
+        // The ink window names a job up to its first dot.
+        QCOMPARE(page.inkWindow()->findChild<QTableWidget *>()->item(0, 0)->text(), name.section(QLatin1Char('.'), 0, 0));
+        page.inkWindow()->close();
+
+        QString inHistory;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QHistory *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            auto *table = dialog->findChild<QTableWidget *>(QStringLiteral("q_tbWgtHistoryList"));
+            inHistory = shownText(qobject_cast<QLabel *>(table->cellWidget(0, 1)));
+            dialog->reject();
+        });
+        QTest::mouseClick(page.ui.q_btnPrintHistory, Qt::LeftButton);
+        QCOMPARE(inHistory, finished.file.absoluteFilePath());
     }
 
     // The history button opens the finished jobs newest first; activating

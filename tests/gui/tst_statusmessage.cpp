@@ -109,6 +109,9 @@ private slots:
                                 << QStringLiteral(
                                        "the software startup was failed!\n--Module: Printer Control")
                                 << red << true;
+        QTest::newRow("markup in a file name is shown as typed")
+            << 205 << QStringLiteral("a & <b>b</b> <test>.prn")
+            << QStringLiteral("File -a & <b>b</b> <test>.prn- has an error!") << red << true;
         QTest::newRow("placeholders in the object stay as they are")
             << 205 << QStringLiteral("%1%2.prn") << QStringLiteral("File -%1%2.prn- has an error!") << red
             << true;

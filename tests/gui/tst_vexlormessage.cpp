@@ -1,4 +1,5 @@
 #include "VexlorMessage.h"
+#include "support/ShownText.h"
 
 #include <QtTest>
 
@@ -77,6 +78,16 @@ private slots:
         QCOMPARE(box.findChild<QLabel *>(QStringLiteral("q_lbmessage"))->text(), QStringLiteral("two"));
         QVERIFY(!box.findChild<QPushButton *>(QStringLiteral("q_btnYes"))->isHidden());
         QVERIFY(box.findChild<QPushButton *>(QStringLiteral("q_btnNo"))->isHidden());
+    }
+
+    // Messages name files and repeat the operator's texts: what looks like
+    // markup is shown as written, on any line.
+    void textsAreShownAsWritten()
+    {
+        VexlorMessage box;
+        const QString text = QStringLiteral("<b>a</b> & <test>  &lt;.prn was not saved.\n<i>b</i>");
+        box.setMessage(QStringLiteral("Vexlor"), text, 1);
+        QCOMPARE(shownText(box.findChild<QLabel *>(QStringLiteral("q_lbmessage"))), text);
     }
 
     void frameCloseReturnsZero()

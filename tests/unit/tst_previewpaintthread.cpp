@@ -280,11 +280,11 @@ private slots:
         const Raster r = randomRaster(format[0], format[1], format[2], format[3], format[4], format[5], 77);
         const _PRNFILE_INFO done = request(worker, jobFor(writeRaster(QStringLiteral("r.prn"), r)));
         QCOMPARE(done.state, qint32(PRN_STATE_PREVIEW_READY));
-        QCOMPARE(done.preview.fileName(), QStringLiteral("r.png"));
+        QCOMPARE(done.preview.fileName(), QStringLiteral("r.prn.png"));
         const QImage want = referencePreview(r, false);
         QVERIFY(!want.isNull());
         QCOMPARE(loadRgb(done.preview.filePath()), want);
-        const QString whitePath = done.preview.path() + QStringLiteral("/r_W.png");
+        const QString whitePath = done.preview.path() + QStringLiteral("/r.prn_W.png");
         QCOMPARE(QFileInfo::exists(whitePath), r.planes == 5);
         if (r.planes == 5)
             QCOMPARE(loadRgb(whitePath), referencePreview(r, true));
@@ -482,7 +482,7 @@ private slots:
                 return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
             };
             return Outcome { done.state, bytes(done.preview.filePath()),
-                bytes(done.preview.path() + QStringLiteral("/m_W.png")), done.ink,
+                bytes(done.preview.path() + QStringLiteral("/m.prn_W.png")), done.ink,
                 log.messages(QStringLiteral("log")) };
         };
         const Outcome read = run({ false, 0 });
@@ -536,24 +536,39 @@ private slots:
         QVERIFY(image != QImage(image.size(), image.format()).convertToFormat(image.format()));
     }
 
-    void sharedBaseNameReusesThePreview()
+    // Each raster file has its own picture, also beside a file of the same
+    // base name; a second request for a file reuses its own picture.
+    void filesOfOneBaseNameHaveTheirOwnPreviews()
     {
-        const QString first = writeRaster(QStringLiteral("same.prn"), randomRaster(64, 8, 4, 1, 720, 600, 1));
-        const QString second
-            = writeRaster(QStringLiteral("same.prt"), randomRaster(64, 8, 4, 1, 720, 600, 2));
+        const Raster four = randomRaster(64, 8, 4, 1, 720, 600, 1);
+        const Raster five = randomRaster(64, 8, 5, 1, 720, 600, 2);
+        const QString prn = writeRaster(QStringLiteral("same.prn"), four);
+        const QString prt = writeRaster(QStringLiteral("same.prt"), five);
+        // What an earlier run left under the base name alone is no preview of either.
+        const QString folder
+            = QStringLiteral("preview") + QFileInfo(QFileInfo(prn).path()).canonicalFilePath();
+        QVERIFY(QDir().mkpath(folder));
+        QImage stale(4, 4, QImage::Format_RGB888);
+        stale.fill(Qt::red);
+        QVERIFY(stale.save(folder + QStringLiteral("/same.png"), "PNG"));
+
         QPreviewPaintThread worker;
-        const _PRNFILE_INFO a = request(worker, jobFor(first));
-        const QByteArray image = [&] {
-            QFile f(a.preview.filePath());
-            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-        }();
-        const _PRNFILE_INFO b = request(worker, jobFor(second));
+        const _PRNFILE_INFO a = request(worker, jobFor(prn));
+        const _PRNFILE_INFO b = request(worker, jobFor(prt));
+        QCOMPARE(a.state, qint32(PRN_STATE_PREVIEW_READY));
         QCOMPARE(b.state, qint32(PRN_STATE_PREVIEW_READY));
-        QCOMPARE(b.preview.filePath(), a.preview.filePath());
-        QFile f(b.preview.filePath());
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), image); // reused, not rendered from the second file
-        QVERIFY(!b.ink.counted);
+        QVERIFY(a.ink.counted && b.ink.counted); // both rendered from their own files
+        QCOMPARE(loadRgb(a.preview.filePath()), referencePreview(four, false));
+        QCOMPARE(loadRgb(b.preview.filePath()), referencePreview(five, false));
+        QCOMPARE(a.preview.filePath(), folder + QStringLiteral("/same.prn.png"));
+        QCOMPARE(b.preview.filePath(), folder + QStringLiteral("/same.prt.png"));
+        QVERIFY(QFileInfo(folder + QStringLiteral("/same.prt_W.png")).isFile());
+        QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/same.prn_W.png")));
+
+        const _PRNFILE_INFO again = request(worker, jobFor(prt));
+        QCOMPARE(again.state, qint32(PRN_STATE_PREVIEW_READY));
+        QCOMPARE(again.preview.filePath(), b.preview.filePath());
+        QVERIFY(!again.ink.counted); // reused, not rendered again
     }
 
     void previewFolderFollowsTheRasterFolder()
@@ -621,9 +636,9 @@ private slots:
             QVERIFY(QFile::link(outside.path(), QStringLiteral("preview/") + first));
         } else {
             QVERIFY(QDir().mkpath(previewFolder));
-            QVERIFY(QFile::link(victim, previewFolder + QStringLiteral("/a.png")));
+            QVERIFY(QFile::link(victim, previewFolder + QStringLiteral("/a.prn.png")));
             QVERIFY(QFile::link(
-                outside.filePath(QStringLiteral("w.png")), previewFolder + QStringLiteral("/a_W.png")));
+                outside.filePath(QStringLiteral("w.png")), previewFolder + QStringLiteral("/a.prn_W.png")));
         }
 
         LogCapture log;
@@ -646,8 +661,8 @@ private slots:
                 qPrintable(image.filePath()));
         }
         if (imageMade) {
-            QCOMPARE(done.preview.filePath(), previewFolder + QStringLiteral("/a.png"));
-            QVERIFY(QFileInfo(previewFolder + QStringLiteral("/a_W.png")).isFile());
+            QCOMPARE(done.preview.filePath(), previewFolder + QStringLiteral("/a.prn.png"));
+            QVERIFY(QFileInfo(previewFolder + QStringLiteral("/a.prn_W.png")).isFile());
         } else {
             QVERIFY(!done.preview.filePath().endsWith(QStringLiteral(".png")));
             QVERIFY2(log.messages(QStringLiteral("log"))
