@@ -1,8 +1,8 @@
 #include "FileDialogs.h"
 #include "KDVexlor.h"
-#include "QQuickPrint.h"
 #include "QHeightSystem.h"
 #include "QPrinterParamSetting_Konica.h"
+#include "QQuickPrint.h"
 #include "RasterFileWriter.h"
 #include "Spooler.h"
 #include "VexlorMessage.h"
@@ -254,8 +254,10 @@ private slots:
         } else {
             QVERIFY(!closed);
             QVERIFY(window->isVisible());
-            QTRY_COMPARE_WITH_TIMEOUT(JobListFile::paths(appDir, QStringLiteral("FinishedList")), paths, kTimeout);
-            QTRY_COMPARE_WITH_TIMEOUT(window->form().q_lbPrinterStatus->text(), QStringLiteral("Idle"), kTimeout);
+            QTRY_COMPARE_WITH_TIMEOUT(
+                JobListFile::paths(appDir, QStringLiteral("FinishedList")), paths, kTimeout);
+            QTRY_COMPARE_WITH_TIMEOUT(
+                window->form().q_lbPrinterStatus->text(), QStringLiteral("Idle"), kTimeout);
             QVERIFY(closeAsWindowManager(*window));
         }
         const QString messages = window->form().q_textMessage->toPlainText();
@@ -263,7 +265,8 @@ private slots:
         QVERIFY(!messages.contains(QLatin1String("Printing was terminated")));
         QVERIFY(!messages.contains(QLatin1String("Terminating")));
         window.reset();
-        QVERIFY2(!fileText(boardLog).contains(QLatin1String("Printer_Abort")), qPrintable(fileText(boardLog)));
+        QVERIFY2(
+            !fileText(boardLog).contains(QLatin1String("Printer_Abort")), qPrintable(fileText(boardLog)));
     }
 
     // However the window goes, a paused print (whose send the board holds)

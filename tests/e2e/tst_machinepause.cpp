@@ -95,7 +95,8 @@ private slots:
         QCOMPARE(VexlorMessage::pendingAnswerCount(), 1);
         VexlorMessage::clearNextAnswers();
         window.reset();
-        QVERIFY2(!fileText(boardLog).contains(QLatin1String("Printer_Abort")), qPrintable(fileText(boardLog)));
+        QVERIFY2(
+            !fileText(boardLog).contains(QLatin1String("Printer_Abort")), qPrintable(fileText(boardLog)));
     }
 };
 

@@ -72,9 +72,11 @@ private slots:
         QTest::addColumn<int>("releases");
         QTest::addColumn<State>("state");
         QTest::newRow("keep working") << false << false << false << 0 << 1 << State::Open;
-        QTest::newRow("keep working, the work ended meanwhile") << false << true << false << 0 << 1 << State::Open;
+        QTest::newRow("keep working, the work ended meanwhile")
+            << false << true << false << 0 << 1 << State::Open;
         QTest::newRow("stop and quit") << true << false << false << 1 << 0 << State::Stopping;
-        QTest::newRow("stop and quit, the work ended meanwhile") << true << true << true << 0 << 0 << State::Closing;
+        QTest::newRow("stop and quit, the work ended meanwhile")
+            << true << true << true << 0 << 0 << State::Closing;
     }
 
     void theAnswer()

@@ -67,7 +67,8 @@ private slots:
         QList<QFileInfo> files { QFileInfo(path) };
         page->addPrnFile(files);
         ui.q_tabWidtPrtFilesList->item(0, 0)->setCheckState(Qt::Checked);
-        connect(page.get(), &QQuickPrint::signal_ShowMeasureHeightDlg, this, [](bool &print) { print = true; });
+        connect(
+            page.get(), &QQuickPrint::signal_ShowMeasureHeightDlg, this, [](bool &print) { print = true; });
         connect(page.get(), &QQuickPrint::signal_printRequest, this, [](int, _stuTransParam *block) {
             delete static_cast<_JOB_INFO *>(transParamPointerAt(block, 0));
             freeTransParam(block);
@@ -89,7 +90,8 @@ private slots:
         QStringList texts;
         for (const QList<QVariant> &args : messages)
             texts << args.at(1).toString();
-        QCOMPARE(texts.filter(QStringLiteral("Printing was")), ended.isEmpty() ? QStringList() : QStringList { ended });
+        QCOMPARE(texts.filter(QStringLiteral("Printing was")),
+            ended.isEmpty() ? QStringList() : QStringList { ended });
         page.reset();
         status->release();
     }

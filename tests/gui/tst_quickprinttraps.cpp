@@ -320,8 +320,8 @@ private slots:
             << 11 << "none" << QStringList { "2:Pause button on machine was pressed." } << int(KD_STATUS_IDLE)
             << QList<int> {};
         QTest::newRow("12 machine pause released, nothing printing")
-            << 12 << "none" << QStringList { "0:Pause button on machine was released." } << int(KD_STATUS_IDLE)
-            << QList<int> {};
+            << 12 << "none" << QStringList { "0:Pause button on machine was released." }
+            << int(KD_STATUS_IDLE) << QList<int> {};
         QTest::newRow("16 outside the ids")
             << 16 << "int:/4001" << QStringList {} << int(KD_STATUS_IDLE) << QList<int> {};
         QTest::newRow("0 outside the ids")
