@@ -31,10 +31,10 @@
 #include <QPixmap>
 #include <QTabBar>
 #include <QThread>
-#include <QTimer>
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #ifdef Q_OS_WIN
 #include <qt_windows.h>
@@ -42,15 +42,6 @@
 
 QThread *g_pSpoolerThread = nullptr;
 Spooler *g_pSpooler = nullptr;
-
-namespace {
-
-// How long "stop and quit" waits for the stopped work to come to its end
-// (the job recorded) before the program quits all the same.
-constexpr int kStopWaitMs = 10000;
-constexpr int kStopPollMs = 50;
-
-} // namespace
 
 // One row of the wiring table. Rows whose sender or receiver is not part of
 // this build are left out; the others are connected by signature text.
@@ -79,6 +70,7 @@ KDVexlor::KDVexlor(QWidget *parent)
 {
     ui.setupUi(this);
     initLogging();
+    createCloseSequence();
     AtomicFile::removeLeftoversInApplicationDirectory();
     m_nStartupStatus = ReInitialize();
 }
@@ -338,20 +330,28 @@ int KDVexlor::Uninitialize()
     return 0;
 }
 
+void KDVexlor::createCloseSequence()
+{
+    CloseSequence::Steps steps;
+    steps.runningWork = [this] { return runningWork(); };
+    steps.askStopAndQuit = [this](Work work) { return askStopAndQuit(work); };
+    steps.stopWork = [this](Work work) { stopWork(work); };
+    steps.holdNextJob = [this] {
+        if (m_pQuickPrint)
+            m_pQuickPrint->holdNextJob();
+    };
+    steps.releaseNextJob = [this] {
+        if (m_pQuickPrint)
+            m_pQuickPrint->releaseNextJob();
+    };
+    steps.close = [this] { close(); };
+    m_pCloseSequence = new CloseSequence(std::move(steps), this);
+}
+
 void KDVexlor::closeEvent(QCloseEvent *event)
 {
-    if (m_pQuitTimer && !m_bQuitting) {
-        // Stopping already: the window closes once the work has ended.
+    if (!m_pCloseSequence->requestClose()) {
         event->ignore();
-        return;
-    }
-    const Work work = m_bQuitting ? Work::None : runningWork();
-    if (work != Work::None) {
-        event->ignore();
-        if (askStopAndQuit(work)) {
-            stopWork(work);
-            quitOnceStopped();
-        }
         return;
     }
     event->accept();
@@ -432,24 +432,6 @@ void KDVexlor::stopWork(Work work)
         control->slot_StopMove();
     else if (m_pQuickPrint)
         m_pQuickPrint->slot_StopPrint();
-}
-
-void KDVexlor::quitOnceStopped()
-{
-    m_quitDeadline.setRemainingTime(kStopWaitMs);
-    m_pQuitTimer = new QTimer(this);
-    connect(m_pQuitTimer, &QTimer::timeout, this, [this] {
-        const bool ended = runningWork() == Work::None;
-        if (!ended && !m_quitDeadline.hasExpired())
-            return;
-        if (!ended)
-            KDV_LOG_ERROR(g_logger, "[UI]The stopped work did not end within %d ms; quitting all the same.",
-                kStopWaitMs);
-        m_pQuitTimer->stop();
-        m_bQuitting = true;
-        close();
-    });
-    m_pQuitTimer->start(kStopPollMs);
 }
 
 void KDVexlor::reportStartupFault(int nErrID, const QString &strObject, const QString &diagnostic)

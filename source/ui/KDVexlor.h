@@ -1,9 +1,9 @@
 #pragma once
 
+#include "CloseSequence.h"
 #include "TransParam.h"
 #include "ui_KDVexlorClass.h"
 
-#include <QDeadlineTimer>
 #include <QMainWindow>
 #include <QMap>
 #include <QString>
@@ -19,7 +19,6 @@ class QPrinterStatus;
 class QQuickPrint;
 class QStatusMessage;
 class QThread;
-class QTimer;
 class Spooler;
 
 // The Spooler's thread and the Spooler, owned by the main window.
@@ -101,13 +100,7 @@ private:
     };
     struct Connection;
     struct PageEntry;
-    // What keeps the printer busy, as far as closing is concerned.
-    enum class Work {
-        None,
-        JobPrint,
-        CalibrationPrint,
-        MachineCommand,
-    };
+    using Work = CloseSequence::Work;
 
     QObject *component(Component which) const;
     MachinePage *machinePage(Component which) const;
@@ -128,7 +121,7 @@ private:
     Work runningWork();
     bool askStopAndQuit(Work work);
     void stopWork(Work work);
-    void quitOnceStopped();
+    void createCloseSequence();
     static Component answerReceiver(int nCommandID);
     static const std::vector<Connection> &connections();
 
@@ -145,9 +138,5 @@ private:
 
     qint32 m_nStartupStatus = 0;
     bool m_notifying = false;
-    // Set once the operator chose to stop and quit: polls until the work has
-    // ended (its job recorded), then closes.
-    QTimer *m_pQuitTimer = nullptr;
-    QDeadlineTimer m_quitDeadline;
-    bool m_bQuitting = false;
+    CloseSequence *m_pCloseSequence = nullptr;
 };

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class QAction;
 class QEvent;
 class QHistory;
@@ -59,6 +61,10 @@ public:
     void finishCurrentJob();
     // A job is on its way: from its start until its end is recorded.
     bool isPrintingJob() const { return m_nCurrentRow >= 0; }
+    // While the operator is asked whether to quit, a job that ends does not
+    // start the next checked one; releasing starts it, if one is waiting.
+    void holdNextJob();
+    void releaseNextJob();
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -196,6 +202,9 @@ private:
     void disableButtonsNow();
     void showInformation(const QString &text);
     void endJobOnIdle(int prev);
+    void startNextJob(int finishedRow);
+    // A job's print or a calibration pattern's, from its start to its end.
+    bool printUnderWay() const;
     void endFailedPrint();
     // Stores the current run's printed length with the job and in the history.
     void recordRun(int nRow);
@@ -250,6 +259,9 @@ private:
     bool m_bFreshOutput = true;
     // The operator stopped the current job; its print answer ends it.
     bool m_bStopRequested = false;
+    bool m_bNextJobHeld = false;
+    // The row after which printing goes on once the next job is released.
+    std::optional<int> m_heldAfterRow;
     // Records handed to the preview worker whose answer has not come back.
     QSet<_PRNFILE_INFO *> m_previewsInFlight;
 };

@@ -20,6 +20,8 @@
 #include <QPixmap>
 #include <QTableWidgetItem>
 
+#include <utility>
+
 namespace {
 
 constexpr int kProgressColumn = 5;
@@ -51,6 +53,17 @@ void QQuickPrint::slot_StartOrPausePrint()
 
 void QQuickPrint::slot_StopPrint()
 {
+    const int status = m_pPrinterStatus ? m_pPrinterStatus->getStatus() : KD_STATUS_NOTSETUP;
+    if (!printUnderWay()) {
+        // Nothing to stop: the machine is not told to, and the page stays
+        // ready to print.
+        if (status == KD_STATUS_IDLE)
+            updatePrinterStatus(KD_STATUS_IDLE);
+        return;
+    }
+    // Stopped already, or sent whole and completing: its answer ends it.
+    if (status == KD_STATUS_TERMINATING || status == KD_STATUS_EXCEPTION)
+        return;
     PrinterDriver::instance().Printer_Abort();
     // The aborted print still answers; until that answer has closed the job
     // as terminated, nothing can be started or stopped again.
@@ -285,7 +298,35 @@ void QQuickPrint::endJobOnIdle(int prev)
     const int finishedRow = m_nCurrentRow;
     m_nCurrentRow = -1;
     if (prev == KD_STATUS_EXCEPTION)
-        StartPrint(finishedRow);
+        startNextJob(finishedRow);
+}
+
+void QQuickPrint::startNextJob(int finishedRow)
+{
+    if (m_bNextJobHeld) {
+        KDV_LOG_INFO(g_logger, "[UI]The next job waits for the operator's answer.");
+        m_heldAfterRow = finishedRow;
+        return;
+    }
+    StartPrint(finishedRow);
+}
+
+void QQuickPrint::holdNextJob()
+{
+    m_bNextJobHeld = true;
+}
+
+void QQuickPrint::releaseNextJob()
+{
+    m_bNextJobHeld = false;
+    const std::optional<int> after = std::exchange(m_heldAfterRow, std::nullopt);
+    if (after)
+        StartPrint(*after);
+}
+
+bool QQuickPrint::printUnderWay() const
+{
+    return isPrintingJob() || (m_pPrinterStatus && isPrintStatus(m_pPrinterStatus->getStatus()));
 }
 
 void QQuickPrint::StartPrint(int nRow)

@@ -243,13 +243,17 @@ void QQuickPrint::slot_trap(int eTrapId, _stuTransParam *pTransParam)
         slot_requestForClearAlarm(text, alarm);
         break;
     }
+    // With nothing printing the button is reported, and the page stays as
+    // it is: there is no print to show paused or resumed.
     case TrapMachinePausePressed:
         report(tr("Pause button on machine was pressed."));
-        updatePrinterStatus(KD_STATUS_MACHINE_PAUSED);
+        if (printUnderWay())
+            updatePrinterStatus(KD_STATUS_MACHINE_PAUSED);
         break;
     case TrapMachinePauseReleased:
         inform(tr("Pause button on machine was released."));
-        updatePrinterStatus(KD_STATUS_RESUMED);
+        if (printUnderWay())
+            updatePrinterStatus(KD_STATUS_RESUMED);
         break;
     case TrapNegativePressure:
         emit signal_NegPressureChanged(1, intAt(block.get(), 0, 0) / -100.0);

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QPixmapCache>
+#include <QSysInfo>
 #include <QTranslator>
 
 #include <algorithm>
@@ -22,6 +23,17 @@
 namespace StartUp {
 
 namespace {
+
+    bool namesThisProcess(const QLockFile &lock)
+    {
+        qint64 pid = 0;
+        QString host;
+        QString program;
+        // A lock made on another machine (a shared folder) names that
+        // machine's process, whatever its number.
+        return lock.getLockInfo(&pid, &host, &program) && pid == QCoreApplication::applicationPid()
+            && (host.isEmpty() || host == QSysInfo::machineHostName());
+    }
 
     PixmapPreload &backgroundPreload()
     {
@@ -43,7 +55,14 @@ bool lockApplicationFolder(QLockFile &lock)
     lock.setStaleLockTime(0);
     if (lock.tryLock(0))
         return true;
-    return lock.error() != QLockFile::LockFailedError;
+    if (lock.error() != QLockFile::LockFailedError)
+        return true;
+    if (!namesThisProcess(lock))
+        return false;
+    // Left by a program that ran before a restart, whose PID this start got
+    // again: whatever runs under that PID now is this program.
+    lock.removeStaleLockFile();
+    return lock.tryLock(0) || lock.error() != QLockFile::LockFailedError;
 }
 
 void reportAlreadyRunning(QApplication &app, QTranslator &translator)

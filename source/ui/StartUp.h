@@ -19,9 +19,10 @@ constexpr int kExitAlreadyRunning = 3;
 QString lockFilePath();
 
 // Takes the application folder's lock; false when a running program holds
-// it. A lock left by a program that no longer runs (killed, crashed) is taken
-// over; a folder where no lock can be made does not keep the program from
-// starting.
+// it. A lock left by a program that no longer runs (killed, crashed), or one
+// naming this very process (left before a restart that gave this start the
+// same PID), is taken over; a folder where no lock can be made does not keep
+// the program from starting.
 bool lockApplicationFolder(QLockFile &lock);
 
 // Tells the operator, in the chosen language, that the program already runs

@@ -1,10 +1,11 @@
 #include "RasterFileWriter.h"
-#include "support/ProgramProcess.h"
 #include "support/JobListFile.h"
+#include "support/ProgramProcess.h"
 #include "support/TestAppDir.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSysInfo>
 #include <QtTest>
 
 // The program as a process, started as the operator starts it: closing its
@@ -171,6 +172,51 @@ private slots:
         QCOMPARE(third.process().exitCode(), 0);
         // A program that ended as it should leaves no lock.
         QVERIFY(!QFile::exists(appDir.filePath(QStringLiteral("kdvexlor.lock"))));
+    }
+
+    // After a container restart a start can get the very PID its folder's
+    // lock names: that lock was left before the restart, and is taken over.
+    // Naming the PID on another machine (a shared folder) it is not ours,
+    // and the start is refused.
+    void aLockNamingTheStartingProcess_data()
+    {
+        QTest::addColumn<bool>("otherMachine");
+        QTest::addColumn<bool>("starts");
+        QTest::newRow("this machine") << false << true;
+        QTest::newRow("another machine") << true << false;
+    }
+
+    void aLockNamingTheStartingProcess()
+    {
+        QFETCH(bool, otherMachine);
+        QFETCH(bool, starts);
+        TestAppDir appDir;
+        QVERIFY(appDir.isValid());
+        // The lock as the program writes it, but for the PID: the process's
+        // own, written by the process itself just before it becomes the program.
+        const QByteArray machine = otherMachine
+            ? QByteArrayLiteral("elsewhere\n0123456789abcdef\n")
+            : QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n';
+        QFile tail(appDir.filePath(QStringLiteral("lock.tail")));
+        QVERIFY(tail.open(QIODevice::WriteOnly));
+        tail.write("kdvexlor\n" + machine + QSysInfo::bootUniqueId() + '\n');
+        tail.close();
+        const QString lock = appDir.filePath(QStringLiteral("kdvexlor.lock"));
+
+        ProgramProcess program(appDir.path());
+        program.setEnvironment(QStringLiteral("KDVEXLOR_SIM"), QStringLiteral("speed=1000"));
+        program.setShellPrelude(QStringLiteral("{ echo $$; cat '%1'; } > '%2'").arg(tail.fileName(), lock));
+        program.setProbe(QStringLiteral(KDV_OPERATOR_PROBE),
+            starts ? QStringLiteral("online;close") : QStringLiteral("answer=1"));
+        QVERIFY(program.start());
+        QVERIFY2(program.waitForEnd(kTimeout), qPrintable(program.standardError()));
+        QCOMPARE(program.process().exitStatus(), QProcess::NormalExit);
+        const QString error = program.standardError();
+        QCOMPARE(error.contains(QLatin1String("probe: online")), starts);
+        QCOMPARE(error.contains(QLatin1String("KDVexlor is already running with this application folder")),
+            !starts);
+        QCOMPARE(program.process().exitCode(), starts ? 0 : 3);
+        QCOMPARE(QFile::exists(lock), !starts);
     }
 };
 

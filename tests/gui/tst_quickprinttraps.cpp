@@ -316,10 +316,12 @@ private slots:
         QTest::newRow("9 print error, no block")
             << 9 << "none" << QStringList { "2: Printing was terminated(printed: 0.00m)." }
             << int(KD_STATUS_IDLE) << QList<int> { 5 };
-        QTest::newRow("11 machine pause pressed")
-            << 11 << "none"
-            << QStringList { "2:Pause button on machine was pressed.", "0:Printing is paused." }
-            << int(KD_STATUS_MACHINE_PAUSED) << QList<int> {};
+        QTest::newRow("11 machine pause pressed, nothing printing")
+            << 11 << "none" << QStringList { "2:Pause button on machine was pressed." } << int(KD_STATUS_IDLE)
+            << QList<int> {};
+        QTest::newRow("12 machine pause released, nothing printing")
+            << 12 << "none" << QStringList { "0:Pause button on machine was released." }
+            << int(KD_STATUS_IDLE) << QList<int> {};
         QTest::newRow("16 outside the ids")
             << 16 << "int:/4001" << QStringList {} << int(KD_STATUS_IDLE) << QList<int> {};
         QTest::newRow("0 outside the ids")
@@ -395,18 +397,53 @@ private slots:
         QCOMPARE(page.status->getStatus(), int(KD_STATUS_IDLE));
     }
 
-    // Released after pressed: the page is printing again (resumed is kept as
-    // printing) and says so.
-    void machinePauseReleasedResumes()
+    // The machine's pause button, pressed and then released. During a print
+    // the page shows it paused, then printing again (resumed is kept as
+    // printing); with nothing printing it only reports the button and stays
+    // as it was, with no Stop to press.
+    void machinePauseButton_data()
     {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<QString>("pressed");
+        QTest::addColumn<QString>("released");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("printing") << int(KD_STATUS_PRINTING) << "11 Paused print:0 stop:1"
+                                  << "5 Printing... print:1 stop:1"
+                                  << QStringList { "2:Pause button on machine was pressed.",
+                                         "0:Printing is paused.", "0:Pause button on machine was released.",
+                                         "0:Printing is Resumed." };
+        QTest::newRow("idle") << int(KD_STATUS_IDLE) << "3 Idle print:1 stop:0"
+                              << "3 Idle print:1 stop:0"
+                              << QStringList { "2:Pause button on machine was pressed.",
+                                     "0:Pause button on machine was released." };
+        QTest::newRow("offline") << int(KD_STATUS_OFFLINE) << "1 Connecting... print:0 stop:0"
+                                 << "1 Connecting... print:0 stop:0"
+                                 << QStringList { "2:Pause button on machine was pressed.",
+                                        "0:Pause button on machine was released." };
+    }
+
+    void machinePauseButton()
+    {
+        QFETCH(int, before);
+        QFETCH(QString, pressed);
+        QFETCH(QString, released);
+        QFETCH(QStringList, messages);
         Page page;
         QVERIFY(page.initialize());
-        page.page->updatePrinterStatus(KD_STATUS_IDLE);
-        page.page->slot_trap(11, nullptr);
+        page.page->updatePrinterStatus(before);
         page.messages->clear();
+        const auto shown = [&page] {
+            return QStringLiteral("%1 %2 print:%3 stop:%4")
+                .arg(page.status->getStatus())
+                .arg(page.ui.q_lbPrinterStatus->text())
+                .arg(page.ui.q_btnStartPrint->isEnabled())
+                .arg(page.ui.q_btnStopPrint->isEnabled());
+        };
+        page.page->slot_trap(11, nullptr);
+        QCOMPARE(shown(), pressed);
         page.page->slot_trap(12, nullptr);
-        QCOMPARE(page.messageLines().value(0), QStringLiteral("0:Pause button on machine was released."));
-        QCOMPARE(page.status->getStatus(), int(KD_STATUS_PRINTING));
+        QCOMPARE(shown(), released);
+        QCOMPARE(page.messageLines(), messages);
     }
 
     // Values read from the block: every malformed block gives the default,

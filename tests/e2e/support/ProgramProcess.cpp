@@ -37,13 +37,32 @@ void ProgramProcess::setProbe(const QString &library, const QString &script)
         asan + QLatin1String(asan.isEmpty() ? "" : ":") + QStringLiteral("verify_asan_link_order=0"));
 }
 
+void ProgramProcess::setShellPrelude(const QString &commands)
+{
+    m_prelude = commands;
+}
+
 bool ProgramProcess::start()
 {
     if (!m_home.isValid())
         return false;
-    m_process.setProcessEnvironment(m_environment);
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
-    m_process.start(QStringLiteral(KDVEXLOR_APP_BUILD_DIR "/kdvexlor"), QStringList());
+    const QString program = QStringLiteral(KDVEXLOR_APP_BUILD_DIR "/kdvexlor");
+    if (m_prelude.isEmpty()) {
+        m_process.setProcessEnvironment(m_environment);
+        m_process.start(program, QStringList());
+        return m_process.waitForStarted();
+    }
+    // The probe is preloaded into the program, not into the shell before it.
+    QProcessEnvironment environment = m_environment;
+    environment.insert(
+        QStringLiteral("KDVEXLOR_PROGRAM_PRELOAD"), environment.value(QStringLiteral("LD_PRELOAD")));
+    environment.remove(QStringLiteral("LD_PRELOAD"));
+    m_process.setProcessEnvironment(environment);
+    m_process.start(QStringLiteral("/bin/sh"),
+        { QStringLiteral("-c"),
+            m_prelude + QStringLiteral("\nexport LD_PRELOAD=\"$KDVEXLOR_PROGRAM_PRELOAD\"\nexec \"$0\""),
+            program });
     return m_process.waitForStarted();
 }
 

@@ -24,6 +24,10 @@ public:
     // Preloads the operator probe library with its steps.
     void setProbe(const QString &library, const QString &script);
 
+    // Shell commands run in the program's own process just before it becomes
+    // the program: the PID stays, so "$$" in them names the program.
+    void setShellPrelude(const QString &commands);
+
     bool start();
     QProcess &process() { return m_process; }
     bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
@@ -43,4 +47,5 @@ private:
     QProcessEnvironment m_environment;
     QProcess m_process;
     QByteArray m_error;
+    QString m_prelude;
 };
