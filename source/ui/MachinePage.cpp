@@ -131,7 +131,8 @@ bool refuseWhilePrinting(MachinePage &page, int commandId)
 
 QString commandRefusedWhilePrintingText()
 {
-    return QCoreApplication::translate("MachinePageRules", "Machine commands are refused while a print is running.");
+    return QCoreApplication::translate(
+        "MachinePageRules", "Machine commands are refused while a print is running.");
 }
 
 QString answerText(

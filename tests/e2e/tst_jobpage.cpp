@@ -778,7 +778,8 @@ private slots:
         QTest::addColumn<QByteArray>("sim");
         QTest::addColumn<QString>("text");
         // Refused before any data went out: nothing printed, nothing recorded.
-        QTest::newRow("nothing sent") << QByteArray("speed=1000;short_send=0") << "The printer stopped taking data.";
+        QTest::newRow("nothing sent")
+            << QByteArray("speed=1000;short_send=0") << "The printer stopped taking data.";
         QTest::newRow("open failure")
             << QByteArray("speed=1000;open_fail=1") << "Failed to initialize print task.";
     }

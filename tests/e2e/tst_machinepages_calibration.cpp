@@ -418,8 +418,10 @@ private slots:
         const QString reason = QStringLiteral("Machine commands are refused while a print is running.");
         const Ui_tab_headParameter_Konica &head = heads->form();
         const QList<QPair<QPushButton *, QPair<QLabel *, QString>>> headButtons {
-            { head.q_btnReadTemp, { head.q_lbTemperature, QStringLiteral("Temperature reading is failed!--") } },
-            { head.q_btnWriteTemp, { head.q_lbTemperature, QStringLiteral("Temperature writing is failed!--") } },
+            { head.q_btnReadTemp,
+                { head.q_lbTemperature, QStringLiteral("Temperature reading is failed!--") } },
+            { head.q_btnWriteTemp,
+                { head.q_lbTemperature, QStringLiteral("Temperature writing is failed!--") } },
             { head.q_btnReadVoltage, { head.q_lbVoltage, QStringLiteral("Voltage reading is failed!--") } },
             { head.q_btnWriteVoltage, { head.q_lbVoltage, QStringLiteral("Voltage writing is failed!--") } },
         };
@@ -451,9 +453,11 @@ private slots:
             // Past the pages, the Spooler refuses them the same way; a
             // pattern leaves it free to answer at once.
             emit program->control->signal_maintainRequest(HAL_CMD_BELT_BACK, allocEmptyTransParam());
-            emit heads->signal_maintainRequest(HAL_CMD_READ_TEMPERATURES, allocTransParam(TRANSPARAM_DOUBLE, 4));
+            emit heads->signal_maintainRequest(
+                HAL_CMD_READ_TEMPERATURES, allocTransParam(TRANSPARAM_DOUBLE, 4));
             QTRY_COMPARE_WITH_TIMEOUT(
-                program->messageLog().count(QStringLiteral("Belt motion is failed.\n") + moveReason), 2, kTimeout);
+                program->messageLog().count(QStringLiteral("Belt motion is failed.\n") + moveReason), 2,
+                kTimeout);
             QTRY_COMPARE_WITH_TIMEOUT(head.q_lbTemperature->text(),
                 QStringLiteral("Temperature reading is failed!--") + reason, kTimeout);
             QVERIFY(program->calibration->isCalibrationRunning());
@@ -473,8 +477,10 @@ private slots:
         const int reads = program->calls(QStringLiteral("GetRealTimeInfo2(")).size();
         QTest::mouseClick(head.q_btnReadTemp, Qt::LeftButton);
         QCOMPARE(head.q_lbTemperature->text(), QStringLiteral("Reading temperature..."));
-        QTRY_COMPARE_WITH_TIMEOUT(program->calls(QStringLiteral("GetRealTimeInfo2(")).size(), reads + 1, kTimeout);
-        QTRY_VERIFY_WITH_TIMEOUT(head.q_lbTemperature->text() != QStringLiteral("Reading temperature..."), kTimeout);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            program->calls(QStringLiteral("GetRealTimeInfo2(")).size(), reads + 1, kTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            head.q_lbTemperature->text() != QStringLiteral("Reading temperature..."), kTimeout);
     }
 
     // "5O" is refused; the field shows the length the moves use, and a move

@@ -494,8 +494,8 @@ private slots:
                                     << int(KD_RESULT_SEND_STOPPED) << -1;
         // The board stays gone: the next print cannot open it.
         QTest::newRow("disconnect mid-file")
-            << QStringLiteral("disconnect_after=100000") << start << 1 << true
-            << int(KD_RESULT_SEND_STOPPED) << int(KD_RESULT_PRINTER_OPEN_FAILED);
+            << QStringLiteral("disconnect_after=100000") << start << 1 << true << int(KD_RESULT_SEND_STOPPED)
+            << int(KD_RESULT_PRINTER_OPEN_FAILED);
         QTest::newRow("printer does not open") << QStringLiteral("open_fail=1") << start << 1 << true
                                                << int(KD_RESULT_PRINTER_OPEN_FAILED) << -1;
         QTest::newRow("file missing, unchecked start")

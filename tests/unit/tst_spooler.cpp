@@ -608,13 +608,15 @@ private slots:
         QTest::newRow("carriage down while printing") << printing << 6 << move;
         QTest::newRow("height measurement while printing") << printing << 63 << move;
         QTest::newRow("carriage right while paused") << paused << 1 << move;
-        QTest::newRow("carriage up while urgent-paused") << eventsToReach(S::STATE_URGENT_PAUSED) << 5 << move;
+        QTest::newRow("carriage up while urgent-paused")
+            << eventsToReach(S::STATE_URGENT_PAUSED) << 5 << move;
         QTest::newRow("belt back in maintenance during a pause")
             << (paused + QList<int> { S::EVENT_MAINTAIN_REQUEST }) << 2 << move;
         QTest::newRow("voltages read while printing") << printing << 33 << other;
         QTest::newRow("temperatures read while printing") << printing << 25 << other;
         QTest::newRow("set points written while paused") << paused << 26 << other;
-        QTest::newRow("idle spray while urgent-paused") << eventsToReach(S::STATE_URGENT_PAUSED) << 15 << other;
+        QTest::newRow("idle spray while urgent-paused")
+            << eventsToReach(S::STATE_URGENT_PAUSED) << 15 << other;
         QTest::newRow("stop while printing") << printing << 41 << other;
         QTest::newRow("carriage left when idle") << QList<int>() << 0 << 0;
         QTest::newRow("temperatures read when idle") << QList<int>() << 25 << 0;
