@@ -467,6 +467,13 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>MachinePageRules</name>
+    <message>
+        <source>Machine commands are refused while a print is running.</source>
+        <translation>Machine commands are refused while a print is running.</translation>
+    </message>
+</context>
+<context>
     <name>Message</name>
     <message>
         <source>Dialog</source>
@@ -1516,6 +1523,10 @@ Auto Off</translation>
         <source>Calibration printing is failed.</source>
         <translation>Calibration printing is failed.</translation>
     </message>
+    <message>
+        <source>Calibration printing is refused while a print is running.</source>
+        <translation>Calibration printing is refused while a print is running.</translation>
+    </message>
 </context>
 <context>
     <name>QPrnFileXMLParser</name>
@@ -2117,6 +2128,10 @@ Please clear the alarm and then press OK to continue...  </translation>
     <message>
         <source> Printing was terminated(printed: %1ft).</source>
         <translation> Printing was terminated(printed: %1ft).</translation>
+    </message>
+    <message>
+        <source>The printer stopped taking data.</source>
+        <translation>The printer stopped taking data.</translation>
     </message>
 </context>
 <context>

@@ -467,6 +467,13 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>MachinePageRules</name>
+    <message>
+        <source>Machine commands are refused while a print is running.</source>
+        <translation>Les commandes de la machine sont refusées pendant une impression.</translation>
+    </message>
+</context>
+<context>
     <name>Message</name>
     <message>
         <source>Dialog</source>
@@ -1516,6 +1523,10 @@ désactivé auto</translation>
         <source>Calibration printing is failed.</source>
         <translation>Échec de l&apos;impression de calibrage.</translation>
     </message>
+    <message>
+        <source>Calibration printing is refused while a print is running.</source>
+        <translation>L&apos;impression de calibrage est refusée pendant une impression.</translation>
+    </message>
 </context>
 <context>
     <name>QPrnFileXMLParser</name>
@@ -2117,6 +2128,10 @@ Veuillez effacer l&apos;alarme puis appuyer sur OK pour continuer...  </translat
     <message>
         <source> Printing was terminated(printed: %1ft).</source>
         <translation> Impression interrompue (imprimé : %1ft).</translation>
+    </message>
+    <message>
+        <source>The printer stopped taking data.</source>
+        <translation>L&apos;imprimante a cessé de recevoir les données.</translation>
     </message>
 </context>
 <context>

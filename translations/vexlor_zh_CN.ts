@@ -467,6 +467,13 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>MachinePageRules</name>
+    <message>
+        <source>Machine commands are refused while a print is running.</source>
+        <translation>打印过程中不允许执行机器命令。</translation>
+    </message>
+</context>
+<context>
     <name>Message</name>
     <message>
         <source>Dialog</source>
@@ -1516,6 +1523,10 @@ Auto Off</source>
         <source>Calibration printing is failed.</source>
         <translation>校准打印失败。</translation>
     </message>
+    <message>
+        <source>Calibration printing is refused while a print is running.</source>
+        <translation>打印过程中不允许校准打印。</translation>
+    </message>
 </context>
 <context>
     <name>QPrnFileXMLParser</name>
@@ -2117,6 +2128,10 @@ Please clear the alarm and then press OK to continue...  </source>
     <message>
         <source> Printing was terminated(printed: %1ft).</source>
         <translation> 打印已终止(已打印：%1英尺)。</translation>
+    </message>
+    <message>
+        <source>The printer stopped taking data.</source>
+        <translation>打印机已停止接收数据。</translation>
     </message>
 </context>
 <context>

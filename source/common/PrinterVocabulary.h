@@ -94,9 +94,11 @@ enum KdResultCode : int {
     KD_RESULT_ARRAY_TOO_SMALL = 14, // request array not doubles or too short
     KD_RESULT_REFUSED_IN_STATE = 501, // request refused in the current printer state
     KD_RESULT_FILE_MISSING = 502, // raster file missing or cannot be opened
-    KD_RESULT_FILE_SIZE = 503, // size differs from the header, short header, read or send
+    KD_RESULT_FILE_SIZE = 503, // size differs from the header, short header or read
     KD_RESULT_PRINTER_OPEN_FAILED = 507,
     KD_RESULT_MOVE_WHILE_PRINTING = 508, // machine movement refused while a print is under way
+    KD_RESULT_COMMAND_WHILE_PRINTING = 509, // any other machine command refused while a print is under way
+    KD_RESULT_SEND_STOPPED = 510, // the printer took less print data than it was given
     KD_RESULT_COMMAND_PENDING = 4001, // move refused while another command is pending
     KD_RESULT_JOB_FAILED = 4002,
     KD_RESULT_CAR_COLLISION = 4005, // the print stopped on a carriage collision
@@ -105,6 +107,15 @@ enum KdResultCode : int {
     KD_RESULT_Y_MOVE_REFUSED = 4016,
     KD_RESULT_HEAD_DATA_FAILED = 4020,
 };
+
+// The answer to a machine command asked for while a print is under way. The
+// device layer streams a job on its one thread, so a command forwarded then
+// would reach the board only after the print: every command is refused, a
+// movement with its own code.
+constexpr int commandRefusalWhilePrinting(int commandId)
+{
+    return isMachineMovement(commandId) ? KD_RESULT_MOVE_WHILE_PRINTING : KD_RESULT_COMMAND_WHILE_PRINTING;
+}
 
 // Alarm code of the clear-alarm box after a carriage collision.
 constexpr int KD_ALARM_CAR_COLLISION = 1000;

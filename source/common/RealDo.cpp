@@ -424,8 +424,11 @@ bool RealDo::streamFile(QFile &file, kdv_handle_t handle, _stuTransParam *block)
         const int sent
             = driver().Printer_Send(handle, reinterpret_cast<const unsigned char *>(buffer.data()), length);
         if (sent != length) {
+            // The file is sound: the printer stopped taking it (it fell
+            // short or dropped off), which the operator must not read as a
+            // bad file.
             KDV_LOG_ERROR(g_loggerRealDo, "[HAL]Short send: %d of %d bytes accepted", sent, length);
-            setTransParamResult(block, KD_RESULT_FILE_SIZE);
+            setTransParamResult(block, KD_RESULT_SEND_STOPPED);
             return false;
         }
     }

@@ -278,12 +278,13 @@ void Spooler::slot_maintain(int nCmdId, _stuTransParam *block)
         emit signal_maintainResponse(nCmdId, refuseRequestWithoutBlock("Maintain command", nCmdId));
         return;
     }
-    if (isMachineMovement(nCmdId) && printUnderWay()) {
+    if (printUnderWay()) {
         // Forwarded, the device layer would run it as soon as the print
-        // lets it: the machine would move under or after the job.
+        // lets it: the board would get it under or after the print, long
+        // after the operator asked.
         KDV_LOG_INFO(g_loggerSpooler, "[SPR]Maintain command %d refused: a print is under way (%s)", nCmdId,
             nameOrUnknown(kStateNames, STATE_COUNT, m_nState));
-        setTransParamResult(block, KD_RESULT_MOVE_WHILE_PRINTING);
+        setTransParamResult(block, commandRefusalWhilePrinting(nCmdId));
         emit signal_maintainResponse(nCmdId, block);
         return;
     }

@@ -4,6 +4,7 @@
 #include "PrinterVocabulary.h"
 #include "QPrinterStatus.h"
 
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QSpinBox>
 
@@ -115,6 +116,23 @@ bool printUnderWay()
     const int status = holder->getStatus();
     holder->release();
     return isPrintStatus(status);
+}
+
+bool refuseWhilePrinting(MachinePage &page, int commandId)
+{
+    if (!printUnderWay())
+        return false;
+    _stuTransParam *refusal = newCommandRequest();
+    setTransParamResult(refusal, commandRefusalWhilePrinting(commandId));
+    page.MaintainResponse(commandId, refusal);
+    freeTransParam(refusal);
+    return true;
+}
+
+QString commandRefusedWhilePrintingText()
+{
+    return QCoreApplication::translate(
+        "MachinePageRules", "Machine commands are refused while a print is running.");
 }
 
 QString answerText(

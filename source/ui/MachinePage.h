@@ -106,9 +106,16 @@ _stuTransParam *newCommandRequest();
 
 // Whether the printer status shows a job or calibration print under way
 // (printing, paused, stopping or completing). The Spooler refuses machine
-// movements then, but while a job streams to the printer its answer comes
+// commands then, but while a job streams to the printer its answer comes
 // only when the job has ended: a page refuses them itself at once.
 bool printUnderWay();
+
+// While a print is under way: answers the command on the page at once with
+// the refusal the Spooler would give, sends nothing and returns true.
+bool refuseWhilePrinting(MachinePage &page, int commandId);
+
+// The reason a page shows for a machine command refused during a print.
+QString commandRefusedWhilePrintingText();
 
 // Status levels of signal_ErrorMessage used by the pages.
 enum StatusLevel { LevelInformation = 0, LevelError = 2 };

@@ -265,6 +265,8 @@ int QHeadparameter_Konica::pieceOfRow(int row) const
 
 void QHeadparameter_Konica::requestCommand(int nCommandID, int nCount, const QString &progress)
 {
+    if (MachinePageRules::refuseWhilePrinting(*this, nCommandID))
+        return;
     _stuTransParam *block = allocTransParam(TRANSPARAM_DOUBLE, std::max(nCount, 0));
     if (!block)
         return;
@@ -304,6 +306,8 @@ void QHeadparameter_Konica::slot_WriteAdjustVoltage()
 
 QString QHeadparameter_Konica::errorText(int result) const
 {
+    if (result == KD_RESULT_COMMAND_WHILE_PRINTING)
+        return MachinePageRules::commandRefusedWhilePrintingText();
     if (result < kFirstUnknownCode && m_pErrorString)
         return m_pErrorString->GetErrorString(result);
     return tr("unknown error code");

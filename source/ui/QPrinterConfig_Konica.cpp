@@ -394,6 +394,11 @@ void QPrinterConfig_Konica::slot_IsIdleCleanChecked(bool checked)
 {
     if (!m_pSettingStore)
         return;
+    // Refused, the box shows the value in use again.
+    if (MachinePageRules::refuseWhilePrinting(*this, HAL_CMD_IDLE_SPRAY)) {
+        ui.q_ckIdleCleanSpray->setChecked(m_pSettingStore->get_bSprayWhileIdle());
+        return;
+    }
     m_pSettingStore->set_bSprayWhileIdle(checked);
     // The device layer reads the key and sends it to the printer.
     emit signal_maintainRequest(HAL_CMD_IDLE_SPRAY, MachinePageRules::newCommandRequest());
@@ -417,8 +422,11 @@ void QPrinterConfig_Konica::MaintainResponse(int nCommandID, _stuTransParam *pPa
         { HAL_CMD_IDLE_SPRAY, sprayOn ? tr("Cleaning spray is enabled.") : tr("Cleaning spray is disabled."),
             tr("Cleaning spray command is failed.\n%1") },
     };
-    const auto lines = MachinePageRules::answerStatusLines(
-        answers, nCommandID, transParamResult(pParam), tr("unknown error code"));
+    const int result = transParamResult(pParam);
+    const QString errorText = result == KD_RESULT_COMMAND_WHILE_PRINTING
+        ? MachinePageRules::commandRefusedWhilePrintingText()
+        : tr("unknown error code");
+    const auto lines = MachinePageRules::answerStatusLines(answers, nCommandID, result, errorText);
     for (const MachinePageRules::StatusLine &line : lines)
         emit signal_ErrorMessage(line.level, line.text, QString());
 }

@@ -166,14 +166,8 @@ void QPrinterControl_Kenica::slot_SaveCarHeightSpeedIndex(int nLevel)
 
 void QPrinterControl_Kenica::sendCommand(int nCommandID, const QString &progressText)
 {
-    if (isMachineMovement(nCommandID) && MachinePageRules::printUnderWay()) {
-        // Answered here as the Spooler would answer it: nothing moves.
-        _stuTransParam *refusal = MachinePageRules::newCommandRequest();
-        setTransParamResult(refusal, KD_RESULT_MOVE_WHILE_PRINTING);
-        MaintainResponse(nCommandID, refusal);
-        freeTransParam(refusal);
+    if (MachinePageRules::refuseWhilePrinting(*this, nCommandID))
         return;
-    }
     emit signal_maintainRequest(nCommandID, MachinePageRules::newCommandRequest());
     if (!progressText.isEmpty())
         emit signal_ErrorMessage(MachinePageRules::LevelInformation, progressText, QString());
@@ -223,7 +217,9 @@ void QPrinterControl_Kenica::MaintainResponse(int nCommandID, _stuTransParam *pP
 {
     const int result = transParamResult(pParam);
     QString errorText = tr("unknown error code");
-    if (result != kResultOk)
+    if (result == KD_RESULT_COMMAND_WHILE_PRINTING)
+        errorText = MachinePageRules::commandRefusedWhilePrintingText();
+    else if (result != kResultOk)
         emit signal_translateErrorCode(result, errorText);
 
     const QVector<MachinePageRules::CommandAnswerText> answers = {
@@ -240,6 +236,8 @@ void QPrinterControl_Kenica::MaintainResponse(int nCommandID, _stuTransParam *pP
         { kCmdInkPressAgain, tr("Ink pressing is finished."), tr("Ink pressing is failed.\n%1") },
         { kCmdLoadInk, tr("Loading ink successfully."), tr("Loading ink is failed.\n%1") },
         { kCmdStepSpeed, tr("Set step speed finished."), tr("Set step speed failed.\n%1") },
+        // A stop has nothing to report; a refused one gives its reason.
+        { HAL_CMD_STOP, QString(), QStringLiteral("%1") },
     };
     for (const MachinePageRules::StatusLine &line :
         MachinePageRules::answerStatusLines(answers, nCommandID, result, errorText))

@@ -536,6 +536,14 @@ void QPrinterParamSetting_Konica::slot_StartCalibrationPrint()
     }
     if (!m_pSettingStore || m_bRequested)
         return;
+    if (MachinePageRules::printUnderWay()) {
+        // Sent now, the request would wait for the job's end and be refused
+        // then, in words that read as if the job had failed.
+        const QString refused = tr("Calibration printing is refused while a print is running.");
+        ui.q_lbCaliPrint->setText(refused);
+        emit signal_ErrorMessage(MachinePageRules::LevelError, refused, QString());
+        return;
+    }
     ui.q_btnCaliPrint->setText(tr("Stop"));
     bool confirmed = false;
     emit signal_ShowMeasureHeightDlg(confirmed);

@@ -113,8 +113,12 @@ void QQuickPrint::slot_printResponse(int nCmd, _stuTransParam *pTransParam)
         if (result != 0 && stopped) {
             endFailedPrint();
         } else if (result != 0) {
-            text = tr("Print start failed.");
-            emit signal_ErrorMessage(QStatusMessage::Error, text, QString());
+            // Once the printer has taken part of the job the start did not
+            // fail: the job ended early, which the terminated text says.
+            if (!m_bProgressReported) {
+                text = tr("Print start failed.");
+                emit signal_ErrorMessage(QStatusMessage::Error, text, QString());
+            }
             // A job that failed is neither finished nor removed; what it
             // printed before it failed goes to the history.
             recordPartlyPrintedRun();

@@ -88,6 +88,7 @@ const CodeText kErrorTexts[] = {
     { 506, QT_TRANSLATE_NOOP("QQuickPrint", "The margin or image width is out of print scope.") },
     { 507, QT_TRANSLATE_NOOP("QQuickPrint", "Failed to initialize print task.") },
     { 508, QT_TRANSLATE_NOOP("QQuickPrint", "Machine movements are refused while a print is running.") },
+    { 510, QT_TRANSLATE_NOOP("QQuickPrint", "The printer stopped taking data.") },
     { 1001, QT_TRANSLATE_NOOP("QQuickPrint", "Failed to open calibration file.") },
     { 1002, QT_TRANSLATE_NOOP("QQuickPrint", "Failed to parse calibration file.") },
     { 1003, QT_TRANSLATE_NOOP("QQuickPrint", "Failed to pump print data.") },

@@ -118,6 +118,18 @@ class TestJobPage : public QObject
         return QStringLiteral("Printing was terminated(printed: %1m).").arg(metres, 0, 'f', 2);
     }
 
+    // A job the printer stopped taking part-way: the message says so, and
+    // nothing calls it a bad file or a failed start.
+    static void waitForRunCutShortByThePrinter(Program &program)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(
+            program.log().contains(QStringLiteral("Printing was terminated(printed: ")), kTimeout);
+        const QString log = program.log();
+        QVERIFY2(log.contains(QStringLiteral("The printer stopped taking data.")), qPrintable(log));
+        QVERIFY(!log.contains(QStringLiteral("Failed to read the file.")));
+        QVERIFY(!log.contains(QStringLiteral("Print start failed.")));
+    }
+
     static double percentShown(Program &program, int row)
     {
         const QString progress = program.table()->item(row, 5)->text();
@@ -380,9 +392,10 @@ private slots:
         qputenv("KDVEXLOR_SIM", "speed=1000");
     }
 
-    // A calibration asked for while a job prints is refused: the job prints on
-    // with its percentages to its end and its history row, the job page shows
-    // the print throughout, and the calibration tab says the print failed.
+    // A calibration asked for while a job prints is refused at once, before
+    // the height is asked: the job prints on with its percentages to its end
+    // and its history row, the job page shows the print throughout, and
+    // nothing after the job reads as a failed start.
     void aCalibrationAskedForDuringAJobLeavesTheJobAlone()
     {
         TestAppDir appDir;
@@ -400,7 +413,10 @@ private slots:
         QTest::mouseClick(program.form().q_btnStartPrint, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!program.table()->item(0, 5)->text().isEmpty(), kTimeout);
         QTest::mouseClick(cali.q_btnCaliPrint, Qt::LeftButton);
-        QCOMPARE(height.answered(), 2);
+        const QString refused = QStringLiteral("Calibration printing is refused while a print is running.");
+        QCOMPARE(cali.q_lbCaliPrint->text(), refused);
+        QVERIFY(program.log().contains(refused));
+        QCOMPARE(height.answered(), 1);
         QCOMPARE(program.form().q_lbPrinterStatus->text(), QStringLiteral("Printing..."));
         QCOMPARE(program.form().q_btnStartPrint->text(), QStringLiteral("  Pause"));
         QVERIFY(program.form().q_btnStopPrint->isEnabled());
@@ -413,8 +429,9 @@ private slots:
         QCOMPARE(program.table()->item(0, 5)->text(), QStringLiteral("100%"));
         QVERIFY(!isChecked(program, 0));
 
-        QCOMPARE(cali.q_lbCaliPrint->text(), QStringLiteral("Calibration printing is failed."));
-        QVERIFY(program.log().contains(QStringLiteral("The printer is not ready, please retry later.")));
+        QCOMPARE(cali.q_lbCaliPrint->text(), refused);
+        QVERIFY(!program.log().contains(QStringLiteral("The printer is not ready, please retry later.")));
+        QVERIFY(!program.log().contains(QStringLiteral("Print start failed.")));
         QCOMPARE(cali.q_lbCaliPercent->text(), percentBefore);
         QVERIFY(cali.q_btnCaliPrint->isEnabled());
         QCOMPARE(callCount(appDir, QStringLiteral("SendCalibrateCmd(")), 0);
@@ -481,7 +498,7 @@ private slots:
 
         QTRY_COMPARE_WITH_TIMEOUT(
             program.form().q_lbStatusOnOff->text(), QStringLiteral("Off line"), kTimeout);
-        QTRY_VERIFY_WITH_TIMEOUT(program.log().contains(QStringLiteral("Print start failed.")), kTimeout);
+        waitForRunCutShortByThePrinter(program);
         QVERIFY(!program.form().q_btnStopPrint->isEnabled());
         // Nothing claims the printer is there while it is not.
         QTest::qWait(200);
@@ -806,7 +823,7 @@ private slots:
         loadJobs(program, { path }, { 0 });
         HeightAnswerer height(*program.window, true);
         QTest::mouseClick(program.form().q_btnStartPrint, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(program.log().contains(QStringLiteral("Print start failed.")), kTimeout);
+        waitForRunCutShortByThePrinter(program);
         QCOMPARE(program.form().q_lbStatusOnOff->text(), online);
 
         QCOMPARE(listedPaths(appDir, QStringLiteral("FinishedList")), QStringList { path });
@@ -829,7 +846,8 @@ private slots:
         QTest::addColumn<QByteArray>("sim");
         QTest::addColumn<QString>("text");
         // Refused before any data went out: nothing printed, nothing recorded.
-        QTest::newRow("nothing sent") << QByteArray("speed=1000;short_send=0") << "Failed to read the file.";
+        QTest::newRow("nothing sent")
+            << QByteArray("speed=1000;short_send=0") << "The printer stopped taking data.";
         QTest::newRow("open failure")
             << QByteArray("speed=1000;open_fail=1") << "Failed to initialize print task.";
     }

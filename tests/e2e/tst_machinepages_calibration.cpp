@@ -3,7 +3,9 @@
 #include "KDVexlor.h"
 #include "PrinterDriver.h"
 #include "PrinterVocabulary.h"
+#include "QHeadparameter_Konica.h"
 #include "QHeightSystem.h"
+#include "QPrinterConfig_Konica.h"
 #include "QPrinterControl_Kenica.h"
 #include "QPrinterParamSetting_Konica.h"
 #include "RasterFileWriter.h"
@@ -11,6 +13,7 @@
 #include "support/FastVirtualPrinter.h"
 #include "support/TestAppDir.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QSettings>
@@ -39,6 +42,16 @@ class TestMachinePagesCalibration : public QObject
 
         QString messageLog() const { return window->form().q_textMessage->toPlainText(); }
         QString callLogPath() const { return appDir.filePath(QStringLiteral("calls.log")); }
+        // The calls that machine commands make on the board; the pages'
+        // own reads at start-up come before any test presses a button.
+        QStringList commandCalls() const
+        {
+            QStringList sent;
+            for (const char *call : { "MoveCmd(", "SendJetCommand(", "GetRealTimeInfo2(", "SetRealTimeInfo2(",
+                     "GetPrinterSetting_API(", "SendCalibrateCmd(" })
+                sent += calls(QLatin1String(call));
+            return sent;
+        }
         QStringList calls(const QString &prefix) const
         {
             QFile file(callLogPath());
@@ -364,10 +377,10 @@ private slots:
         QCOMPARE(program->messageLog().count(QStringLiteral("Belt or beam is moving")), 2);
     }
 
-    // A move or a measurement pressed while a job or a pattern prints would
-    // have waited behind the print and moved the machine after it,
-    // unannounced.
-    void movesPressedDuringAPrintNeverReachTheBoard_data()
+    // Every machine command pressed while a job or a pattern prints would
+    // have waited behind the print and reached the board after it,
+    // unannounced: each is refused at once with its reason.
+    void machineCommandsPressedDuringAPrintNeverReachTheBoard_data()
     {
         QTest::addColumn<bool>("calibration");
         QTest::addColumn<QString>("shown");
@@ -375,7 +388,7 @@ private slots:
         QTest::newRow("calibration pattern") << true << "Calibrating...";
     }
 
-    void movesPressedDuringAPrintNeverReachTheBoard()
+    void machineCommandsPressedDuringAPrintNeverReachTheBoard()
     {
         QFETCH(bool, calibration);
         QFETCH(QString, shown);
@@ -384,6 +397,9 @@ private slots:
         auto program = startProgram(calibration ? QStringLiteral("speed=1") : QStringLiteral("speed=0.5"));
         QVERIFY(program);
         const Ui_KDVexlorClass &main = program->window->form();
+        auto *heads = program->window->findChild<QHeadparameter_Konica *>();
+        auto *config = program->window->findChild<QPrinterConfig_Konica *>();
+        QVERIFY(heads && config);
         if (calibration) {
             QTRY_COMPARE_WITH_TIMEOUT(main.q_lbPrinterStatus->text(), QStringLiteral("Idle"), kTimeout);
             printPattern(*program, 0);
@@ -393,29 +409,57 @@ private slots:
             startLongJob(*program);
         }
         QCOMPARE(main.q_lbPrinterStatus->text(), shown);
+        const QStringList sentBefore = program->commandCalls();
 
-        for (const char *button : { "q_btLeft", "q_btForward", "q_btMoveup" })
+        for (const char *button : { "q_btLeft", "q_btForward", "q_btMoveup", "q_btMoveStop" })
             click(program->control, button);
         QHeightSystem *dialog = program->window->heightSystem();
         dialog->findChild<QPushButton *>(QStringLiteral("Btn_Measure"))->click();
+        const QString reason = QStringLiteral("Machine commands are refused while a print is running.");
+        const Ui_tab_headParameter_Konica &head = heads->form();
+        const QList<QPair<QPushButton *, QPair<QLabel *, QString>>> headButtons {
+            { head.q_btnReadTemp,
+                { head.q_lbTemperature, QStringLiteral("Temperature reading is failed!--") } },
+            { head.q_btnWriteTemp,
+                { head.q_lbTemperature, QStringLiteral("Temperature writing is failed!--") } },
+            { head.q_btnReadVoltage, { head.q_lbVoltage, QStringLiteral("Voltage reading is failed!--") } },
+            { head.q_btnWriteVoltage, { head.q_lbVoltage, QStringLiteral("Voltage writing is failed!--") } },
+        };
+        for (const auto &pressed : headButtons) {
+            QTest::mouseClick(pressed.first, Qt::LeftButton);
+            QCOMPARE(pressed.second.first->text(), pressed.second.second + reason);
+        }
+        QCheckBox *spray = config->form().q_ckIdleCleanSpray;
+        const bool sprayBefore = spray->isChecked();
+        const QByteArray settingsBefore = program->appDir.settingsBytes();
+        QTest::mouseClick(spray, Qt::LeftButton);
+        QCOMPARE(spray->isChecked(), sprayBefore);
+        QCOMPARE(program->appDir.settingsBytes(), settingsBefore);
 
         // Refused at once, with the reason, and nothing claims a moving machine.
         const QString log = program->messageLog();
-        const QString reason = QStringLiteral("Machine movements are refused while a print is running.");
-        QVERIFY2(log.contains(QStringLiteral("Carriage motion is failed.\n") + reason), qPrintable(log));
-        QVERIFY(log.contains(QStringLiteral("Belt motion is failed.\n") + reason));
-        QVERIFY(log.contains(QStringLiteral("Carriage lifting is failed.\n") + reason));
+        const QString moveReason = QStringLiteral("Machine movements are refused while a print is running.");
+        QVERIFY2(log.contains(QStringLiteral("Carriage motion is failed.\n") + moveReason), qPrintable(log));
+        QVERIFY(log.contains(QStringLiteral("Belt motion is failed.\n") + moveReason));
+        QVERIFY(log.contains(QStringLiteral("Carriage lifting is failed.\n") + moveReason));
+        QVERIFY(log.contains(QLatin1Char('\n') + reason + QLatin1Char('\n'))); // the stop, a line of its own
+        QVERIFY(log.contains(QStringLiteral("Cleaning spray command is failed.\n") + reason));
         QVERIFY(!log.contains(QStringLiteral("is moving")));
         QVERIFY(!log.contains(QStringLiteral("carriage height is adjusting...")));
         QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("LB_Info"))->text(),
             QStringLiteral("Measuring height is refused while a print is running."));
 
         if (calibration) {
-            // Past the page, the Spooler refuses it the same way; a pattern
-            // leaves it free to answer at once.
+            // Past the pages, the Spooler refuses them the same way; a
+            // pattern leaves it free to answer at once.
             emit program->control->signal_maintainRequest(HAL_CMD_BELT_BACK, allocEmptyTransParam());
+            emit heads->signal_maintainRequest(
+                HAL_CMD_READ_TEMPERATURES, allocTransParam(TRANSPARAM_DOUBLE, 4));
             QTRY_COMPARE_WITH_TIMEOUT(
-                program->messageLog().count(QStringLiteral("Belt motion is failed.\n") + reason), 2, kTimeout);
+                program->messageLog().count(QStringLiteral("Belt motion is failed.\n") + moveReason), 2,
+                kTimeout);
+            QTRY_COMPARE_WITH_TIMEOUT(head.q_lbTemperature->text(),
+                QStringLiteral("Temperature reading is failed!--") + reason, kTimeout);
             QVERIFY(program->calibration->isCalibrationRunning());
         }
 
@@ -423,14 +467,20 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(main.q_lbPrinterStatus->text(), QStringLiteral("Idle"), kTimeout);
         QVERIFY(program->messageLog().contains(QStringLiteral("Printing was completed")));
         QTest::qWait(300);
-        QCOMPARE(program->calls(QStringLiteral("MoveCmd(")), QStringList());
-        QCOMPARE(program->calls(QStringLiteral("SendJetCommand(35")), QStringList());
+        QCOMPARE(program->commandCalls(), sentBefore);
 
-        // Once the print has ended the same button moves the carriage.
+        // Once the print has ended the same buttons reach the board.
         click(program->control, "q_btLeft");
         QTRY_COMPARE_WITH_TIMEOUT(program->calls(QStringLiteral("MoveCmd(")).size(), 1, kTimeout);
         QTRY_VERIFY_WITH_TIMEOUT(
             program->messageLog().contains(QStringLiteral("Carriage motion is finished.")), kTimeout);
+        const int reads = program->calls(QStringLiteral("GetRealTimeInfo2(")).size();
+        QTest::mouseClick(head.q_btnReadTemp, Qt::LeftButton);
+        QCOMPARE(head.q_lbTemperature->text(), QStringLiteral("Reading temperature..."));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            program->calls(QStringLiteral("GetRealTimeInfo2(")).size(), reads + 1, kTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            head.q_lbTemperature->text() != QStringLiteral("Reading temperature..."), kTimeout);
     }
 
     // "5O" is refused; the field shows the length the moves use, and a move

@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <QtEndian>
 #include <QtTest>
 
@@ -490,10 +491,10 @@ private slots:
 
         const int start = SPOOLER_CMD_START, unchecked = SPOOLER_CMD_START_UNCHECKED;
         QTest::newRow("short send") << QStringLiteral("short_send=1000") << start << 1 << true
-                                    << int(KD_RESULT_FILE_SIZE) << -1;
+                                    << int(KD_RESULT_SEND_STOPPED) << -1;
         // The board stays gone: the next print cannot open it.
         QTest::newRow("disconnect mid-file")
-            << QStringLiteral("disconnect_after=100000") << start << 1 << true << int(KD_RESULT_FILE_SIZE)
+            << QStringLiteral("disconnect_after=100000") << start << 1 << true << int(KD_RESULT_SEND_STOPPED)
             << int(KD_RESULT_PRINTER_OPEN_FAILED);
         QTest::newRow("printer does not open") << QStringLiteral("open_fail=1") << start << 1 << true
                                                << int(KD_RESULT_PRINTER_OPEN_FAILED) << -1;
@@ -531,6 +532,32 @@ private slots:
                 > rig.callIndex(QStringLiteral("Printer_Send(")));
         if (nextResult >= 0)
             QCOMPARE(rig.print(request, &job), nextResult);
+    }
+
+    // A file that shrinks while it prints is the file's fault, not the
+    // printer's: it is told apart from a printer that stops taking data.
+    void aFileCutShortMidPrintIsAShortRead()
+    {
+        Rig rig(QStringLiteral("speed=1"), Rig::WithoutCapture);
+        const QString file = rig.path(QStringLiteral("job.prn"));
+        QVERIFY(writeRaster(file, 4000, 2000, 4, 2)); // 8 MB: two seconds at this speed
+        rig.open();
+        QTimer cutter;
+        QObject::connect(&cutter, &QTimer::timeout, [&] {
+            if (!rig.calls(QStringLiteral("Printer_Send(")).isEmpty() && QFile::resize(file, 0))
+                cutter.stop();
+        });
+        cutter.start(1);
+
+        _JOB_INFO job = filePrintJob(file);
+        QCOMPARE(rig.print(SPOOLER_CMD_START, &job), int(KD_RESULT_FILE_SIZE));
+        QVERIFY(!cutter.isActive());
+        const QStringList sends = rig.calls(QStringLiteral("Printer_Send("));
+        QVERIFY(!sends.isEmpty());
+        for (const QString &send : sends)
+            QVERIFY2(!send.contains(QStringLiteral("short")), qPrintable(send));
+        QCOMPARE(rig.calls(QStringLiteral("Printer_Close(")).size(), 1);
+        QVERIFY(!isOpenInProcess(file));
     }
 
     void calibrationPrintSendsTheTypesCode_data()

@@ -225,9 +225,9 @@ private slots:
         QCOMPARE(statusLines(messages), expected);
     }
 
-    // While a print is under way a move is answered at once with the reason
-    // and never sent; a stop still goes out.
-    void movesAreRefusedWhileAPrintIsUnderWay()
+    // While a print is under way every command is answered at once with the
+    // reason and never sent: sent, it would reach the board after the print.
+    void commandsAreRefusedWhileAPrintIsUnderWay()
     {
         auto fixture = makePage();
         QVERIFY(fixture);
@@ -238,19 +238,17 @@ private slots:
         QPrinterStatus *status = QPrinterStatus::getInstance();
         status->setStatus(KD_STATUS_PRINTING);
         for (const char *button : { "q_btLeft", "q_btRight", "q_btBack", "q_btForward", "q_btMoveup",
-                 "q_btMovedown" })
+                 "q_btMovedown", "q_btMoveStop" })
             QTest::mouseClick(child<QPushButton>(*fixture->page, button), Qt::LeftButton);
-        QTest::mouseClick(child<QPushButton>(*fixture->page, "q_btMoveStop"), Qt::LeftButton);
         status->setStatus(KD_STATUS_IDLE);
         status->release();
 
-        QCOMPARE(requests.size(), 1);
-        QCOMPARE(requests.at(0).at(0).toInt(), int(HAL_CMD_STOP));
-        freeTransParam(qvariant_cast<_stuTransParam *>(requests.at(0).at(1)));
+        QCOMPARE(requests.size(), 0);
         const Lines expected { { 2, "Carriage motion is failed.\ntext of 508" },
             { 2, "Carriage motion is failed.\ntext of 508" }, { 2, "Belt motion is failed.\ntext of 508" },
             { 2, "Belt motion is failed.\ntext of 508" }, { 2, "Carriage lifting is failed.\ntext of 508" },
-            { 2, "Carriage lifting is failed.\ntext of 508" } };
+            { 2, "Carriage lifting is failed.\ntext of 508" },
+            { 2, "Machine commands are refused while a print is running." } };
         QCOMPARE(statusLines(messages), expected);
     }
 

@@ -517,7 +517,7 @@ private slots:
         QTest::newRow("print start") << int(S::STATE_IDLE) << false << 1;
         QTest::newRow("calibration start") << int(S::STATE_IDLE) << false << 6;
         QTest::newRow("maintenance when idle") << int(S::STATE_IDLE) << true << 25;
-        QTest::newRow("maintenance when paused") << int(S::STATE_PAUSED) << true << 33;
+        QTest::newRow("maintenance when offline") << int(S::STATE_OFFLINE) << true << 33;
     }
     // Nothing is sent to the device and the state stays, so the next request
     // with a block is served as usual.
@@ -592,46 +592,42 @@ private slots:
         QCOMPARE(m_maintainResponses->size(), 4);
     }
 
-    void maintenanceWhilePrintingIsForwarded()
-    {
-        reach(S::STATE_PRINTING);
-        m_spooler->slot_maintain(33, allocTransParam(TRANSPARAM_DOUBLE, 8));
-        QTRY_COMPARE(m_maintainResponses->size(), 1);
-        QCOMPARE(m_device->commands(), (QList<int> { 33 }));
-        QCOMPARE(m_spooler->state(), int(S::STATE_PRINTING));
-    }
-
-    // A movement asked for while a print is under way would run as soon as
-    // the print lets the device layer go: it is refused and never forwarded.
-    // Commands that only read or stop are forwarded as in any state.
-    void movementsAreRefusedWhileAPrintIsUnderWay_data()
+    // A command asked for while a print is under way would run as soon as the
+    // print lets the device layer go, under or after the print: it is
+    // refused and never forwarded, a movement with its own code.
+    void commandsAreRefusedWhileAPrintIsUnderWay_data()
     {
         QTest::addColumn<QList<int>>("events");
         QTest::addColumn<int>("command");
-        QTest::addColumn<bool>("refused");
+        QTest::addColumn<int>("result");
         const QList<int> printing = eventsToReach(S::STATE_PRINTING);
         const QList<int> paused = eventsToReach(S::STATE_PAUSED);
-        QTest::newRow("carriage left while printing") << printing << 0 << true;
-        QTest::newRow("belt forward while printing") << printing << 3 << true;
-        QTest::newRow("carriage down while printing") << printing << 6 << true;
-        QTest::newRow("height measurement while printing") << printing << 63 << true;
-        QTest::newRow("carriage right while paused") << paused << 1 << true;
+        const int move = KD_RESULT_MOVE_WHILE_PRINTING, other = KD_RESULT_COMMAND_WHILE_PRINTING;
+        QTest::newRow("carriage left while printing") << printing << 0 << move;
+        QTest::newRow("belt forward while printing") << printing << 3 << move;
+        QTest::newRow("carriage down while printing") << printing << 6 << move;
+        QTest::newRow("height measurement while printing") << printing << 63 << move;
+        QTest::newRow("carriage right while paused") << paused << 1 << move;
         QTest::newRow("carriage up while urgent-paused")
-            << eventsToReach(S::STATE_URGENT_PAUSED) << 5 << true;
+            << eventsToReach(S::STATE_URGENT_PAUSED) << 5 << move;
         QTest::newRow("belt back in maintenance during a pause")
-            << (paused + QList<int> { S::EVENT_MAINTAIN_REQUEST }) << 2 << true;
-        QTest::newRow("voltages read while printing") << printing << 33 << false;
-        QTest::newRow("temperatures read while printing") << printing << 25 << false;
-        QTest::newRow("stop while printing") << printing << 41 << false;
-        QTest::newRow("carriage left when idle") << QList<int>() << 0 << false;
-        QTest::newRow("carriage left in maintenance") << eventsToReach(S::STATE_MAINTAIN) << 0 << false;
+            << (paused + QList<int> { S::EVENT_MAINTAIN_REQUEST }) << 2 << move;
+        QTest::newRow("voltages read while printing") << printing << 33 << other;
+        QTest::newRow("temperatures read while printing") << printing << 25 << other;
+        QTest::newRow("set points written while paused") << paused << 26 << other;
+        QTest::newRow("idle spray while urgent-paused")
+            << eventsToReach(S::STATE_URGENT_PAUSED) << 15 << other;
+        QTest::newRow("stop while printing") << printing << 41 << other;
+        QTest::newRow("carriage left when idle") << QList<int>() << 0 << 0;
+        QTest::newRow("temperatures read when idle") << QList<int>() << 25 << 0;
+        QTest::newRow("carriage left in maintenance") << eventsToReach(S::STATE_MAINTAIN) << 0 << 0;
     }
 
-    void movementsAreRefusedWhileAPrintIsUnderWay()
+    void commandsAreRefusedWhileAPrintIsUnderWay()
     {
         QFETCH(QList<int>, events);
         QFETCH(int, command);
-        QFETCH(bool, refused);
+        QFETCH(int, result);
         for (int event : events)
             m_spooler->finiteStateMachine(event);
         const int state = m_spooler->state();
@@ -640,12 +636,11 @@ private slots:
         QTRY_COMPARE(m_maintainResponses->size(), 1);
         QCOMPARE(m_maintainResponses->at(0).at(0).toInt(), command);
         QCOMPARE(blockAt(*m_maintainResponses, 0), request);
-        if (refused) {
-            QCOMPARE(request->nResult, int(KD_RESULT_MOVE_WHILE_PRINTING));
+        QCOMPARE(request->nResult, result);
+        if (result != 0) {
             QVERIFY(m_device->commands().isEmpty());
             QCOMPARE(m_spooler->state(), state);
         } else {
-            QCOMPARE(request->nResult, 0);
             QCOMPARE(m_device->commands(), QList<int> { command });
         }
     }
