@@ -108,10 +108,18 @@ enum KdResultCode : int {
     KD_RESULT_HEAD_DATA_FAILED = 4020,
 };
 
-// The answer to a machine command asked for while a print is under way. The
+// Whether a machine command is refused while a print is under way. The
 // device layer streams a job on its one thread, so a command forwarded then
-// would reach the board only after the print: every command is refused, a
-// movement with its own code.
+// would reach the board only after the job: every command is refused. A
+// calibration pattern leaves the device layer free to answer at once, so only
+// a movement is refused then.
+constexpr bool refusedDuringPrint(int commandId, bool calibrationPrint)
+{
+    return isMachineMovement(commandId) || !calibrationPrint;
+}
+
+// The answer to a machine command refused while a print is under way; a
+// movement has its own code.
 constexpr int commandRefusalWhilePrinting(int commandId)
 {
     return isMachineMovement(commandId) ? KD_RESULT_MOVE_WHILE_PRINTING : KD_RESULT_COMMAND_WHILE_PRINTING;

@@ -189,6 +189,8 @@ void Spooler::sendPrintEvent(int event, _stuTransParam *block)
 
 void Spooler::do_startPrint(bool checkFile, _stuTransParam *block)
 {
+    const auto *job = static_cast<const _JOB_INFO *>(transParamPointerAt(block, 0));
+    m_bCalibrationPrint = job && job->nFilePrint != 1;
     if (checkFile && transParamResult(block) == 0)
         setTransParamResult(block, checkRasterFile(jobFilePath(block)));
     if (!m_pDevice && transParamResult(block) == 0) {
@@ -278,7 +280,7 @@ void Spooler::slot_maintain(int nCmdId, _stuTransParam *block)
         emit signal_maintainResponse(nCmdId, refuseRequestWithoutBlock("Maintain command", nCmdId));
         return;
     }
-    if (printUnderWay()) {
+    if (printUnderWay() && refusedDuringPrint(nCmdId, m_bCalibrationPrint)) {
         // Forwarded, the device layer would run it as soon as the print
         // lets it: the board would get it under or after the print, long
         // after the operator asked.

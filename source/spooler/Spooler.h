@@ -165,6 +165,7 @@ private:
     int m_nState = STATE_IDLE;
     int m_nPreviousState = STATE_OFFLINE;
     int m_nSeqNo = 0;
+    bool m_bCalibrationPrint = false; // the print under way is a calibration pattern
 
     QThread *m_pDeviceThread = nullptr;
     QObject *m_pDevice = nullptr;

@@ -108,19 +108,29 @@ _stuTransParam *newCommandRequest()
     return allocEmptyTransParam();
 }
 
-bool printUnderWay()
+namespace {
+
+int printerStatus()
 {
     QPrinterStatus *holder = QPrinterStatus::getInstance();
     if (!holder)
-        return false;
+        return KD_STATUS_NOTSETUP;
     const int status = holder->getStatus();
     holder->release();
-    return isPrintStatus(status);
+    return status;
+}
+
+} // namespace
+
+bool printUnderWay()
+{
+    return isPrintStatus(printerStatus());
 }
 
 bool refuseWhilePrinting(MachinePage &page, int commandId)
 {
-    if (!printUnderWay())
+    const int status = printerStatus();
+    if (!isPrintStatus(status) || !refusedDuringPrint(commandId, status == KD_STATUS_CALIBRATION_PRINT))
         return false;
     _stuTransParam *refusal = newCommandRequest();
     setTransParamResult(refusal, commandRefusalWhilePrinting(commandId));

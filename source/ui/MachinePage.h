@@ -110,8 +110,9 @@ _stuTransParam *newCommandRequest();
 // only when the job has ended: a page refuses them itself at once.
 bool printUnderWay();
 
-// While a print is under way: answers the command on the page at once with
-// the refusal the Spooler would give, sends nothing and returns true.
+// When a print under way refuses the command (every command during a job,
+// a movement during a calibration pattern): answers it on the page at once
+// with the refusal the Spooler would give, sends nothing and returns true.
 bool refuseWhilePrinting(MachinePage &page, int commandId);
 
 // The reason a page shows for a machine command refused during a print.

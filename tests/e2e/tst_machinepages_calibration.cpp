@@ -377,9 +377,11 @@ private slots:
         QCOMPARE(program->messageLog().count(QStringLiteral("Belt or beam is moving")), 2);
     }
 
-    // Every machine command pressed while a job or a pattern prints would
-    // have waited behind the print and reached the board after it,
-    // unannounced: each is refused at once with its reason.
+    // A machine command pressed while a job prints would wait behind the
+    // job on the device layer's one thread and reach the board after it,
+    // unannounced: each is refused at once with its reason. A pattern leaves
+    // the device layer free, so there only the movements are refused and a
+    // read is answered while the pattern prints.
     void machineCommandsPressedDuringAPrintNeverReachTheBoard_data()
     {
         QTest::addColumn<bool>("calibration");
@@ -411,30 +413,35 @@ private slots:
         QCOMPARE(main.q_lbPrinterStatus->text(), shown);
         const QStringList sentBefore = program->commandCalls();
 
-        for (const char *button : { "q_btLeft", "q_btForward", "q_btMoveup", "q_btMoveStop" })
+        for (const char *button : { "q_btLeft", "q_btForward", "q_btMoveup" })
             click(program->control, button);
         QHeightSystem *dialog = program->window->heightSystem();
         dialog->findChild<QPushButton *>(QStringLiteral("Btn_Measure"))->click();
         const QString reason = QStringLiteral("Machine commands are refused while a print is running.");
         const Ui_tab_headParameter_Konica &head = heads->form();
-        const QList<QPair<QPushButton *, QPair<QLabel *, QString>>> headButtons {
-            { head.q_btnReadTemp,
-                { head.q_lbTemperature, QStringLiteral("Temperature reading is failed!--") } },
-            { head.q_btnWriteTemp,
-                { head.q_lbTemperature, QStringLiteral("Temperature writing is failed!--") } },
-            { head.q_btnReadVoltage, { head.q_lbVoltage, QStringLiteral("Voltage reading is failed!--") } },
-            { head.q_btnWriteVoltage, { head.q_lbVoltage, QStringLiteral("Voltage writing is failed!--") } },
-        };
-        for (const auto &pressed : headButtons) {
-            QTest::mouseClick(pressed.first, Qt::LeftButton);
-            QCOMPARE(pressed.second.first->text(), pressed.second.second + reason);
+        if (!calibration) {
+            click(program->control, "q_btMoveStop");
+            const QList<QPair<QPushButton *, QPair<QLabel *, QString>>> headButtons {
+                { head.q_btnReadTemp,
+                    { head.q_lbTemperature, QStringLiteral("Temperature reading is failed!--") } },
+                { head.q_btnWriteTemp,
+                    { head.q_lbTemperature, QStringLiteral("Temperature writing is failed!--") } },
+                { head.q_btnReadVoltage,
+                    { head.q_lbVoltage, QStringLiteral("Voltage reading is failed!--") } },
+                { head.q_btnWriteVoltage,
+                    { head.q_lbVoltage, QStringLiteral("Voltage writing is failed!--") } },
+            };
+            for (const auto &pressed : headButtons) {
+                QTest::mouseClick(pressed.first, Qt::LeftButton);
+                QCOMPARE(pressed.second.first->text(), pressed.second.second + reason);
+            }
+            QCheckBox *spray = config->form().q_ckIdleCleanSpray;
+            const bool sprayBefore = spray->isChecked();
+            const QByteArray settingsBefore = program->appDir.settingsBytes();
+            QTest::mouseClick(spray, Qt::LeftButton);
+            QCOMPARE(spray->isChecked(), sprayBefore);
+            QCOMPARE(program->appDir.settingsBytes(), settingsBefore);
         }
-        QCheckBox *spray = config->form().q_ckIdleCleanSpray;
-        const bool sprayBefore = spray->isChecked();
-        const QByteArray settingsBefore = program->appDir.settingsBytes();
-        QTest::mouseClick(spray, Qt::LeftButton);
-        QCOMPARE(spray->isChecked(), sprayBefore);
-        QCOMPARE(program->appDir.settingsBytes(), settingsBefore);
 
         // Refused at once, with the reason, and nothing claims a moving machine.
         const QString log = program->messageLog();
@@ -442,32 +449,41 @@ private slots:
         QVERIFY2(log.contains(QStringLiteral("Carriage motion is failed.\n") + moveReason), qPrintable(log));
         QVERIFY(log.contains(QStringLiteral("Belt motion is failed.\n") + moveReason));
         QVERIFY(log.contains(QStringLiteral("Carriage lifting is failed.\n") + moveReason));
-        QVERIFY(log.contains(QLatin1Char('\n') + reason + QLatin1Char('\n'))); // the stop, a line of its own
-        QVERIFY(log.contains(QStringLiteral("Cleaning spray command is failed.\n") + reason));
+        if (!calibration) {
+            QVERIFY(log.contains(QLatin1Char('\n') + reason + QLatin1Char('\n'))); // the stop, a line of its own
+            QVERIFY(log.contains(QStringLiteral("Cleaning spray command is failed.\n") + reason));
+        }
         QVERIFY(!log.contains(QStringLiteral("is moving")));
         QVERIFY(!log.contains(QStringLiteral("carriage height is adjusting...")));
         QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("LB_Info"))->text(),
             QStringLiteral("Measuring height is refused while a print is running."));
 
+        QStringList sentDuring = sentBefore;
         if (calibration) {
-            // Past the pages, the Spooler refuses them the same way; a
-            // pattern leaves it free to answer at once.
+            // The heads are read while the pattern prints.
+            const int reads = program->calls(QStringLiteral("GetRealTimeInfo2(")).size();
+            QTest::mouseClick(head.q_btnReadTemp, Qt::LeftButton);
+            QTRY_COMPARE_WITH_TIMEOUT(
+                program->calls(QStringLiteral("GetRealTimeInfo2(")).size(), reads + 1, kTimeout);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                head.q_lbTemperature->text() != QStringLiteral("Reading temperature..."), kTimeout);
+            QVERIFY2(!head.q_lbTemperature->text().contains(QStringLiteral("failed")),
+                qPrintable(head.q_lbTemperature->text()));
+            QVERIFY(program->calibration->isCalibrationRunning());
+            // Past the pages, the Spooler refuses a movement the same way.
             emit program->control->signal_maintainRequest(HAL_CMD_BELT_BACK, allocEmptyTransParam());
-            emit heads->signal_maintainRequest(
-                HAL_CMD_READ_TEMPERATURES, allocTransParam(TRANSPARAM_DOUBLE, 4));
             QTRY_COMPARE_WITH_TIMEOUT(
                 program->messageLog().count(QStringLiteral("Belt motion is failed.\n") + moveReason), 2,
                 kTimeout);
-            QTRY_COMPARE_WITH_TIMEOUT(head.q_lbTemperature->text(),
-                QStringLiteral("Temperature reading is failed!--") + reason, kTimeout);
             QVERIFY(program->calibration->isCalibrationRunning());
+            sentDuring = program->commandCalls();
         }
 
         // Nothing reached the board, during the print or after it.
         QTRY_COMPARE_WITH_TIMEOUT(main.q_lbPrinterStatus->text(), QStringLiteral("Idle"), kTimeout);
         QVERIFY(program->messageLog().contains(QStringLiteral("Printing was completed")));
         QTest::qWait(300);
-        QCOMPARE(program->commandCalls(), sentBefore);
+        QCOMPARE(program->commandCalls(), sentDuring);
 
         // Once the print has ended the same buttons reach the board.
         click(program->control, "q_btLeft");

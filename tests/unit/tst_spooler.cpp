@@ -645,6 +645,37 @@ private slots:
         }
     }
 
+    // A calibration pattern leaves the device layer free to answer: during
+    // one only a movement is refused; during a file print every command is.
+    void theKindOfPrintDecidesWhatIsRefused_data()
+    {
+        QTest::addColumn<bool>("filePrint");
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("result");
+        QTest::newRow("temperatures read during a file") << true << 25 << int(KD_RESULT_COMMAND_WHILE_PRINTING);
+        QTest::newRow("carriage left during a file") << true << 0 << int(KD_RESULT_MOVE_WHILE_PRINTING);
+        QTest::newRow("temperatures read during a pattern") << false << 25 << 0;
+        QTest::newRow("stop during a pattern") << false << 41 << 0;
+        QTest::newRow("carriage left during a pattern") << false << 0 << int(KD_RESULT_MOVE_WHILE_PRINTING);
+        QTest::newRow("height measurement during a pattern")
+            << false << 63 << int(KD_RESULT_MOVE_WHILE_PRINTING);
+    }
+    void theKindOfPrintDecidesWhatIsRefused()
+    {
+        QFETCH(bool, filePrint);
+        QFETCH(int, command);
+        QFETCH(int, result);
+        _stuTransParam *print = printRequest(filePrint ? validRaster() : QString());
+        m_jobs.back()->nFilePrint = filePrint ? 1 : 0;
+        m_spooler->slot_printProc(filePrint ? 1 : 6, print);
+        QCOMPARE(m_spooler->state(), int(S::STATE_PRINTING));
+        _stuTransParam *request = allocTransParam(TRANSPARAM_DOUBLE, 16);
+        m_spooler->slot_maintain(command, request);
+        QTRY_COMPARE(m_maintainResponses->size(), 1);
+        QCOMPARE(request->nResult, result);
+        QCOMPARE(m_device->commands(), result == 0 ? QList<int> { command } : QList<int>());
+    }
+
     void trapsDriveTheStateMachine_data()
     {
         QTest::addColumn<int>("state");
