@@ -415,7 +415,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Delete After Print</source>
-        <translation>Supprimer après impression</translation>
+        <translation>Suppression auto</translation>
     </message>
     <message>
         <source>Print</source>

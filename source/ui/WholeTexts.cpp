@@ -14,8 +14,9 @@ namespace WholeTexts {
 namespace {
 
     // The item text is drawn a few pixels into the edit field, and the
-    // drop-down arrow's picture may reach into it.
-    constexpr int kLabelReserve = 4;
+    // drop-down arrow's picture follows the field at once: a longer gap keeps
+    // the last letter from reading as part of the arrow.
+    constexpr int kLabelReserve = 8;
     // Wide enough that the style's borders and arrow fit beside any edit field.
     constexpr int kProbeWidth = 1000;
 
