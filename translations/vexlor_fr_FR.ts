@@ -1370,7 +1370,7 @@ désactivé auto</translation>
     <message>
         <source>Carriage motion is failed.
 %1</source>
-        <translation>Échec du déplacement du chariot.
+        <translation>Le mouvement du chariot n&apos;a pas abouti.
 %1</translation>
     </message>
     <message>
@@ -1424,7 +1424,7 @@ désactivé auto</translation>
     <message>
         <source>Ink pressing is failed.
 %1</source>
-        <translation>Échec de la purge d&apos;encre.
+        <translation>La purge d&apos;encre n&apos;a pas abouti.
 %1</translation>
     </message>
     <message>
@@ -1434,7 +1434,7 @@ désactivé auto</translation>
     <message>
         <source>Heads wiping is failed.
 %1</source>
-        <translation>Échec de l&apos;essuyage des têtes.
+        <translation>L&apos;essuyage des têtes n&apos;a pas abouti.
 %1</translation>
     </message>
     <message>
