@@ -107,7 +107,8 @@ class TestLanguages : public QObject
                 if (auto *widget = dialog->findChild<QLabel *>(QLatin1String(label)))
                     texts << widget->text();
             if (auto *box = dialog->findChild<QDialogButtonBox *>()) {
-                for (const QDialogButtonBox::StandardButton which : { QDialogButtonBox::Open, QDialogButtonBox::Cancel })
+                for (const QDialogButtonBox::StandardButton which :
+                    { QDialogButtonBox::Open, QDialogButtonBox::Cancel })
                     if (QPushButton *button = box->button(which))
                         texts << button->text();
             }
@@ -217,7 +218,8 @@ private slots:
         QStringList expected;
         for (const auto &text : english) {
             expected << shipped.translate(text.first, text.second);
-            QVERIFY2(!expected.last().isEmpty() && expected.last() != QLatin1String(text.second), text.second);
+            QVERIFY2(
+                !expected.last().isEmpty() && expected.last() != QLatin1String(text.second), text.second);
         }
         QCOMPARE(shown, expected);
     }
