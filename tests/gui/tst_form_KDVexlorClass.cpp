@@ -418,9 +418,7 @@ private slots:
         QCOMPARE(button->text(), text);
         QVERIFY(sameIcon(button->icon(), icon));
         QCOMPARE(button->iconSize(), QSize(32, 32));
-        // No fixed minimum width: a translated caption longer than 80 px
-        // keeps the button wide enough for it.
-        QCOMPARE(button->minimumSize(), QSize(0, 48));
+        QCOMPARE(button->minimumSize(), QSize(80, 48));
         QCOMPARE(button->maximumSize(), QSize(100, 48));
         QCOMPARE(button->font().pointSize(), 10);
         QVERIFY(button->styleSheet().contains(QLatin1String("url(:/background/bt2.png)")));

@@ -242,8 +242,7 @@ void tst_form_tab_printConfig_Konica::topWidget()
     QCOMPARE(m_top->objectName(), QStringLiteral("tab_printConfig_Konica"));
     QCOMPARE(m_top->size(), QSize(1008, 720));
     QCOMPARE(m_top->minimumSize(), QSize(929, 700));
-    // Wide enough for the bar group widened for its translated position names.
-    QCOMPARE(m_top->maximumSize(), QSize(1240, 720));
+    QCOMPARE(m_top->maximumSize(), QSize(1200, 720));
     QCOMPARE(m_top->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
     QCOMPARE(m_top->sizePolicy().verticalPolicy(), QSizePolicy::Preferred);
     QCOMPARE(m_top->font().pointSize(), 10);

@@ -104,19 +104,37 @@ QString widestValueText(const QAbstractSpinBox *spin, const QString &shown)
     });
 }
 
-std::optional<FieldText> fieldText(QWidget *w)
+// How closely a field's text is measured.
+struct FieldCheck
+{
+    // Pixels kept free between a combo box's label and its drop-down arrow.
+    int arrowGap;
+    // The text's whole height fits as well as its width.
+    bool height;
+};
+
+// The forms leave the arrow's picture room to reach 4 px into a combo box's
+// label area. The running program widens each box to keep 8 px free, so
+// that the last letter does not run into the arrow.
+constexpr FieldCheck kAsTheFormDraws { 4, true };
+constexpr FieldCheck kAsTheProgramFits { 8, true };
+// The forms fix the program's line edits a pixel or two lower than the
+// font's whole line; the values the program writes there (digits and units)
+// have no descenders, so only their width is at stake.
+constexpr FieldCheck kValueWidth { 8, false };
+
+std::optional<FieldText> fieldText(QWidget *w, const FieldCheck &check)
 {
     if (auto *combo = qobject_cast<QComboBox *>(w)) {
         QStyleOptionComboBox opt;
         opt.initFrom(combo);
         opt.editable = combo->isEditable();
         // The label is drawn a few pixels into the edit field, and the
-        // drop-down arrow follows the field at once: keep 8 px free so that
-        // the last letter does not run into the arrow.
+        // drop-down arrow follows the field at once.
         const QRect area
             = combo->style()
                   ->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo)
-                  .adjusted(0, 0, -8, 0);
+                  .adjusted(0, 0, -check.arrowGap, 0);
         // Whichever item the operator picks must be readable, not only the first.
         QString widest = combo->currentText();
         for (int i = 0; i < combo->count(); ++i) {
@@ -132,7 +150,7 @@ std::optional<FieldText> fieldText(QWidget *w)
         auto *edit = spin->findChild<QLineEdit *>();
         if (!edit)
             return std::nullopt;
-        std::optional<FieldText> field = fieldText(edit);
+        std::optional<FieldText> field = fieldText(edit, check);
         if (field)
             field->text = widestValueText(spin, field->text);
         return field;
@@ -169,16 +187,16 @@ bool isInnerEdit(const QWidget *w)
             || qobject_cast<QComboBox *>(w->parentWidget()));
 }
 
-template <typename Field = QWidget> QStringList clippedFields(QWidget *top)
+template <typename Field = QWidget> QStringList clippedFields(QWidget *top, const FieldCheck &check)
 {
     QStringList faults;
     for (Field *w : top->findChildren<Field *>()) {
         if (!w->isVisible() || isInnerEdit(w))
             continue;
-        const std::optional<FieldText> field = fieldText(w);
+        const std::optional<FieldText> field = fieldText(w, check);
         if (!field || field->text.isEmpty())
             continue;
-        if (field->area.height() < field->metrics.height())
+        if (check.height && field->area.height() < field->metrics.height())
             faults << QStringLiteral("%1: text needs %2 px of height, has %3 px")
                           .arg(describe(w))
                           .arg(field->metrics.height())
@@ -313,8 +331,8 @@ QStringList widgetsOutsideParents(QWidget *top)
 
 QStringList pageFaults(QWidget *page)
 {
-    return clippedFields(page) + clippedCaptions(page) + clippedHeaders(page) + overlappingSiblings(page)
-        + widgetsOutsideParents(page);
+    return clippedFields(page, kAsTheFormDraws) + clippedCaptions(page) + clippedHeaders(page)
+        + overlappingSiblings(page) + widgetsOutsideParents(page);
 }
 
 // Checks the form with every page of its tab and stacked widgets shown in turn.
@@ -364,11 +382,12 @@ QStringList clippedListRows(QWidget *top)
 }
 
 // What the pages fill at run time: the column titles of their tables, every
-// item of their combo boxes and rows of their lists, and the captions.
+// item of their combo boxes, the values in their line edits, the rows of
+// their lists, and the captions.
 QStringList runTimeFaults(QWidget *page)
 {
-    return clippedHeaders(page) + clippedFields<QComboBox>(page) + clippedListRows(page)
-        + clippedCaptions(page);
+    return clippedHeaders(page) + clippedFields<QComboBox>(page, kAsTheProgramFits)
+        + clippedFields<QLineEdit>(page, kValueWidth) + clippedListRows(page) + clippedCaptions(page);
 }
 
 // The shipped translation of `language` installed as the program's start-up does.
@@ -544,15 +563,15 @@ private slots:
         QVERIFY(readHeads(heads));
 
         // The offscreen screen is smaller than any the program is used on:
-        // the window is sized as a desktop would let it be.
+        // the window is sized as a desktop would let it be. Each page is
+        // first shown on a full-HD screen, as the maximised window shows it.
         window.setWindowState(Qt::WindowNoState);
         QStringList faults;
+        window.resize(1920, 1040);
+        faults += faultsOfEveryPage(
+            window, [](QWidget *page) { return overlappingSiblings(page) + widgetsOutsideParents(page); });
         window.resize(window.minimumSize());
         faults += faultsOfEveryPage(window, runTimeFaults);
-        window.resize(1920, 1040);
-        faults += faultsOfEveryPage(window, [](QWidget *page) {
-            return overlappingSiblings(page) + widgetsOutsideParents(page);
-        });
         for (const QString &fault : faults)
             qWarning("%s", qPrintable(fault));
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 layout faults").arg(faults.size())));
