@@ -74,11 +74,12 @@ int startOnce(int argc, char *argv[], bool program)
     if (program) {
         FontMapping::install();
         QTranslator translator;
+        QTranslator qtTranslator;
         QLockFile folderLock(StartUp::lockFilePath());
         if (!StartUp::lockApplicationFolder(folderLock))
             return 1;
         StartUp::preloadWindowBackground();
-        const QString language = setUpLanguage(translator);
+        const QString language = setUpLanguage(translator, qtTranslator);
         KDVexlor window(nullptr);
         StartUp::reportMissingTranslation(window, language);
         FirstFrame frame(&window, clock);

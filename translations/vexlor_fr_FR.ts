@@ -415,7 +415,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Delete After Print</source>
-        <translation>Supprimer après impression</translation>
+        <translation>Suppression auto</translation>
     </message>
     <message>
         <source>Print</source>
@@ -1377,7 +1377,7 @@ désactivé auto</translation>
     <message>
         <source>Carriage motion is failed.
 %1</source>
-        <translation>Échec du déplacement du chariot.
+        <translation>Le mouvement du chariot n&apos;a pas abouti.
 %1</translation>
     </message>
     <message>
@@ -1431,7 +1431,7 @@ désactivé auto</translation>
     <message>
         <source>Ink pressing is failed.
 %1</source>
-        <translation>Échec de la purge d&apos;encre.
+        <translation>La purge d&apos;encre n&apos;a pas abouti.
 %1</translation>
     </message>
     <message>
@@ -1441,7 +1441,7 @@ désactivé auto</translation>
     <message>
         <source>Heads wiping is failed.
 %1</source>
-        <translation>Échec de l&apos;essuyage des têtes.
+        <translation>L&apos;essuyage des têtes n&apos;a pas abouti.
 %1</translation>
     </message>
     <message>

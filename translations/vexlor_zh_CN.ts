@@ -1431,7 +1431,7 @@ Auto Off</source>
     <message>
         <source>Ink pressing is failed.
 %1</source>
-        <translation>压墨失败。
+        <translation>压墨未能完成。
 %1</translation>
     </message>
     <message>
@@ -1441,7 +1441,7 @@ Auto Off</source>
     <message>
         <source>Heads wiping is failed.
 %1</source>
-        <translation>刮墨失败。
+        <translation>刮墨未能完成。
 %1</translation>
     </message>
     <message>

@@ -1377,7 +1377,7 @@ Auto Off</source>
     <message>
         <source>Carriage motion is failed.
 %1</source>
-        <translation>字車移動失敗。
+        <translation>字車移動未能完成。
 %1</translation>
     </message>
     <message>
@@ -1431,7 +1431,7 @@ Auto Off</source>
     <message>
         <source>Ink pressing is failed.
 %1</source>
-        <translation>壓墨失敗。
+        <translation>壓墨未能完成。
 %1</translation>
     </message>
     <message>
@@ -1811,7 +1811,7 @@ Auto Off</source>
     </message>
     <message>
         <source>Failed to open the file.</source>
-        <translation>無法開啟檔案。</translation>
+        <translation>開啟檔案失敗。</translation>
     </message>
     <message>
         <source>Failed to read the file.</source>

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 QString languageNotSet()
@@ -45,11 +46,25 @@ bool installTranslation(QTranslator &translator, const QString &language)
     return QCoreApplication::installTranslator(&translator);
 }
 
-QString setUpLanguage(QTranslator &translator, QLocale::Language systemLanguage)
+bool installQtTranslation(QTranslator &translator, const QString &language)
+{
+    if (language.isEmpty() || language == QLatin1String("en_US"))
+        return false;
+    const QLocale locale(language);
+    for (const QString &folder : { QLibraryInfo::location(QLibraryInfo::TranslationsPath),
+             AppDir::filePath(QStringLiteral("language")) }) {
+        if (translator.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), folder))
+            return QCoreApplication::installTranslator(&translator);
+    }
+    return false;
+}
+
+QString setUpLanguage(QTranslator &translator, QTranslator &qtTranslator, QLocale::Language systemLanguage)
 {
     const LanguageChoice choice = chooseLanguage(UserSettings::language(languageNotSet()), systemLanguage);
     if (choice.writeBack)
         UserSettings::setLanguage(choice.language);
     installTranslation(translator, choice.language);
+    installQtTranslation(qtTranslator, choice.language);
     return choice.language;
 }

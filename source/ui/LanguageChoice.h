@@ -32,8 +32,15 @@ QString translationFileBase(const QString &language);
 // application only when it loaded. Returns whether it was installed.
 bool installTranslation(QTranslator &translator, const QString &language);
 
+// Loads Qt's own translation of a language (the texts of its file dialogs and
+// standard buttons) into translator and installs it only when it loaded: from
+// Qt's translations folder, else from the application's language folder where
+// Qt is deployed beside the program. English and no language load nothing.
+// Returns whether it was installed.
+bool installQtTranslation(QTranslator &translator, const QString &language);
+
 // The whole start-up step: reads the stored choice, decides with the system
-// locale's language, writes a new choice back and installs the translation. Returns the
-// language chosen (empty for English).
-QString setUpLanguage(
-    QTranslator &translator, QLocale::Language systemLanguage = QLocale::system().language());
+// locale's language, writes a new choice back and installs the program's
+// translation and Qt's own. Returns the language chosen (empty for English).
+QString setUpLanguage(QTranslator &translator, QTranslator &qtTranslator,
+    QLocale::Language systemLanguage = QLocale::system().language());

@@ -4,6 +4,7 @@
 #include "GlobalTables.h"
 #include "PrinterSettingStore.h"
 #include "PrinterVocabulary.h"
+#include "WholeTexts.h"
 
 #include <cmath>
 
@@ -75,6 +76,13 @@ QPrinterConfig_Konica::~QPrinterConfig_Konica()
         m_pSettingStore->release();
         m_pSettingStore = nullptr;
     }
+}
+
+void QPrinterConfig_Konica::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Translated items and captions may be wider than the form draws them.
+    WholeTexts::fitToTexts(this);
 }
 
 int QPrinterConfig_Konica::Initialize()

@@ -115,6 +115,9 @@ public slots:
     void slot_LayerNumberChange(int index);
     void slot_IsPrintOnlyOneLayerAtATimeChecked(bool checked);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     using DoubleGetter = double (PrinterSettingStore::*)() const;
     using DoubleSetter = bool (PrinterSettingStore::*)(double);

@@ -13,6 +13,7 @@
 #include "QUpgradeBiosDlg.h"
 #include "UserSettings.h"
 #include "VexlorMessage.h"
+#include "WholeTexts.h"
 #include "ui_KDVexlorClass.h"
 
 #include <QAction>
@@ -60,6 +61,7 @@ QQuickPrint::QQuickPrint(Ui_KDVexlorClass *form, QObject *parent)
     m_pMoveToNext = new QAction(tr("Move to next"), table);
     m_pEstimatedInkAction = new QAction(tr("Estimated ink"), table);
     table->viewport()->installEventFilter(this);
+    ui->tab_QuickPrint->installEventFilter(this);
 }
 
 QQuickPrint::~QQuickPrint()
@@ -183,6 +185,12 @@ void QQuickPrint::connectJobPage()
 
     connect(ui->q_btnStartPrint, &QPushButton::clicked, this, &QQuickPrint::slot_StartOrPausePrint);
     connect(ui->q_btnStopPrint, &QPushButton::clicked, this, &QQuickPrint::slot_StopPrint);
+}
+
+void QQuickPrint::fitPageToTexts()
+{
+    if (ui->tab_QuickPrint->isVisible())
+        WholeTexts::fitToTexts(ui->tab_QuickPrint);
 }
 
 void QQuickPrint::setUpJobTable()

@@ -199,6 +199,9 @@ private:
     _PRNFILE_INFO newJob(const QFileInfo &file, bool firstJobs) const;
     QString currentJobPath() const;
     void setStartButton(const char *icon, const QString &text, bool enabled);
+    // Widens what a translated or changed caption no longer fits, while the
+    // page is on screen (its sizes follow the style sheet).
+    void fitPageToTexts();
     void disableButtonsNow();
     void showInformation(const QString &text);
     void endJobOnIdle(int prev);

@@ -193,6 +193,7 @@ void QQuickPrint::setStartButton(const char *icon, const QString &text, bool ena
     ui->q_btnStartPrint->setIcon(QIcon(QLatin1String(icon)));
     ui->q_btnStartPrint->setText(text);
     ui->q_btnStartPrint->setEnabled(enabled);
+    fitPageToTexts();
 }
 
 void QQuickPrint::disableButtonsNow()

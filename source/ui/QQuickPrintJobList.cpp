@@ -371,6 +371,8 @@ void QQuickPrint::slot_MovetoNext()
 
 bool QQuickPrint::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == ui->tab_QuickPrint && event->type() == QEvent::Show)
+        fitPageToTexts();
     if (event->type() != QEvent::Drop)
         return QObject::eventFilter(watched, event);
     auto *drop = static_cast<QDropEvent *>(event);

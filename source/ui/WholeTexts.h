@@ -12,12 +12,15 @@ namespace WholeTexts {
 // title (and cell texts).
 void fitSectionsToTitles(QHeaderView *header, int minimumWidth);
 
-// Widens every combo box of `page` whose widest item does not fit beside its
-// drop-down arrow, and every one-line caption narrower than its text: the
-// minimum grows to fit, and the maximum with it. Nothing becomes narrower, so
-// a wider combo box cannot squeeze its neighbours' captions either. Widths
-// depend on the style sheet's borders: call it once the page is polished,
-// from its showEvent.
+// Fits `page` to its texts: every combo box whose widest item does not fit
+// beside its drop-down arrow, every line edit narrower than its value, and
+// every one-line caption, button or check box narrower than its text widens
+// (the minimum grows to fit, the maximum with it); every list grows to show
+// all its rows; and a group or page too narrow for its widened contents
+// widens with them. What fits keeps the form's sizes, and nothing becomes
+// narrower, so a wider box cannot squeeze its neighbours' captions either.
+// Widths depend on the style sheet's borders: call it from the page's
+// showEvent (and again when a caption changes on a page being shown).
 void fitToTexts(QWidget *page);
 
 } // namespace WholeTexts

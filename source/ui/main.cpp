@@ -12,6 +12,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     FontMapping::install();
     QTranslator translator;
+    QTranslator qtTranslator;
     // One program per application folder, decided before anything touches
     // the folder's files, the user's settings or the printer.
     QLockFile folderLock(StartUp::lockFilePath());
@@ -21,7 +22,7 @@ int main(int argc, char **argv)
     }
     StartUp::preloadWindowBackground();
     // Chosen once, before any window exists: nothing re-translates later.
-    const QString language = setUpLanguage(translator);
+    const QString language = setUpLanguage(translator, qtTranslator);
 
     KDVexlor window(nullptr);
     StartUp::reportMissingTranslation(window, language);

@@ -1,3 +1,4 @@
+#include "FileDialogs.h"
 #include "KDVexlor.h"
 #include "LanguageChoice.h"
 #include "QPrinterConfig_Konica.h"
@@ -5,14 +6,22 @@
 #include "UserSettings.h"
 #include "support/TestAppDir.h"
 
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 // The whole program started with each shipped language stored, as an
@@ -51,11 +60,13 @@ class TestLanguages : public QObject
     {
         TestAppDir appDir;
         QTranslator translator;
+        QTranslator qtTranslator;
         std::unique_ptr<KDVexlor> window;
         ~Started()
         {
             window.reset();
             QCoreApplication::removeTranslator(&translator);
+            QCoreApplication::removeTranslator(&qtTranslator);
         }
     };
 
@@ -73,10 +84,39 @@ class TestLanguages : public QObject
         if (!UserSettings::setLanguage(language))
             return nullptr;
         // A system in another language must not win over the stored choice.
-        if (setUpLanguage(started->translator, QLocale::German) != language)
+        if (setUpLanguage(started->translator, started->qtTranslator, QLocale::German) != language)
             return nullptr;
         started->window = std::make_unique<KDVexlor>();
         return started;
+    }
+
+    // The captions of the first modal file dialog that opens while `open`
+    // runs, which is then cancelled: look-in and file-name labels, the accept
+    // and the cancel button.
+    static QStringList fileDialogTexts(const std::function<void()> &open)
+    {
+        QStringList texts;
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            poll.stop();
+            for (const char *label : { "lookInLabel", "fileNameLabel" })
+                if (auto *widget = dialog->findChild<QLabel *>(QLatin1String(label)))
+                    texts << widget->text();
+            if (auto *box = dialog->findChild<QDialogButtonBox *>()) {
+                for (const QDialogButtonBox::StandardButton which :
+                    { QDialogButtonBox::Open, QDialogButtonBox::Cancel })
+                    if (QPushButton *button = box->button(which))
+                        texts << button->text();
+            }
+            dialog->reject();
+        });
+        poll.start();
+        open();
+        return texts;
     }
 
     // Types into a line edit as an operator does and leaves it.
@@ -147,6 +187,41 @@ private slots:
             QVERIFY2(english == (expected == source), item.source);
             QCOMPARE(item.text, expected);
         }
+    }
+
+    // "Add" opens Qt's own file dialog: its captions come from the
+    // translation Qt ships for the language, not in English.
+    void addFileDialogShowsTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("qtFile");
+        QTest::newRow("fr_FR") << QStringLiteral("fr_FR") << QStringLiteral("qtbase_fr");
+        QTest::newRow("zh_CN") << QStringLiteral("zh_CN") << QStringLiteral("qtbase_zh_CN");
+        QTest::newRow("zh_TW") << QStringLiteral("zh_TW") << QStringLiteral("qtbase_zh_TW");
+    }
+
+    void addFileDialogShowsTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, qtFile);
+        QTranslator shipped;
+        QVERIFY2(shipped.load(qtFile, QLibraryInfo::location(QLibraryInfo::TranslationsPath)),
+            "Qt's translations are not installed (scripts/install-deps installs qttranslations5-l10n)");
+        auto started = startWith(language);
+        QVERIFY(started);
+        FileDialogs::clearNextAnswers();
+        const QStringList shown
+            = fileDialogTexts([&] { started->window->form().q_btnAddFile->click(); });
+
+        const QList<QPair<const char *, const char *>> english { { "QFileDialog", "Look in:" },
+            { "QFileDialog", "File &name:" }, { "QFileDialog", "&Open" }, { "QPlatformTheme", "Cancel" } };
+        QStringList expected;
+        for (const auto &text : english) {
+            expected << shipped.translate(text.first, text.second);
+            QVERIFY2(
+                !expected.last().isEmpty() && expected.last() != QLatin1String(text.second), text.second);
+        }
+        QCOMPARE(shown, expected);
     }
 
     // The motion-control page writes lengths with its unit and reads back what

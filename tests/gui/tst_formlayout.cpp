@@ -1,14 +1,12 @@
 // Every form drawn as the operator sees it (the program's fonts and style
 // sheet): each value shown in a spin box, line edit or combo box fits its
-// field, and no two visible sibling widgets are drawn over each other. The
-// machine pages that fill their tables and lists at run time are checked
-// again in the running program, in every language.
+// field, and no two visible sibling widgets are drawn over each other. Every
+// page is checked again in the running program, in every language, with the
+// tables, lists and combo boxes it fills at run time.
 #include "FontMapping.h"
 #include "KDVexlor.h"
 #include "LanguageChoice.h"
-#include "QFactoryConfiguration_Konica.h"
 #include "QHeadparameter_Konica.h"
-#include "QPrinterParamSetting_Konica.h"
 #include "Spooler.h"
 #include "StartUp.h"
 #include "support/FastVirtualPrinter.h"
@@ -39,6 +37,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QRawFont>
 #include <QScopeGuard>
 #include <QSettings>
@@ -105,18 +104,37 @@ QString widestValueText(const QAbstractSpinBox *spin, const QString &shown)
     });
 }
 
-std::optional<FieldText> fieldText(QWidget *w)
+// How closely a field's text is measured.
+struct FieldCheck
+{
+    // Pixels kept free between a combo box's label and its drop-down arrow.
+    int arrowGap;
+    // The text's whole height fits as well as its width.
+    bool height;
+};
+
+// The forms leave the arrow's picture room to reach 4 px into a combo box's
+// label area. The running program widens each box to keep 8 px free, so
+// that the last letter does not run into the arrow.
+constexpr FieldCheck kAsTheFormDraws { 4, true };
+constexpr FieldCheck kAsTheProgramFits { 8, true };
+// The forms fix the program's line edits a pixel or two lower than the
+// font's whole line; the values the program writes there (digits and units)
+// have no descenders, so only their width is at stake.
+constexpr FieldCheck kValueWidth { 8, false };
+
+std::optional<FieldText> fieldText(QWidget *w, const FieldCheck &check)
 {
     if (auto *combo = qobject_cast<QComboBox *>(w)) {
         QStyleOptionComboBox opt;
         opt.initFrom(combo);
         opt.editable = combo->isEditable();
         // The label is drawn a few pixels into the edit field, and the
-        // drop-down arrow's picture may reach into it: keep 4 px free.
+        // drop-down arrow follows the field at once.
         const QRect area
             = combo->style()
                   ->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo)
-                  .adjusted(0, 0, -4, 0);
+                  .adjusted(0, 0, -check.arrowGap, 0);
         // Whichever item the operator picks must be readable, not only the first.
         QString widest = combo->currentText();
         for (int i = 0; i < combo->count(); ++i) {
@@ -132,7 +150,7 @@ std::optional<FieldText> fieldText(QWidget *w)
         auto *edit = spin->findChild<QLineEdit *>();
         if (!edit)
             return std::nullopt;
-        std::optional<FieldText> field = fieldText(edit);
+        std::optional<FieldText> field = fieldText(edit, check);
         if (field)
             field->text = widestValueText(spin, field->text);
         return field;
@@ -169,16 +187,16 @@ bool isInnerEdit(const QWidget *w)
             || qobject_cast<QComboBox *>(w->parentWidget()));
 }
 
-template <typename Field = QWidget> QStringList clippedFields(QWidget *top)
+template <typename Field = QWidget> QStringList clippedFields(QWidget *top, const FieldCheck &check)
 {
     QStringList faults;
     for (Field *w : top->findChildren<Field *>()) {
         if (!w->isVisible() || isInnerEdit(w))
             continue;
-        const std::optional<FieldText> field = fieldText(w);
+        const std::optional<FieldText> field = fieldText(w, check);
         if (!field || field->text.isEmpty())
             continue;
-        if (field->area.height() < field->metrics.height())
+        if (check.height && field->area.height() < field->metrics.height())
             faults << QStringLiteral("%1: text needs %2 px of height, has %3 px")
                           .arg(describe(w))
                           .arg(field->metrics.height())
@@ -313,8 +331,8 @@ QStringList widgetsOutsideParents(QWidget *top)
 
 QStringList pageFaults(QWidget *page)
 {
-    return clippedFields(page) + clippedCaptions(page) + clippedHeaders(page) + overlappingSiblings(page)
-        + widgetsOutsideParents(page);
+    return clippedFields(page, kAsTheFormDraws) + clippedCaptions(page) + clippedHeaders(page)
+        + overlappingSiblings(page) + widgetsOutsideParents(page);
 }
 
 // Checks the form with every page of its tab and stacked widgets shown in turn.
@@ -332,11 +350,44 @@ QStringList layoutFaults(QWidget *top)
     return faults;
 }
 
-// What the pages fill at run time: the column titles of their tables and
-// the items of their lists, and the captions beside lists widened for them.
+// The short lists of choices (colour channels): every row is drawn whole
+// inside the list's view, with no scrolling, and its text fits the row.
+QStringList clippedListRows(QWidget *top)
+{
+    QStringList faults;
+    for (QListView *list : top->findChildren<QListView *>()) {
+        if (!list->isVisible() || !list->model())
+            continue;
+        const QRect view = list->viewport()->rect();
+        for (int row = 0; row < list->model()->rowCount(); ++row) {
+            const QModelIndex index = list->model()->index(row, list->modelColumn());
+            const QRect rect = list->visualRect(index);
+            QStyleOptionViewItem opt;
+            opt.initFrom(list->viewport());
+            opt.font = list->font();
+            opt.rect = rect;
+            const int needed = list->itemDelegate(index)->sizeHint(opt, index).width();
+            const QString text = index.data().toString();
+            if (!view.contains(rect))
+                faults << QStringLiteral("%1: row \"%2\" at %3 is outside the view %4")
+                              .arg(describe(list), text, rectText(rect), rectText(view));
+            else if (needed > rect.width())
+                faults << QStringLiteral("%1: row \"%2\" needs %3 px, has %4 px")
+                              .arg(describe(list), text)
+                              .arg(needed)
+                              .arg(rect.width());
+        }
+    }
+    return faults;
+}
+
+// What the pages fill at run time: the column titles of their tables, every
+// item of their combo boxes, the values in their line edits, the rows of
+// their lists, and the captions.
 QStringList runTimeFaults(QWidget *page)
 {
-    return clippedHeaders(page) + clippedFields<QComboBox>(page) + clippedCaptions(page);
+    return clippedHeaders(page) + clippedFields<QComboBox>(page, kAsTheProgramFits)
+        + clippedFields<QLineEdit>(page, kValueWidth) + clippedListRows(page) + clippedCaptions(page);
 }
 
 // The shipped translation of `language` installed as the program's start-up does.
@@ -346,6 +397,19 @@ bool installShippedTranslation(const TestAppDir &appDir, QTranslator &translator
     return QDir().mkpath(appDir.filePath(QStringLiteral("language")))
         && QFile::copy(QStringLiteral(KDVEXLOR_APP_BUILD_DIR "/") + qm, appDir.filePath(qm))
         && installTranslation(translator, language);
+}
+
+// The faults `check` finds on each page of the main window's tabs, shown in turn.
+QStringList faultsOfEveryPage(KDVexlor &window, const std::function<QStringList(QWidget *)> &check)
+{
+    QStringList faults;
+    QTabWidget *tabs = window.form().q_MainTabWidget;
+    for (int i = 0; i < tabs->count(); ++i) {
+        tabs->setCurrentIndex(i);
+        QTest::qWait(50); // the layouts follow widths changed as the page shows
+        faults += check(tabs->widget(i));
+    }
+    return faults;
 }
 
 // Reads the heads' temperatures and base voltages as the operator does, and
@@ -462,17 +526,19 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 layout faults").arg(faults.size())));
     }
 
-    void runningMachinePagesShowWholeNames_data()
+    void runningWindowShowsWholeTexts_data()
     {
         QTest::addColumn<QString>("language");
         for (const char *language : { "en_US", "fr_FR", "zh_CN", "zh_TW" })
             QTest::newRow(language) << QString::fromLatin1(language);
     }
 
-    // The calibration, print-head and factory pages of the running program,
-    // started and shown as main() does, with the shipped head arrangement,
-    // the head names the printer reports and the values of a head read.
-    void runningMachinePagesShowWholeNames()
+    // Every page of the running program, started and shown as main() does,
+    // with the shipped head arrangement, the head names the printer reports
+    // and the values of a head read: at the smallest size the window takes
+    // every text is whole, and on a full-HD screen nothing is drawn over
+    // anything else.
+    void runningWindowShowsWholeTexts()
     {
         QFETCH(QString, language);
         TestAppDir appDir;
@@ -491,20 +557,21 @@ private slots:
         QVERIFY(StartUp::showMainWindow(*qApp, window, StartUp::styleSheetResource()));
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         auto *heads = window.findChild<QHeadparameter_Konica *>();
-        auto *calibration = window.findChild<QPrinterParamSetting_Konica *>();
-        auto *factory = window.findChild<QFactoryConfiguration_Konica *>();
-        QVERIFY(heads && calibration && factory);
+        QVERIFY(heads);
         // The shipped arrangement: six heads, named by the printer.
         QCOMPARE(heads->form().q_tableTemperature->columnCount(), 6);
         QVERIFY(readHeads(heads));
 
+        // The offscreen screen is smaller than any the program is used on:
+        // the window is sized as a desktop would let it be. Each page is
+        // first shown on a full-HD screen, as the maximised window shows it.
+        window.setWindowState(Qt::WindowNoState);
         QStringList faults;
-        for (QWidget *page : { static_cast<QWidget *>(calibration), static_cast<QWidget *>(heads),
-                 static_cast<QWidget *>(factory) }) {
-            window.form().q_MainTabWidget->setCurrentWidget(page);
-            QTest::qWait(50); // the layouts follow widths changed as the page shows
-            faults += runTimeFaults(page);
-        }
+        window.resize(1920, 1040);
+        faults += faultsOfEveryPage(
+            window, [](QWidget *page) { return overlappingSiblings(page) + widgetsOutsideParents(page); });
+        window.resize(window.minimumSize());
+        faults += faultsOfEveryPage(window, runTimeFaults);
         for (const QString &fault : faults)
             qWarning("%s", qPrintable(fault));
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 layout faults").arg(faults.size())));

@@ -22,6 +22,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -114,6 +115,20 @@ std::unique_ptr<QMainWindow> buildSampler()
     return window;
 }
 
+// Grey level in the middle of a radio button's indicator, as drawn with the sheet.
+int indicatorCentreGray(bool checked, bool enabled)
+{
+    QRadioButton button(QStringLiteral("Radio"));
+    button.setChecked(checked);
+    button.setEnabled(enabled);
+    button.resize(button.sizeHint());
+    button.ensurePolished();
+    QStyleOptionButton opt;
+    opt.initFrom(&button);
+    const QRect indicator = button.style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opt, &button);
+    return qGray(button.grab().toImage().pixel(indicator.center()));
+}
+
 // Two tab widgets alike but for their name; the sheet should set them apart.
 QSize firstTabSize(const QString &name, QTabWidget::TabPosition position)
 {
@@ -151,6 +166,7 @@ private slots:
     void folderViewGetsItsBorderByName();
     void onlyPlainFramesGetTheFrameBorder();
     void comboListShowsEveryItemReadably();
+    void checkedRadioButtonShowsItsDot();
 };
 
 void tst_StyleSheet::initTestCase()
@@ -277,5 +293,21 @@ void tst_StyleSheet::comboListShowsEveryItemReadably()
     QVERIFY2(g_styleWarnings.isEmpty(), qPrintable(g_styleWarnings.join(QLatin1Char('\n'))));
 }
 
+void tst_StyleSheet::checkedRadioButtonShowsItsDot()
+{
+    // The dot must stand out from the indicator's own face, enabled or not.
+    for (const bool enabled : { true, false }) {
+        const int checked = indicatorCentreGray(true, enabled);
+        const int unchecked = indicatorCentreGray(false, enabled);
+        QVERIFY2(unchecked - checked > 80,
+            qPrintable(QStringLiteral("enabled %1: centre %2 checked, %3 unchecked")
+                           .arg(enabled)
+                           .arg(checked)
+                           .arg(unchecked)));
+    }
+    QVERIFY2(g_styleWarnings.isEmpty(), qPrintable(g_styleWarnings.join(QLatin1Char('\n'))));
+}
+
 QTEST_MAIN(tst_StyleSheet)
 #include "tst_stylesheet.moc"
+

@@ -125,7 +125,8 @@ private slots:
             QVERIFY(UserSettings::setLanguage(stored));
 
         QTranslator translator;
-        QCOMPARE(setUpLanguage(translator, systemLanguage), chosen);
+        QTranslator qtTranslator;
+        QCOMPARE(setUpLanguage(translator, qtTranslator, systemLanguage), chosen);
 
         const QString sentinel = QStringLiteral("<none>");
         QCOMPARE(UserSettings::language(sentinel), storedAfter.isNull() ? sentinel : storedAfter);
@@ -133,6 +134,39 @@ private slots:
         if (!m_haveTranslations)
             QSKIP("lrelease is not installed: the translation files could not be made");
         QCOMPARE(installedLanguage(), chosen.isEmpty() ? QStringLiteral("which") : chosen);
+    }
+
+    // Qt's own texts (file dialogs, standard buttons) follow the language:
+    // the file Qt ships for it is the one installed, Traditional Chinese
+    // included; English loads none.
+    void qtTranslationFollowsTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("qtFile"); // empty: nothing to load
+        QTest::newRow("fr_FR") << QStringLiteral("fr_FR") << QStringLiteral("qtbase_fr");
+        QTest::newRow("zh_CN") << QStringLiteral("zh_CN") << QStringLiteral("qtbase_zh_CN");
+        QTest::newRow("zh_TW") << QStringLiteral("zh_TW") << QStringLiteral("qtbase_zh_TW");
+        QTest::newRow("en_US") << QStringLiteral("en_US") << QString();
+        QTest::newRow("none") << QString() << QString();
+    }
+
+    void qtTranslationFollowsTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, qtFile);
+        const QString english = QStringLiteral("Look in:");
+        QTranslator translator;
+        QCOMPARE(installQtTranslation(translator, language), !qtFile.isEmpty());
+        const QString shown = QCoreApplication::translate("QFileDialog", "Look in:");
+        if (qtFile.isEmpty()) {
+            QCOMPARE(shown, english);
+            return;
+        }
+        QTranslator shipped;
+        QVERIFY2(shipped.load(qtFile, QLibraryInfo::location(QLibraryInfo::TranslationsPath)),
+            "Qt's translations are not installed (scripts/install-deps installs qttranslations5-l10n)");
+        QCOMPARE(shown, shipped.translate("QFileDialog", "Look in:"));
+        QVERIFY(shown != english);
     }
 
     void missingTranslationKeepsEnglish()

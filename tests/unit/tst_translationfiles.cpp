@@ -6,7 +6,8 @@
 // The shipped translation files: every message translated, nothing left over
 // from texts the program no longer has, and every placeholder and markup of
 // the English text carried into the translation (a lost %1 drops a value from
-// a message; a doubled one shows garbage).
+// a message; a doubled one shows garbage), and no message that takes another
+// message's text repeating that text in its own words.
 class TestTranslationFiles : public QObject
 {
     Q_OBJECT
@@ -84,6 +85,44 @@ class TestTranslationFiles : public QObject
         return found;
     }
 
+    // The lines of a text between its %1..%9, trimmed.
+    static QStringList fixedLines(const QString &text)
+    {
+        static const QRegularExpression placeholder(QStringLiteral("%[1-9]"));
+        QStringList lines;
+        for (const QString &part : text.split(placeholder))
+            for (const QString &line : part.split(QLatin1Char('\n')))
+                if (!line.trimmed().isEmpty())
+                    lines << line.trimmed();
+        return lines;
+    }
+
+    // A message whose placeholder takes another message's text (a failure
+    // followed by its cause) reads that text twice when one of its own lines
+    // was given the same words: each line a message adds must differ from
+    // the translation of every other text.
+    static QStringList sentencesReadTwice(const QList<Message> &messages)
+    {
+        QHash<QString, QStringList> sourcesOf;
+        for (const Message &m : messages)
+            if (placeholders(m.source).isEmpty())
+                sourcesOf[m.translation.trimmed()] << m.source.trimmed();
+        QStringList found;
+        for (const Message &m : messages) {
+            if (!m.source.contains(QRegularExpression(QStringLiteral("%[1-9]"))))
+                continue;
+            const QStringList ownSources = fixedLines(m.source);
+            for (const QString &line : fixedLines(m.translation)) {
+                for (const QString &other : sourcesOf.value(line)) {
+                    if (!ownSources.contains(other))
+                        found << QStringLiteral("\"%1\" of \"%2\" is also the translation of \"%3\"")
+                                     .arg(line, m.source, other);
+                }
+            }
+        }
+        return found;
+    }
+
 private slots:
     // The check itself on a small file holding one fault of each kind.
     void everyKindOfFaultIsFound()
@@ -113,6 +152,23 @@ private slots:
         QCOMPARE(problems({ { "C", "Done", "Fini", {} } }, true).size(), 1);
     }
 
+    void aSentenceReadTwiceIsFound()
+    {
+        const QList<Message> doubled {
+            { "C", "Failed to move car.", "Échec du déplacement.", {} },
+            { "C", "Carriage motion is failed.\n%1", "Échec du déplacement.\n%1", {} },
+        };
+        QCOMPARE(sentencesReadTwice(doubled).size(), 1);
+        const QList<Message> distinct {
+            { "C", "Failed to move car.", "Échec du déplacement.", {} },
+            { "C", "Carriage motion is failed.\n%1", "Le mouvement n'a pas abouti.\n%1", {} },
+            // The same words for the same English text are no repetition.
+            { "C", "Done", "Fini", {} },
+            { "C", "%1\nDone", "%1\nFini", {} },
+        };
+        QCOMPARE(sentencesReadTwice(distinct), QStringList());
+    }
+
     void shippedFileIsComplete_data()
     {
         QTest::addColumn<QString>("language");
@@ -128,7 +184,8 @@ private slots:
             QStringLiteral(KDVEXLOR_SOURCE_DIR "/translations/vexlor_%1.ts").arg(language), &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QVERIFY(messages.size() > 100);
-        const QStringList found = problems(messages, language == QLatin1String("en_US"));
+        const QStringList found = problems(messages, language == QLatin1String("en_US"))
+            + sentencesReadTwice(messages);
         QVERIFY2(found.isEmpty(),
             qPrintable(QStringLiteral("%1 problem(s), first ones:\n").arg(found.size())
                 + found.mid(0, 10).join(QLatin1Char('\n'))));

@@ -1,7 +1,10 @@
 #include "RasterFileWriter.h"
 
 #include <QFile>
+#include <QStringList>
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace RasterFileWriter {
@@ -9,6 +12,15 @@ namespace RasterFileWriter {
 namespace {
 
     constexpr int kSquare = 32;
+
+    // The colour counts the preview and the printer know, and the resolutions
+    // (X x Y dpi) the shipped printer's settings offer.
+    constexpr int kPlanes[] = { 4, 5, 8 };
+    constexpr int kBitsPerPixel[] = { 1, 2 };
+    constexpr struct
+    {
+        int x, y;
+    } kResolutions[] = { { 720, 600 }, { 360, 600 }, { 720, 1200 } };
 
     bool pixelOn(const RasterFormat &format, int plane, int64_t x, int32_t line)
     {
@@ -19,6 +31,65 @@ namespace {
     }
 
 } // namespace
+
+namespace {
+
+    // "a, b or c"
+    QString alternatives(QStringList items)
+    {
+        const QString last = items.takeLast();
+        return items.isEmpty() ? last : items.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+    }
+
+    QString resolutionText(int x, int y)
+    {
+        return QStringLiteral("%1x%2").arg(x).arg(y);
+    }
+
+} // namespace
+
+QString acceptedPlanes()
+{
+    QStringList items;
+    for (const int planes : kPlanes)
+        items << QString::number(planes);
+    return alternatives(items);
+}
+
+QString acceptedBitsPerPixel()
+{
+    QStringList items;
+    for (const int bits : kBitsPerPixel)
+        items << QString::number(bits);
+    return alternatives(items);
+}
+
+QString acceptedResolutions()
+{
+    QStringList items;
+    for (const auto &r : kResolutions)
+        items << resolutionText(r.x, r.y);
+    return alternatives(items);
+}
+
+QString unprintableReason(const RasterFormat &format)
+{
+    if (std::find(std::begin(kPlanes), std::end(kPlanes), format.planes) == std::end(kPlanes))
+        return QStringLiteral("%1 colour planes are not printed; accepted: %2")
+            .arg(format.planes)
+            .arg(acceptedPlanes());
+    if (std::find(std::begin(kBitsPerPixel), std::end(kBitsPerPixel), format.bitsPerPixel)
+        == std::end(kBitsPerPixel))
+        return QStringLiteral("%1 bits per pixel are not printed; accepted: %2")
+            .arg(format.bitsPerPixel)
+            .arg(acceptedBitsPerPixel());
+    const bool offered = std::any_of(std::begin(kResolutions), std::end(kResolutions),
+        [&](const auto &r) { return r.x == format.xDpi && r.y == format.yDpi; });
+    if (!offered)
+        return QStringLiteral("%1 dpi is not offered by the printer; accepted: %2")
+            .arg(resolutionText(format.xDpi, format.yDpi), acceptedResolutions());
+    return {};
+}
 
 int32_t heightForSize(const RasterFormat &format, int64_t minBytes)
 {

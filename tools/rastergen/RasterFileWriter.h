@@ -35,6 +35,17 @@ QByteArray header(const RasterFormat &format);
 // The bytes of one plane row of one line.
 QByteArray planeRow(const RasterFormat &format, int plane, int32_t line);
 
+// What the program prints, as "a, b or c": colour planes, bits per pixel and
+// the resolutions (XxY dpi) the shipped printer offers.
+QString acceptedPlanes();
+QString acceptedBitsPerPixel();
+QString acceptedResolutions();
+
+// Why the program would not print a file of this format (colour planes, bits
+// per pixel, or a resolution the shipped printer does not offer), naming what
+// it accepts; empty when it would.
+QString unprintableReason(const RasterFormat &format);
+
 // Writes the whole file; false with a reason in *error when it cannot.
 bool write(const QString &path, const RasterFormat &format, QString *error = nullptr);
 

@@ -16,11 +16,15 @@ int main(int argc, char *argv[])
         QStringLiteral("px"), QStringLiteral("1024"));
     const QCommandLineOption height(QStringLiteral("height"), QStringLiteral("Height in lines."),
         QStringLiteral("lines"), QStringLiteral("256"));
-    const QCommandLineOption planes(QStringLiteral("planes"), QStringLiteral("Colour planes: 4, 5 or 8."),
-        QStringLiteral("n"), QStringLiteral("4"));
-    const QCommandLineOption bpp(QStringLiteral("bpp"), QStringLiteral("Bits per pixel: 1 or 2."),
+    const QCommandLineOption planes(QStringLiteral("planes"),
+        QStringLiteral("Colour planes: %1.").arg(RasterFileWriter::acceptedPlanes()), QStringLiteral("n"),
+        QStringLiteral("4"));
+    const QCommandLineOption bpp(QStringLiteral("bpp"),
+        QStringLiteral("Bits per pixel: %1.").arg(RasterFileWriter::acceptedBitsPerPixel()),
         QStringLiteral("n"), QStringLiteral("1"));
-    const QCommandLineOption xdpi(QStringLiteral("xdpi"), QStringLiteral("X resolution."),
+    const QCommandLineOption xdpi(QStringLiteral("xdpi"),
+        QStringLiteral("X resolution; with the Y resolution one of %1.")
+            .arg(RasterFileWriter::acceptedResolutions()),
         QStringLiteral("dpi"), QStringLiteral("720"));
     const QCommandLineOption ydpi(QStringLiteral("ydpi"), QStringLiteral("Y resolution."),
         QStringLiteral("dpi"), QStringLiteral("600"));
@@ -54,6 +58,10 @@ int main(int argc, char *argv[])
             text.chop(1);
         }
         format.height = RasterFileWriter::heightForSize(format, text.toLongLong() * factor);
+    }
+    if (const QString refused = RasterFileWriter::unprintableReason(format); !refused.isEmpty()) {
+        err << "rastergen: " << refused << '\n';
+        return 2;
     }
     QString error;
     if (!RasterFileWriter::write(parser.positionalArguments().constFirst(), format, &error)) {
