@@ -1,6 +1,6 @@
 #include "PrinterCatalogue.h"
 
-#include "XmlDepth.h"
+#include "BoundedXml.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -75,15 +75,8 @@ int PrinterCatalogue::load(const QString &path, QString *error)
 int PrinterCatalogue::parse(const QByteArray &xml, QString *error)
 {
     clear();
-    QString message;
-    int line = 0;
-    int column = 0;
-    if (!XmlDepth::within(xml, error))
+    if (!BoundedXml::read(xml, kMaxFileBytes, &m_document, error))
         return ContentError;
-    if (!m_document.setContent(xml, false, &message, &line, &column)) {
-        fail(error, QStringLiteral("%1 (line %2, column %3)").arg(message).arg(line).arg(column));
-        return ContentError;
-    }
     // The declaration read is dropped and toXml() writes a fresh one: one
     // from the file may name an encoding the writer cannot honour or quote,
     // and the file would not read again.
