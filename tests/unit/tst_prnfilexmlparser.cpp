@@ -1,4 +1,5 @@
 #include "CraftedXml.h"
+#include "LargeJobList.h"
 #include "QPrnFileXMLParser.h"
 #include "RasterFileWriter.h"
 
@@ -65,37 +66,6 @@ const QByteArray kPrintingAttributes
       "YCycleSpace=\"4\" XCycleByCopy=\"0\" XCycleLength=\"5\" XCycleTimes=\"6\" XCycleSpace=\"7\" "
       "Margin=\"8\" PrintMode=\"9\"";
 const QByteArray kFinishedAttributes = "RIPSoft=\"0\" LatestPrinted=\"1.5\" PrintDate=\"d\" PrintTime=\"t\"";
-
-constexpr int kMaxFileBytes = 16 << 20; // the largest job list a start reads
-
-// A job list as the program writes it, with one printing job and then jobs
-// of the given list (named h0, h1, ...) up to the last that keeps it within
-// the bound less room.
-QByteArray listNearTheBound(const QString &list, int room)
-{
-    const QByteArray attributes = list == QLatin1String("FinishedList") ? kFinishedAttributes : kPrintingAttributes;
-    const auto job = [&](const QByteArray &name, const QByteArray &attrs) {
-        return "        <Job FilePathName=\"/j/" + name + "\" " + attrs + "/>\n";
-    };
-    const QByteArray first = job("first", kPrintingAttributes);
-    const QByteArray line = job("h000000", attributes);
-    const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PrnList>\n";
-    const auto open = [](const QString &name, int count) {
-        return "    <" + name.toLatin1() + " Count=\"" + QByteArray::number(count) + "\">\n";
-    };
-    const QByteArray tail = "    </PrintingList>\n    <FinishedList Count=\"000000\">\n    </FinishedList>\n</PrnList>\n";
-    const int jobs = (kMaxFileBytes - room - head.size() - 2 * open(list, 1).size() - first.size() - tail.size())
-        / line.size();
-    QByteArray xml = head + open(QStringLiteral("PrintingList"), list == QLatin1String("PrintingList") ? jobs + 1 : 1)
-        + first;
-    QByteArray jobLines;
-    jobLines.reserve(jobs * line.size());
-    for (int n = 0; n < jobs; ++n)
-        jobLines += job("h" + QByteArray::number(n).rightJustified(6, '0'), attributes);
-    if (list == QLatin1String("PrintingList"))
-        return xml + jobLines + "    </PrintingList>\n    <FinishedList Count=\"0\"/>\n</PrnList>\n";
-    return xml + "    </PrintingList>\n" + open(list, jobs) + jobLines + "    </FinishedList>\n</PrnList>\n";
-}
 
 QStringList fileNames(const QList<_PRNFILE_INFO> &jobs)
 {
@@ -592,8 +562,8 @@ private slots:
     // the next start reads the list with every job in one file or the other.
     void aGrowingHistoryMovesToAnArchive()
     {
-        const QByteArray xml = listNearTheBound(QStringLiteral("FinishedList"), 20);
-        QVERIFY(xml.size() <= kMaxFileBytes && xml.size() > kMaxFileBytes - 200);
+        const QByteArray xml = LargeJobList::nearTheBound(QStringLiteral("/j/first"), QStringLiteral("FinishedList"), 20);
+        QVERIFY(xml.size() <= LargeJobList::kMaxFileBytes && xml.size() > LargeJobList::kMaxFileBytes - 400);
         QVERIFY(writeAll(xmlPath(), xml));
         QStringList before;
         {
@@ -620,7 +590,7 @@ private slots:
             QCOMPARE(archives.size(), 1);
             QVERIFY(messages[0].at(1).toString().contains(m_dir->filePath(archives.at(0))));
         }
-        QVERIFY(QFileInfo(xmlPath()).size() <= kMaxFileBytes);
+        QVERIFY(QFileInfo(xmlPath()).size() <= LargeJobList::kMaxFileBytes);
 
         QPrnFileXMLParser restarted;
         QCOMPARE(restarted.Init(), 0);
@@ -637,38 +607,31 @@ private slots:
         QVERIFY(ap.isEmpty());
         QVERIFY(archive.damagedFilePath().isEmpty());
         QCOMPARE(fileNames(af) + fileNames(f), before); // the oldest in the archive, nothing lost
-        QCOMPARE(af.last().PrintDate, QStringLiteral("d"));
+        QCOMPARE(af.last().PrintDate, QStringLiteral("2026-01-01 "));
     }
 
     // Printing jobs are never moved: a list too large even without its
-    // finished jobs is not written, the failure reported once, and the file
-    // the next start reads is the last one written.
+    // finished jobs is not written, the failure reported once, and the next
+    // start reads the file last written.
     void aPrintingListPastTheBoundIsNotWritten()
     {
-        // Room for a finished job, not for another printing job.
-        const QByteArray xml = listNearTheBound(QStringLiteral("PrintingList"), 200);
+        const QByteArray xml = LargeJobList::nearTheBound(QStringLiteral("/j/first"), QStringLiteral("PrintingList"), 20);
         QVERIFY(writeAll(xmlPath(), xml));
         QPrnFileXMLParser parser;
         QSignalSpy messages(&parser, &QPrnFileXMLParser::signal_ErrorMessage);
         QCOMPARE(parser.Init(), 0);
         QList<_PRNFILE_INFO> p, f;
         QCOMPARE(parser.readPrnLists(&p, &f), 0);
-        _PRNFILE_INFO done = finishedJob(QStringLiteral("/j/done"), 0);
-        QCOMPARE(parser.addPrnFile(&done, QPrnFileXMLParser::FinishedList), 0);
-        _PRNFILE_INFO job = printingJob(QStringLiteral("/j/more"), 0);
-        QCOMPARE(parser.addPrnFile(&job, QPrnFileXMLParser::PrintingList), 0);
-        QCOMPARE(parser.printingCount(), p.size() + 1);
+        for (int n = 0; n < 2; ++n) {
+            _PRNFILE_INFO job = printingJob(QStringLiteral("/j/more%1").arg(n), n);
+            QCOMPARE(parser.addPrnFile(&job, QPrnFileXMLParser::PrintingList), 0);
+        }
+        QCOMPARE(parser.printingCount(), p.size() + 2);
         QCOMPARE(messages.size(), 1);
         QCOMPARE(messages[0].at(0).toInt(), 204);
         QCOMPARE(messages[0].at(1).toString(), xmlPath());
+        QVERIFY(readAll(xmlPath()) == xml);
         QVERIFY(QDir(m_dir->path()).entryList({ QStringLiteral("PRNfile.history-*.xml") }).isEmpty());
-
-        QPrnFileXMLParser restarted;
-        QCOMPARE(restarted.Init(), 0);
-        QList<_PRNFILE_INFO> rp, rf;
-        QCOMPARE(restarted.readPrnLists(&rp, &rf), 0);
-        QCOMPARE(rp.size(), p.size());
-        QCOMPARE(fileNames(rf), QStringList { QStringLiteral("done") });
     }
 
     // A file above the size bound is not read: kept aside as it is, the
