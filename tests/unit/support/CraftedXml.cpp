@@ -17,17 +17,19 @@ QByteArray withEntities(const QByteArray &declarations, const QString &start, co
     return "<!DOCTYPE root [" + declarations + "]>\n" + start.toUtf8() + middle + end.toUtf8();
 }
 
-// UTF-7 as a mail program writes it, markup characters in base64.
-QByteArray utf7(const QString &text)
+// UTF-7: characters beyond ASCII in base64, and markup characters too
+// when asked to.
+QByteArray utf7(const QString &text, bool markupInBase64)
 {
     QByteArray out;
     for (const QChar c : text) {
-        if (QByteArrayLiteral("<>/=\"!?").contains(char(c.unicode()))) {
-            const char utf16[2] = { 0, char(c.unicode()) };
-            out += '+' + QByteArray(utf16, 2).toBase64(QByteArray::OmitTrailingEquals) + '-';
-        } else {
-            out += char(c.unicode());
+        const ushort u = c.unicode();
+        if (u < 0x80 && !(markupInBase64 && QByteArrayLiteral("<>/=\"!?").contains(char(u)))) {
+            out += char(u);
+            continue;
         }
+        const char utf16[2] = { char(u >> 8), char(u & 0xff) };
+        out += '+' + QByteArray(utf16, 2).toBase64(QByteArray::OmitTrailingEquals) + '-';
     }
     return out;
 }
@@ -39,12 +41,13 @@ namespace CraftedXml {
 QList<Sample> hiddenNesting(const QString &start, const QString &end, int levels)
 {
     const QByteArray nesting = QByteArray("<a>").repeated(levels) + QByteArray("</a>").repeated(levels);
-    const QString text = start + QString::fromLatin1(nesting) + end;
     return {
         { "nesting after a CDATA section holding &#", utf8(start, "<![CDATA[&#]]>;" + nesting + "<?pi ]]>?>", end) },
         { "nesting after a comment holding &#", utf8(start, "<!--&#-->;" + nesting + "-->", end) },
         { "nesting after an instruction holding &#", utf8(start, "<?pi &#?>;" + nesting + "?>", end) },
-        { "nesting spelled in UTF-7", "<?xml version=\"1.0\" encoding=\"UTF-7\"?>\n" + utf7(text) },
+        { "nesting spelled in UTF-7",
+            "<?xml version=\"1.0\" encoding=\"UTF-7\"?>\n" + utf7(start, false)
+                + utf7(QString::fromLatin1(nesting), true) + utf7(end, false) },
         { "nesting made of entity references",
             withEntities("<!ENTITY o \"&#60;a&#62;\"><!ENTITY c \"&#60;/a&#62;\">", start,
                 QByteArray("&o;").repeated(levels) + QByteArray("&c;").repeated(levels), end) },

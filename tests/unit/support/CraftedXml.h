@@ -17,8 +17,9 @@ struct Sample
 };
 
 // levels nested <a> elements hidden: behind a CDATA section, a comment or
-// an instruction holding "&#" with a ";" after its end; spelled in UTF-7;
-// or made of references to entities standing for "<a>" and "</a>".
+// an instruction holding "&#" with a ";" after its end; in base64 in a
+// UTF-7 file; or made of references to entities standing for "<a>" and
+// "</a>".
 QList<Sample> hiddenNesting(const QString &start, const QString &end, int levels);
 
 // Entities that would make a file of some hundred kilobytes hold gigabytes
