@@ -349,7 +349,13 @@ int QPrnFileXMLParser::readPrnLists(QList<_PRNFILE_INFO> *printing, QList<_PRNFI
     QList<_PRNFILE_INFO> jobs[2];
     QList<QDomElement> elements[2];
     readLists(root, jobs, elements);
+    // The save that keepOnlyJobsRead() may make can archive finished jobs
+    // that nobody holds yet: they are not returned.
+    m_nArchivedWhileReading = 0;
+    m_bReading = true;
     keepOnlyJobsRead(elements);
+    m_bReading = false;
+    jobs[FinishedList].erase(jobs[FinishedList].begin(), jobs[FinishedList].begin() + m_nArchivedWhileReading);
     if (printing)
         *printing += jobs[PrintingList];
     if (finished)
@@ -620,7 +626,10 @@ bool QPrnFileXMLParser::archiveOldestFinished(qint64 needed, qint64 wanted, QStr
         list.removeChild(job);
     updateListCount(list, FinishedList);
     KDV_LOG_ERROR(g_logger, "[UI]The %d oldest finished jobs were moved to %s", int(oldest.size()), qPrintable(path));
-    emit signal_FinishedJobsArchived(oldest.size());
+    if (m_bReading)
+        m_nArchivedWhileReading += oldest.size();
+    else
+        emit signal_FinishedJobsArchived(oldest.size());
     emit signal_ErrorMessage(kMessageInformation,
         tr("The oldest finished jobs (%1) were moved to %2 to keep the job list under %3 MB.")
             .arg(oldest.size())

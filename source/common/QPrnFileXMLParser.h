@@ -92,7 +92,8 @@ public:
 signals:
     void signal_ErrorMessage(int nErrID, QString strObject, QString errLocation);
     // The first count jobs of the finished list went to a history archive
-    // (see saveXMLFile): whoever holds the list read drops them too.
+    // (see saveXMLFile): whoever holds the list read drops them too. Not
+    // emitted for a save of readPrnLists(), which returns the list without them.
     void signal_FinishedJobsArchived(int count);
 
 private:
@@ -120,4 +121,6 @@ private:
     bool m_bSaveFailureReported = false;
     int m_nDeferredSaves = 0;
     bool m_bSavePending = false;
+    bool m_bReading = false; // in readPrnLists(), before the lists are handed out
+    int m_nArchivedWhileReading = 0;
 };

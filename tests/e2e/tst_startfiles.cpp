@@ -78,6 +78,25 @@ class TestStartFiles : public QObject
             + CraftedXml::wellFormed(start, end);
     }
 
+    // Checks the first job and prints it as the operator would, confirming
+    // the media height when asked.
+    static void printFirstJob(KDVexlor &window)
+    {
+        QTRY_COMPARE_WITH_TIMEOUT(window.form().q_lbPrinterStatus->text(), QStringLiteral("Idle"), kTimeout);
+        window.form().q_tabWidtPrtFilesList->item(0, 0)->setCheckState(Qt::Checked);
+        QTimer confirmHeight;
+        connect(&confirmHeight, &QTimer::timeout, &window, [&window] {
+            if (window.heightSystem()->isVisible())
+                QTest::mouseClick(window.heightSystem()->findChild<QPushButton *>(QStringLiteral("Btn_StartPrint")),
+                    Qt::LeftButton);
+        });
+        confirmHeight.start(5);
+        QTest::mouseClick(window.form().q_btnStartPrint, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            window.form().q_textMessage->toPlainText().contains(QStringLiteral("Printing was completed")), kTimeout);
+        QTRY_COMPARE_WITH_TIMEOUT(window.form().q_lbPrinterStatus->text(), QStringLiteral("Idle"), kTimeout);
+    }
+
     static QStringList shownJobs(KDVexlor &window)
     {
         QStringList names;
@@ -269,24 +288,33 @@ private slots:
     }
 
     // A history that has grown to the largest job list a start reads gains
-    // a finished job: the oldest finished jobs move to an archive beside the
-    // list, and the next start reads the list, with every finished job in
-    // the one file or the other.
+    // a finished job, or comes in a compact file that the start rewrites
+    // larger: the oldest finished jobs move to an archive beside the list,
+    // and the next start reads the list, with every finished job in the one
+    // file or the other.
+    void aHistoryAtTheBoundStaysReadable_data()
+    {
+        QTest::addColumn<bool>("compact");
+        QTest::newRow("a print adds a finished job") << false;
+        QTest::newRow("a start rewrites a compact file") << true;
+    }
     void aHistoryAtTheBoundStaysReadable()
     {
+        QFETCH(bool, compact);
         TestAppDir appDir;
         QVERIFY(appDir.isValid());
         RasterFormat format;
         format.height = 16;
         const QString good = appDir.filePath(QStringLiteral("good.prn"));
         QVERIFY(RasterFileWriter::write(good, format));
-        const QByteArray xml = LargeJobList::nearTheBound(good, QStringLiteral("FinishedList"), 20);
+        const QByteArray xml = LargeJobList::nearTheBound(good, QStringLiteral("FinishedList"), 20,
+            compact ? LargeJobList::Form::Compact : LargeJobList::Form::AsWritten);
         const QString path = appDir.filePath(QStringLiteral("PRNfile.xml"));
         {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly) && file.write(xml) == xml.size());
         }
-        const QStringList history = JobListFile::paths(appDir, QStringLiteral("FinishedList"));
+        QStringList history = JobListFile::paths(appDir, QStringLiteral("FinishedList"));
         const auto archives = [&] {
             return QDir(appDir.path()).entryList({ QStringLiteral("PRNfile.history-*.xml") }, QDir::Files);
         };
@@ -294,20 +322,11 @@ private slots:
             KDVexlor window;
             QCOMPARE(window.startupStatus(), 0);
             QCOMPARE(shownJobs(window), QStringList { QStringLiteral("good") });
-            QTRY_COMPARE_WITH_TIMEOUT(
-                window.form().q_lbPrinterStatus->text(), QStringLiteral("Idle"), kTimeout);
-            window.form().q_tabWidtPrtFilesList->item(0, 0)->setCheckState(Qt::Checked);
-            QTimer confirmHeight;
-            connect(&confirmHeight, &QTimer::timeout, &window, [&window] {
-                if (window.heightSystem()->isVisible())
-                    QTest::mouseClick(
-                        window.heightSystem()->findChild<QPushButton *>(QStringLiteral("Btn_StartPrint")),
-                        Qt::LeftButton);
-            });
-            confirmHeight.start(5);
-            QTest::mouseClick(window.form().q_btnStartPrint, Qt::LeftButton);
+            if (!compact) {
+                printFirstJob(window);
+                history << good;
+            }
             QTRY_COMPARE_WITH_TIMEOUT(archives().size(), 1, kTimeout);
-            QTRY_COMPARE_WITH_TIMEOUT(window.form().q_lbPrinterStatus->text(), QStringLiteral("Idle"), kTimeout);
             QVERIFY(window.form().q_textMessage->toPlainText().contains(appDir.filePath(archives().at(0))));
         }
         QVERIFY(QFileInfo(path).size() <= LargeJobList::kMaxFileBytes);
@@ -322,7 +341,7 @@ private slots:
         QCOMPARE(JobListFile::paths(archive, QStringLiteral("PrintingList")), QStringList());
         QCOMPARE(JobListFile::paths(archive, QStringLiteral("FinishedList"))
                 + JobListFile::paths(appDir, QStringLiteral("FinishedList")),
-            history + QStringList { good });
+            history);
     }
 };
 

@@ -560,12 +560,29 @@ private slots:
     // that grows past the bound loses its oldest finished jobs to an archive
     // beside the list, in the list's own format, the operator told once, and
     // the next start reads the list with every job in one file or the other.
+    // A save of the start itself hands out only the jobs left in the list.
+    void aGrowingHistoryMovesToAnArchive_data()
+    {
+        QTest::addColumn<bool>("compact");
+        QTest::addColumn<int>("added");
+        QTest::newRow("finished jobs added") << false << 3;
+        QTest::newRow("a compact file rewritten at the start") << true << 0;
+    }
     void aGrowingHistoryMovesToAnArchive()
     {
-        const QByteArray xml = LargeJobList::nearTheBound(QStringLiteral("/j/first"), QStringLiteral("FinishedList"), 20);
+        QFETCH(bool, compact);
+        QFETCH(int, added);
+        const QByteArray xml = LargeJobList::nearTheBound(QStringLiteral("/j/first"), QStringLiteral("FinishedList"),
+            20, compact ? LargeJobList::Form::Compact : LargeJobList::Form::AsWritten);
         QVERIFY(xml.size() <= LargeJobList::kMaxFileBytes && xml.size() > LargeJobList::kMaxFileBytes - 400);
         QVERIFY(writeAll(xmlPath(), xml));
-        QStringList before;
+        QStringList all;
+        const int history = xml.count("<Job ") - 1; // after the printing job
+        for (int n = 0; n < history; ++n)
+            all << QStringLiteral("h%1").arg(n, 6, 10, QLatin1Char('0'));
+        const auto archives = [&] {
+            return QDir(m_dir->path()).entryInfoList({ QStringLiteral("PRNfile.history-*.xml") }, QDir::Files);
+        };
         {
             QPrnFileXMLParser parser;
             QSignalSpy archived(&parser, &QPrnFileXMLParser::signal_FinishedJobsArchived);
@@ -574,21 +591,20 @@ private slots:
             QList<_PRNFILE_INFO> p, f;
             QCOMPARE(parser.readPrnLists(&p, &f), 0);
             QVERIFY(parser.damagedFilePath().isEmpty());
-            for (int n = 0; n < 3; ++n) {
+            for (int n = 0; n < added; ++n) {
                 f.append(finishedJob(QStringLiteral("/j/new%1").arg(n), n));
+                all << f.last().file.fileName();
                 QCOMPARE(parser.addPrnFile(&f.last(), QPrnFileXMLParser::FinishedList), 0);
             }
-            before = fileNames(f);
-            QCOMPARE(archived.size(), 1);
-            const int moved = archived[0].at(0).toInt();
-            QVERIFY(moved > 0 && moved < f.size());
-            QCOMPARE(parser.finishedCount(), f.size() - moved);
+            for (const QList<QVariant> &signal : archived)
+                f.erase(f.begin(), f.begin() + signal.at(0).toInt());
+            QCOMPARE(archived.size(), compact ? 0 : 1);
+            QCOMPARE(parser.finishedCount(), f.size());
+            QVERIFY(f.size() < all.size());
             QCOMPARE(messages.size(), 1);
             QCOMPARE(messages[0].at(0).toInt(), 0); // information, not an error
-            const QStringList archives
-                = QDir(m_dir->path()).entryList({ QStringLiteral("PRNfile.history-*.xml") }, QDir::Files);
-            QCOMPARE(archives.size(), 1);
-            QVERIFY(messages[0].at(1).toString().contains(m_dir->filePath(archives.at(0))));
+            QCOMPARE(archives().size(), 1);
+            QVERIFY(messages[0].at(1).toString().contains(archives().at(0).filePath()));
         }
         QVERIFY(QFileInfo(xmlPath()).size() <= LargeJobList::kMaxFileBytes);
 
@@ -599,15 +615,14 @@ private slots:
         QVERIFY(restarted.damagedFilePath().isEmpty());
         QCOMPARE(fileNames(p), QStringList { QStringLiteral("first") });
         QPrnFileXMLParser archive;
-        const QString archivePath
-            = QDir(m_dir->path()).entryInfoList({ QStringLiteral("PRNfile.history-*.xml") }).value(0).filePath();
-        QCOMPARE(archive.loadXMLFile(archivePath), 0);
+        QCOMPARE(archive.loadXMLFile(archives().at(0).filePath()), 0);
         QList<_PRNFILE_INFO> ap, af;
         QCOMPARE(archive.readPrnLists(&ap, &af), 0);
         QVERIFY(ap.isEmpty());
         QVERIFY(archive.damagedFilePath().isEmpty());
-        QCOMPARE(fileNames(af) + fileNames(f), before); // the oldest in the archive, nothing lost
+        QCOMPARE(fileNames(af) + fileNames(f), all); // the oldest in the archive, nothing lost
         QCOMPARE(af.last().PrintDate, QStringLiteral("2026-01-01 "));
+        QCOMPARE(archives().size(), 1);
     }
 
     // Printing jobs are never moved: a list too large even without its
