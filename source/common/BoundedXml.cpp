@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QStringList>
 #include <QTextCodec>
+#include <QTextStream>
 #include <QVector>
 #include <QXmlDefaultHandler>
 #include <QXmlSimpleReader>
@@ -243,6 +244,16 @@ QString decode(const QByteArray &bytes)
     if (!codec)
         codec = QTextCodec::codecForMib(106); // UTF-8
     return codec->toUnicode(bytes);
+}
+
+QByteArray toUtf8(const QDomNode &node, QDomNode::EncodingPolicy policy)
+{
+    QByteArray bytes;
+    QTextStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setCodec("UTF-8");
+    node.save(stream, kIndent, policy);
+    stream.flush();
+    return bytes;
 }
 
 bool read(const QByteArray &bytes, qint64 maxCharacters, QDomDocument *document, QString *error)

@@ -32,6 +32,11 @@ constexpr int kMaxDeclarations = 256;
 // codec answers to) as UTF-8. Bytes that do not decode become U+FFFD.
 QString decode(const QByteArray &bytes);
 
+// A node as the program writes these files back: UTF-8, each level
+// indented by kIndent blanks.
+constexpr int kIndent = 4;
+QByteArray toUtf8(const QDomNode &node, QDomNode::EncodingPolicy policy);
+
 // Builds *document from bytes when the document keeps within the bounds
 // above and its text, entities replaced, within maxCharacters; else false
 // with *error (when given) saying why and where, and *document untouched.

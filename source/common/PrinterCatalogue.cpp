@@ -3,7 +3,6 @@
 #include "BoundedXml.h"
 
 #include <QFile>
-#include <QTextStream>
 
 #include <algorithm>
 
@@ -14,7 +13,6 @@ const QString kAllPrinters = QStringLiteral("AllPrinterList");
 const QString kSetup = QStringLiteral("SetupList");
 const QString kPrinter = QStringLiteral("PRT");
 const QString kCount = QStringLiteral("Count");
-constexpr int kIndent = 4;
 
 bool fail(QString *error, const QString &why)
 {
@@ -179,12 +177,7 @@ int PrinterCatalogue::setupPrinterId() const
 
 QByteArray PrinterCatalogue::toXml() const
 {
-    QByteArray bytes;
-    QTextStream stream(&bytes, QIODevice::WriteOnly);
-    stream.setCodec("UTF-8");
     // Without a declaration of its own the document gets one naming the
     // stream's encoding.
-    m_document.save(stream, kIndent, QDomNode::EncodingFromTextStream);
-    stream.flush();
-    return bytes;
+    return BoundedXml::toUtf8(m_document, QDomNode::EncodingFromTextStream);
 }

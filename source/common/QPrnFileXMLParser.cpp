@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTextStream>
 
 namespace {
 
@@ -23,7 +22,6 @@ const QString kJob = QStringLiteral("Job");
 const QString kCount = QStringLiteral("Count");
 const QString kDeclarationTarget = QStringLiteral("xml");
 const QString kDeclaration = QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"");
-constexpr int kIndent = 4;
 // Some 80,000 jobs, far above any real list or history; a file this large
 // already takes seconds to load and more than a second to save, and a larger
 // one would block the window longer at every save.
@@ -104,12 +102,7 @@ bool removeUnwritableText(QDomNode node)
 
 QByteArray serialized(const QDomNode &node)
 {
-    QByteArray bytes;
-    QTextStream stream(&bytes, QIODevice::WriteOnly);
-    stream.setCodec("UTF-8");
-    node.save(stream, kIndent, QDomNode::EncodingFromDocument);
-    stream.flush();
-    return bytes;
+    return BoundedXml::toUtf8(node, QDomNode::EncodingFromDocument);
 }
 
 int countJobs(const QDomElement &list)
@@ -603,7 +596,7 @@ bool QPrnFileXMLParser::archiveOldestFinished(qint64 needed, qint64 wanted, QStr
     for (QDomElement job = list.firstChildElement(kJob); !job.isNull() && bytes < wanted;
          job = job.nextSiblingElement(kJob)) {
         oldest.append(job);
-        bytes += serialized(job).size() + 2 * kIndent; // and its indentation in the list
+        bytes += serialized(job).size() + 2 * BoundedXml::kIndent; // and its indentation in the list
     }
     if (bytes < needed) {
         *error = QStringLiteral("the job list would be larger than %1 bytes even without its finished jobs")
