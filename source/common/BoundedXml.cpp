@@ -11,7 +11,6 @@
 #include <QXmlSimpleReader>
 
 #include <algorithm>
-#include <limits>
 
 // Qt 5.15 marks the DOM's reader deprecated; the first pass has to be that
 // very reader, so that it sees exactly what the DOM will see.
@@ -212,11 +211,36 @@ private:
     QString m_error;
 };
 
+// The reader follows the groups of an element declaration's content model
+// by recursion, and reports nothing of them that could stop it. Such a
+// declaration holds no quoted text and no comment, ends at the first ">",
+// and comes from nowhere but the text (parameter entities are refused), so
+// the text itself tells how deep its groups go. Counting on through a
+// declaration that starts inside another gives no less than counting from
+// its own start.
+int deepestContentModel(const QString &text)
+{
+    const QString declaration = QStringLiteral("<!ELEMENT");
+    int deepest = 0;
+    for (int at = text.indexOf(declaration); at >= 0; at = text.indexOf(declaration, at)) {
+        int depth = 0;
+        for (; at < text.size() && text.at(at) != QLatin1Char('>'); ++at) {
+            if (text.at(at) == QLatin1Char('('))
+                deepest = std::max(deepest, ++depth);
+            else if (text.at(at) == QLatin1Char(')'))
+                depth = std::max(0, depth - 1);
+        }
+    }
+    return deepest;
+}
+
 // Why the DOM must not read text; empty when it may.
 QString whyRefused(const QString &text, qint64 maxCharacters)
 {
     if (text.size() > maxCharacters)
         return QStringLiteral("longer than %1 characters").arg(maxCharacters);
+    if (deepestContentModel(text) > BoundedXml::kMaxDepth)
+        return QStringLiteral("an element declaration nests groups more than %1 levels deep").arg(BoundedXml::kMaxDepth);
     QXmlInputSource source;
     source.setData(text);
     QXmlSimpleReader reader;

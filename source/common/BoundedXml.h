@@ -13,8 +13,9 @@
 //
 // The bytes are decoded once, and the very text the DOM then parses is first
 // run through the DOM's own reader, with the DOM's own settings, which stops
-// as soon as the document passes a bound: elements nested more than kMaxDepth
-// deep, more than kMaxDeclarations declarations, a parameter entity (its text
+// as soon as the document passes a bound: elements (or, checked on the text
+// beforehand, the groups of an element declaration) nested more than
+// kMaxDepth deep, more than kMaxDeclarations declarations, a parameter entity (its text
 // would be expanded inside the declarations, before any bound could see it),
 // a declared entity whose references could make the text longer than the
 // caller's bound, or a reference to an entity whose text the reader does not

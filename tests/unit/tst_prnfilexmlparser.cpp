@@ -523,6 +523,11 @@ private slots:
             << "<PrnList a=\"&#0;&#x1;\x02\">" + lists + "<!-- \x03 --></PrnList>" << QString();
         QTest::newRow("internal entity")
             << "<!DOCTYPE PrnList [<!ENTITY e \"<x/>\">]><PrnList>" + lists + "&e;</PrnList>" << QString();
+        QTest::newRow("element declarations")
+            << "<!DOCTYPE PrnList [<!ELEMENT PrnList ((PrintingList, FinishedList) | (FinishedList))>"
+               "<!ATTLIST PrintingList Count CDATA #REQUIRED>]><PrnList>"
+                + lists + "</PrnList>"
+            << QString();
         const QString path = QStringLiteral("/j/\u6b21.prn");
         const QString start = QStringLiteral("<PrnList><PrintingList Count=\"1\"><Job FilePathName=\"%1\" %2/>"
                                              "</PrintingList><FinishedList Count=\"0\"/>")

@@ -48,6 +48,9 @@ QList<Sample> hiddenNesting(const QString &start, const QString &end, int levels
         { "nesting spelled in UTF-7",
             "<?xml version=\"1.0\" encoding=\"UTF-7\"?>\n" + utf7(start, false)
                 + utf7(QString::fromLatin1(nesting), true) + utf7(end, false) },
+        { "groups of an element declaration nested deep",
+            withEntities("<!ELEMENT a " + QByteArray("(b|").repeated(levels) + "b" + QByteArray(")").repeated(levels) + ">",
+                start, "<a/>", end) },
         { "nesting made of entity references",
             withEntities("<!ENTITY o \"&#60;a&#62;\"><!ENTITY c \"&#60;/a&#62;\">", start,
                 QByteArray("&o;").repeated(levels) + QByteArray("&c;").repeated(levels), end) },

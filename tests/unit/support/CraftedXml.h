@@ -19,7 +19,7 @@ struct Sample
 // levels nested <a> elements hidden: behind a CDATA section, a comment or
 // an instruction holding "&#" with a ";" after its end; in base64 in a
 // UTF-7 file; or made of references to entities standing for "<a>" and
-// "</a>".
+// "</a>". And a content model of levels nested groups.
 QList<Sample> hiddenNesting(const QString &start, const QString &end, int levels);
 
 // Entities that would make a file of some hundred kilobytes hold gigabytes
