@@ -33,7 +33,8 @@ void setUpAsTheDomDoes(QXmlSimpleReader &reader)
 {
     reader.setFeature(QStringLiteral("http://xml.org/sax/features/namespaces"), false);
     reader.setFeature(QStringLiteral("http://xml.org/sax/features/namespace-prefixes"), true);
-    reader.setFeature(QStringLiteral("http://trolltech.com/xml/features/report-whitespace-only-CharData"), false);
+    reader.setFeature(
+        QStringLiteral("http://trolltech.com/xml/features/report-whitespace-only-CharData"), false);
 }
 
 qint64 saturatedSum(qint64 a, qint64 b, qint64 cap)
@@ -59,10 +60,12 @@ public:
 
     void setDocumentLocator(QXmlLocator *locator) override { m_locator = locator; }
 
-    bool startElement(const QString &, const QString &, const QString &, const QXmlAttributes &attributes) override
+    bool startElement(
+        const QString &, const QString &, const QString &, const QXmlAttributes &attributes) override
     {
         if (++m_depth > BoundedXml::kMaxDepth)
-            return refuse(QStringLiteral("elements nested more than %1 levels deep").arg(BoundedXml::kMaxDepth));
+            return refuse(
+                QStringLiteral("elements nested more than %1 levels deep").arg(BoundedXml::kMaxDepth));
         QSet<QString> names;
         for (int i = 0; i < attributes.count(); ++i) {
             if (names.contains(attributes.qName(i)))
@@ -105,9 +108,13 @@ public:
         return declare(name);
     }
 
-    bool notationDecl(const QString &name, const QString &, const QString &) override { return declare(name); }
+    bool notationDecl(const QString &name, const QString &, const QString &) override
+    {
+        return declare(name);
+    }
 
-    bool attributeDecl(const QString &, const QString &name, const QString &, const QString &, const QString &) override
+    bool attributeDecl(
+        const QString &, const QString &name, const QString &, const QString &, const QString &) override
     {
         return declare(name);
     }
@@ -168,7 +175,8 @@ private:
         }
         const qint64 cap = m_maxCharacters + 1;
         if (saturatedSum(m_textLength, saturatedProduct(m_references, longest, cap), cap) > m_maxCharacters)
-            return refuse(QStringLiteral("entities could make the text longer than %1 characters").arg(m_maxCharacters));
+            return refuse(QStringLiteral("entities could make the text longer than %1 characters")
+                              .arg(m_maxCharacters));
         return true;
     }
 
@@ -240,7 +248,8 @@ QString whyRefused(const QString &text, qint64 maxCharacters)
     if (text.size() > maxCharacters)
         return QStringLiteral("longer than %1 characters").arg(maxCharacters);
     if (deepestContentModel(text) > BoundedXml::kMaxDepth)
-        return QStringLiteral("an element declaration nests groups more than %1 levels deep").arg(BoundedXml::kMaxDepth);
+        return QStringLiteral("an element declaration nests groups more than %1 levels deep")
+            .arg(BoundedXml::kMaxDepth);
     QXmlInputSource source;
     source.setData(text);
     QXmlSimpleReader reader;

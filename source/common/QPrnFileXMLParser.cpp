@@ -348,7 +348,8 @@ int QPrnFileXMLParser::readPrnLists(QList<_PRNFILE_INFO> *printing, QList<_PRNFI
     m_bReading = true;
     keepOnlyJobsRead(elements);
     m_bReading = false;
-    jobs[FinishedList].erase(jobs[FinishedList].begin(), jobs[FinishedList].begin() + m_nArchivedWhileReading);
+    jobs[FinishedList].erase(
+        jobs[FinishedList].begin(), jobs[FinishedList].begin() + m_nArchivedWhileReading);
     if (printing)
         *printing += jobs[PrintingList];
     if (finished)
@@ -618,7 +619,8 @@ bool QPrnFileXMLParser::archiveOldestFinished(qint64 needed, qint64 wanted, QStr
     for (const QDomElement &job : oldest)
         list.removeChild(job);
     updateListCount(list, FinishedList);
-    KDV_LOG_ERROR(g_logger, "[UI]The %d oldest finished jobs were moved to %s", int(oldest.size()), qPrintable(path));
+    KDV_LOG_ERROR(
+        g_logger, "[UI]The %d oldest finished jobs were moved to %s", int(oldest.size()), qPrintable(path));
     if (m_bReading)
         m_nArchivedWhileReading += oldest.size();
     else

@@ -71,8 +71,8 @@ class TestStartFiles : public QObject
     static QList<CraftedXml::Sample> craftedSamples(const QString &firstJob, int levels)
     {
         const QString text = QString::fromUtf8(jobList(printingJob(firstJob), 1));
-        const QString start = text.mid(text.indexOf(QStringLiteral("<PrnList>")))
-                                  .section(QStringLiteral("</PrnList>"), 0, 0);
+        const QString start
+            = text.mid(text.indexOf(QStringLiteral("<PrnList>"))).section(QStringLiteral("</PrnList>"), 0, 0);
         const QString end = QStringLiteral("</PrnList>\n");
         return CraftedXml::hiddenNesting(start, end, levels) + CraftedXml::hugeExpansions(start, end)
             + CraftedXml::wellFormed(start, end);
@@ -87,13 +87,15 @@ class TestStartFiles : public QObject
         QTimer confirmHeight;
         connect(&confirmHeight, &QTimer::timeout, &window, [&window] {
             if (window.heightSystem()->isVisible())
-                QTest::mouseClick(window.heightSystem()->findChild<QPushButton *>(QStringLiteral("Btn_StartPrint")),
+                QTest::mouseClick(
+                    window.heightSystem()->findChild<QPushButton *>(QStringLiteral("Btn_StartPrint")),
                     Qt::LeftButton);
         });
         confirmHeight.start(5);
         QTest::mouseClick(window.form().q_btnStartPrint, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(
-            window.form().q_textMessage->toPlainText().contains(QStringLiteral("Printing was completed")), kTimeout);
+            window.form().q_textMessage->toPlainText().contains(QStringLiteral("Printing was completed")),
+            kTimeout);
         QTRY_COMPARE_WITH_TIMEOUT(window.form().q_lbPrinterStatus->text(), QStringLiteral("Idle"), kTimeout);
     }
 
@@ -171,9 +173,10 @@ private slots:
         const QStringList none, kanji { QStringLiteral("\u6b21") };
         QTest::newRow("job path climbing out of the folder")
             << QStringLiteral("climb") << QStringList { QStringLiteral("evil") } << 0 << QString();
-        QTest::newRow("elements nested 100,000 deep") << QStringLiteral("deep") << none << 0
-                                                       << QStringLiteral("unparsable");
-        QTest::newRow("file above 16 MB") << QStringLiteral("large") << none << 0 << QStringLiteral("too-large");
+        QTest::newRow("elements nested 100,000 deep")
+            << QStringLiteral("deep") << none << 0 << QStringLiteral("unparsable");
+        QTest::newRow("file above 16 MB")
+            << QStringLiteral("large") << none << 0 << QStringLiteral("too-large");
         QTest::newRow("NUL byte in a job path")
             << QStringLiteral("nul") << QStringList { QStringLiteral("good") } << 0
             << QStringLiteral("unread-jobs");
@@ -183,9 +186,9 @@ private slots:
         const QList<CraftedXml::Sample> crafted = craftedSamples(QString(), 2);
         for (int i = 0; i < crafted.size(); ++i) {
             const bool read = i >= crafted.size() - wellFormed;
-            QTest::newRow(crafted[i].name.constData()) << QString::fromUtf8(crafted[i].name)
-                                                       << (read ? kanji : none) << 0
-                                                       << (read ? QString() : QStringLiteral("unparsable"));
+            QTest::newRow(crafted[i].name.constData())
+                << QString::fromUtf8(crafted[i].name) << (read ? kanji : none) << 0
+                << (read ? QString() : QStringLiteral("unparsable"));
         }
     }
     void hostileJobListsLeaveTheMachineAlone()
@@ -231,7 +234,8 @@ private slots:
             const QByteArray done = "<Job RIPSoft=\"0\" FilePathName=\"" + good.toUtf8()
                 + "\" LatestPrinted=\"1.5\" PrintDate=\"2026-01-01 \" PrintTime=\"08:00:00\"/>";
             xml = jobList(printingJob(good).replace("YCycleTimes=\"1\"", "YCycleTimes=\"abc\""), 1)
-                      .replace("<FinishedList Count=\"0\"/>", "<FinishedList Count=\"2\">" + done + done + "</FinishedList>");
+                      .replace("<FinishedList Count=\"0\"/>",
+                          "<FinishedList Count=\"2\">" + done + done + "</FinishedList>");
         } else {
             for (const CraftedXml::Sample &sample : craftedSamples(kanji, 100000))
                 if (sample.name == kind.toUtf8())
@@ -335,9 +339,11 @@ private slots:
         QCOMPARE(window.startupStatus(), 0);
         QCOMPARE(shownJobs(window), QStringList { QStringLiteral("good") });
         QCOMPARE(archives().size(), 1); // nothing refused or kept aside
-        QCOMPARE(QDir(appDir.path()).entryList({ QStringLiteral("PRNfile.*-*.xml") }, QDir::Files), archives());
+        QCOMPARE(
+            QDir(appDir.path()).entryList({ QStringLiteral("PRNfile.*-*.xml") }, QDir::Files), archives());
         TestAppDir archive(false);
-        QVERIFY(QFile::copy(appDir.filePath(archives().at(0)), archive.filePath(QStringLiteral("PRNfile.xml"))));
+        QVERIFY(
+            QFile::copy(appDir.filePath(archives().at(0)), archive.filePath(QStringLiteral("PRNfile.xml"))));
         QCOMPARE(JobListFile::paths(archive, QStringLiteral("PrintingList")), QStringList());
         QCOMPARE(JobListFile::paths(archive, QStringLiteral("FinishedList"))
                 + JobListFile::paths(appDir, QStringLiteral("FinishedList")),

@@ -94,8 +94,10 @@ private slots:
     {
         QTest::addColumn<QByteArray>("xml");
         const QByteArray installed = prt(102, "\xe6\xac\xa1", "Meso_0"); // U+6B21
-        const QString start = QString::fromUtf8(catalogue(installed, installed, "1").replace("</PrinterList>", ""));
-        for (const CraftedXml::Sample &sample : CraftedXml::wellFormed(start, QStringLiteral("</PrinterList>\n")))
+        const QString start
+            = QString::fromUtf8(catalogue(installed, installed, "1").replace("</PrinterList>", ""));
+        for (const CraftedXml::Sample &sample :
+            CraftedXml::wellFormed(start, QStringLiteral("</PrinterList>\n")))
             QTest::newRow(sample.name.constData()) << sample.xml;
     }
     void wellFormedCataloguesAreRead()

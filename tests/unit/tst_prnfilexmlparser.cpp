@@ -259,17 +259,16 @@ private slots:
             << true;
         // A stop ends the reading of its own list only: the history stays.
         QTest::newRow("bad printing job beside two finished jobs")
-            << doc(list("PrintingList", "1", job("b", QByteArray(p).replace("YCycleTimes=\"3\"", "YCycleTimes=\"abc\"")))
-                + list("FinishedList", "2", job("y", f) + z))
+            << doc(list("PrintingList", "1",
+                       job("b", QByteArray(p).replace("YCycleTimes=\"3\"", "YCycleTimes=\"abc\"")))
+                   + list("FinishedList", "2", job("y", f) + z))
             << none << QStringList { "y", "z" } << true;
-        QTest::newRow("bad finished job beside a printing job")
-            << doc(list("FinishedList", "2", z + job("y", QByteArray(f).replace("LatestPrinted=\"1.5\"", "")))
-                + list("PrintingList", "1", a))
-            << justA << justZ << true;
-        QTest::newRow("stop skips a later list of its name")
-            << doc(list("PrintingList", "2", a + "<Note/>") + list("FinishedList", "1", z)
-                + list("PrintingList", "1", c))
-            << justA << justZ << true;
+        QTest::newRow("bad finished job beside a printing job") << doc(
+            list("FinishedList", "2", z + job("y", QByteArray(f).replace("LatestPrinted=\"1.5\"", "")))
+            + list("PrintingList", "1", a)) << justA << justZ << true;
+        QTest::newRow("stop skips a later list of its name") << doc(list("PrintingList", "2", a + "<Note/>")
+            + list("FinishedList", "1", z) + list("PrintingList", "1", c))
+                                                             << justA << justZ << true;
         QTest::newRow("unknown lists skipped, finished first")
             << doc("<Other Count=\"x\"/>" + list("FinishedList", "1", z) + list("PrintingList", "1", a))
             << justA << justZ << false;
@@ -478,7 +477,8 @@ private slots:
     void craftedFilesAreKeptAside_data()
     {
         QTest::addColumn<QByteArray>("xml");
-        const QString start = QStringLiteral("<PrnList><PrintingList Count=\"0\"/><FinishedList Count=\"0\"/>");
+        const QString start
+            = QStringLiteral("<PrnList><PrintingList Count=\"0\"/><FinishedList Count=\"0\"/>");
         const QString end = QStringLiteral("</PrnList>\n");
         for (const auto &samples : { CraftedXml::hiddenNesting(start, end, 100000),
                  CraftedXml::hugeExpansions(start, end), CraftedXml::notWellFormed(start, end) })
@@ -513,12 +513,14 @@ private slots:
         QTest::newRow("names beyond ASCII")
             << "<PrnList>" + lists + "<\xc3\xa9t\xc3\xa9 \xe5\x8d\xb0=\"1\"/></PrnList>" << QString();
         QTest::newRow("Latin-1 declared") << "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><PrnList>"
-                + lists + "<\xe9 a=\"\xe9\"/></PrnList>" << QString();
+                + lists + "<\xe9 a=\"\xe9\"/></PrnList>"
+                                          << QString();
         QTest::newRow("undeclared prefix") << "<PrnList x:y=\"1\">" + lists + "<a:b/></PrnList>" << QString();
         const QString utf16
             = QStringLiteral("<PrnList>") + QString::fromLatin1(lists) + QStringLiteral("</PrnList>");
         QTest::newRow("UTF-16 with a byte-order mark") << QByteArray("\xff\xfe", 2)
-                + QByteArray(reinterpret_cast<const char *>(utf16.utf16()), utf16.size() * 2) << QString();
+                + QByteArray(reinterpret_cast<const char *>(utf16.utf16()), utf16.size() * 2)
+                                                       << QString();
         QTest::newRow("references and control characters in values")
             << "<PrnList a=\"&#0;&#x1;\x02\">" + lists + "<!-- \x03 --></PrnList>" << QString();
         QTest::newRow("internal entity")
@@ -529,9 +531,10 @@ private slots:
                 + lists + "</PrnList>"
             << QString();
         const QString path = QStringLiteral("/j/\u6b21.prn");
-        const QString start = QStringLiteral("<PrnList><PrintingList Count=\"1\"><Job FilePathName=\"%1\" %2/>"
-                                             "</PrintingList><FinishedList Count=\"0\"/>")
-                                  .arg(path, QString::fromLatin1(kPrintingAttributes));
+        const QString start
+            = QStringLiteral("<PrnList><PrintingList Count=\"1\"><Job FilePathName=\"%1\" %2/>"
+                             "</PrintingList><FinishedList Count=\"0\"/>")
+                  .arg(path, QString::fromLatin1(kPrintingAttributes));
         for (const CraftedXml::Sample &sample : CraftedXml::wellFormed(start, QStringLiteral("</PrnList>\n")))
             QTest::newRow(sample.name.constData()) << sample.xml << path;
     }
@@ -577,8 +580,9 @@ private slots:
     {
         QFETCH(bool, compact);
         QFETCH(int, added);
-        const QByteArray xml = LargeJobList::nearTheBound(QStringLiteral("/j/first"), QStringLiteral("FinishedList"),
-            20, compact ? LargeJobList::Form::Compact : LargeJobList::Form::AsWritten);
+        const QByteArray xml
+            = LargeJobList::nearTheBound(QStringLiteral("/j/first"), QStringLiteral("FinishedList"), 20,
+                compact ? LargeJobList::Form::Compact : LargeJobList::Form::AsWritten);
         QVERIFY(xml.size() <= LargeJobList::kMaxFileBytes && xml.size() > LargeJobList::kMaxFileBytes - 400);
         QVERIFY(writeAll(xmlPath(), xml));
         QStringList all;
@@ -586,7 +590,8 @@ private slots:
         for (int n = 0; n < history; ++n)
             all << QStringLiteral("h%1").arg(n, 6, 10, QLatin1Char('0'));
         const auto archives = [&] {
-            return QDir(m_dir->path()).entryInfoList({ QStringLiteral("PRNfile.history-*.xml") }, QDir::Files);
+            return QDir(m_dir->path())
+                .entryInfoList({ QStringLiteral("PRNfile.history-*.xml") }, QDir::Files);
         };
         {
             QPrnFileXMLParser parser;
@@ -635,7 +640,8 @@ private slots:
     // start reads the file last written.
     void aPrintingListPastTheBoundIsNotWritten()
     {
-        const QByteArray xml = LargeJobList::nearTheBound(QStringLiteral("/j/first"), QStringLiteral("PrintingList"), 20);
+        const QByteArray xml
+            = LargeJobList::nearTheBound(QStringLiteral("/j/first"), QStringLiteral("PrintingList"), 20);
         QVERIFY(writeAll(xmlPath(), xml));
         QPrnFileXMLParser parser;
         QSignalSpy messages(&parser, &QPrnFileXMLParser::signal_ErrorMessage);

@@ -11,8 +11,8 @@ QByteArray utf8(const QString &start, const QByteArray &middle, const QString &e
     return kUtf8Declaration + start.toUtf8() + middle + end.toUtf8();
 }
 
-QByteArray withEntities(const QByteArray &declarations, const QString &start, const QByteArray &middle,
-    const QString &end)
+QByteArray withEntities(
+    const QByteArray &declarations, const QString &start, const QByteArray &middle, const QString &end)
 {
     return "<!DOCTYPE root [" + declarations + "]>\n" + start.toUtf8() + middle + end.toUtf8();
 }
@@ -42,14 +42,16 @@ QList<Sample> hiddenNesting(const QString &start, const QString &end, int levels
 {
     const QByteArray nesting = QByteArray("<a>").repeated(levels) + QByteArray("</a>").repeated(levels);
     return {
-        { "nesting after a CDATA section holding &#", utf8(start, "<![CDATA[&#]]>;" + nesting + "<?pi ]]>?>", end) },
+        { "nesting after a CDATA section holding &#",
+            utf8(start, "<![CDATA[&#]]>;" + nesting + "<?pi ]]>?>", end) },
         { "nesting after a comment holding &#", utf8(start, "<!--&#-->;" + nesting + "-->", end) },
         { "nesting after an instruction holding &#", utf8(start, "<?pi &#?>;" + nesting + "?>", end) },
         { "nesting spelled in UTF-7",
             "<?xml version=\"1.0\" encoding=\"UTF-7\"?>\n" + utf7(start, false)
                 + utf7(QString::fromLatin1(nesting), true) + utf7(end, false) },
         { "groups of an element declaration nested deep",
-            withEntities("<!ELEMENT a " + QByteArray("(b|").repeated(levels) + "b" + QByteArray(")").repeated(levels) + ">",
+            withEntities("<!ELEMENT a " + QByteArray("(b|").repeated(levels) + "b"
+                    + QByteArray(")").repeated(levels) + ">",
                 start, "<a/>", end) },
         { "nesting made of entity references",
             withEntities("<!ENTITY o \"&#60;a&#62;\"><!ENTITY c \"&#60;/a&#62;\">", start,
@@ -69,12 +71,18 @@ QList<Sample> hugeExpansions(const QString &start, const QString &end)
         { "entity referenced 200,000 times in text", withEntities(big, start, references, end) },
         { "entity referenced 200,000 times in an attribute",
             withEntities(big, start, "<x y=\"" + references + "\"/>", end) },
-        { "entities of entities", withEntities("<!ENTITY a \"" + QByteArray(1000, 'x') + "\">"
-                      "<!ENTITY b \"" + QByteArray("&a;").repeated(1000) + "\">"
-                      "<!ENTITY c \"" + QByteArray("&b;").repeated(1000) + "\">",
-                      start, "&c;", end) },
+        { "entities of entities",
+            withEntities("<!ENTITY a \"" + QByteArray(1000, 'x')
+                    + "\">"
+                      "<!ENTITY b \""
+                    + QByteArray("&a;").repeated(1000)
+                    + "\">"
+                      "<!ENTITY c \""
+                    + QByteArray("&b;").repeated(1000) + "\">",
+                start, "&c;", end) },
         { "100,000 chained declarations", withEntities(chain, start, "&e0;", end) },
-        { "entity referring to itself", withEntities("<!ENTITY a \"x&b;\"><!ENTITY b \"&a;\">", start, "&a;", end) },
+        { "entity referring to itself",
+            withEntities("<!ENTITY a \"x&b;\"><!ENTITY b \"&a;\">", start, "&a;", end) },
         { "parameter entity declaring an entity",
             withEntities("<!ENTITY % p \"<!ENTITY o '&#38;#60;a&#38;#62;'>\">%p;", start,
                 QByteArray("&o;").repeated(100), end) },
@@ -100,8 +108,8 @@ QList<Sample> wellFormed(const QString &start, const QString &end)
     QString cjk;
     for (int i = 0; i < 3000; ++i)
         cjk += QChar(0x4e00 + i);
-    const QString jis = QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-2022-JP\"?>\n<!-- \u6b21 -->") + start
-        + QStringLiteral("<!-- \u6b21\u6b21 -->") + end;
+    const QString jis = QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-2022-JP\"?>\n<!-- \u6b21 -->")
+        + start + QStringLiteral("<!-- \u6b21\u6b21 -->") + end;
     return {
         { "comment holding &# with a ; after it", utf8(start, "<!-- AT&#T -->;", end) },
         { "CDATA section holding &# with a ; after it", utf8(start, "<x><![CDATA[AT&#T]]>;</x>", end) },

@@ -49,7 +49,8 @@ QByteArray nearTheBound(const QString &firstJob, const QString &list, int room, 
     const int lineSize = out.job("/j/h000000", attributes).size();
     // Room for counts of up to seven digits.
     const QByteArray frame = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + out.line(0, "<PrnList>")
-        + out.list("PrintingList", 1000000, first) + out.list("FinishedList", 1000000, {}) + out.line(0, "</PrnList>");
+        + out.list("PrintingList", 1000000, first) + out.list("FinishedList", 1000000, {})
+        + out.line(0, "</PrnList>");
     const int jobs = (kMaxFileBytes - room - frame.size()) / lineSize;
     QByteArray lines;
     lines.reserve(jobs * lineSize);
@@ -59,7 +60,8 @@ QByteArray nearTheBound(const QString &firstJob, const QString &list, int room, 
     const QByteArray lists = printing
         ? out.list("PrintingList", jobs + 1 + countAbove, first + lines) + out.list("FinishedList", 0, {})
         : out.list("PrintingList", 1, first) + out.list("FinishedList", jobs + countAbove, lines);
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + out.line(0, "<PrnList>") + lists + out.line(0, "</PrnList>");
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + out.line(0, "<PrnList>") + lists
+        + out.line(0, "</PrnList>");
 }
 
 } // namespace LargeJobList
