@@ -160,8 +160,8 @@ private:
     int initializePrintSettings();
     void connectPrintSettings();
     void releasePrintSettings();
-    void storeLength(QLineEdit *edit, double (PrinterSettingStore::*get)() const,
-        bool (PrinterSettingStore::*set)(double));
+    void storeLength(
+        QLineEdit *edit, double (PrinterSettingStore::*get)() const, bool (PrinterSettingStore::*set)(double));
 
 public slots:
     // ---- end of print-settings block ----

@@ -163,15 +163,15 @@ void QQuickPrint::storeLength(
         return;
     const std::optional<double> millimetres = millimetresIn(edit->text());
     // A refused entry gives way at once to the length the print will use.
-    edit->setText(millimetresText(millimetres.value_or((m_pSettingStore->*get)() * kMillimetresPerInch)));
+    edit->setText(
+        millimetresText(millimetres.value_or((m_pSettingStore->*get)() * kMillimetresPerInch)));
     if (millimetres)
         (m_pSettingStore->*set)(*millimetres / kMillimetresPerInch);
 }
 
 void QQuickPrint::slot_PageHeaderChange()
 {
-    storeLength(
-        ui->q_editPagerHeader, &PrinterSettingStore::get_fYOrigin, &PrinterSettingStore::set_fYOrigin);
+    storeLength(ui->q_editPagerHeader, &PrinterSettingStore::get_fYOrigin, &PrinterSettingStore::set_fYOrigin);
 }
 
 void QQuickPrint::slot_MarginChange()

@@ -415,8 +415,7 @@ private slots:
             // leaves it free to answer at once.
             emit program->control->signal_maintainRequest(HAL_CMD_BELT_BACK, allocEmptyTransParam());
             QTRY_COMPARE_WITH_TIMEOUT(
-                program->messageLog().count(QStringLiteral("Belt motion is failed.\n") + reason), 2,
-                kTimeout);
+                program->messageLog().count(QStringLiteral("Belt motion is failed.\n") + reason), 2, kTimeout);
             QVERIFY(program->calibration->isCalibrationRunning());
         }
 

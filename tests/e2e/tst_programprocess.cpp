@@ -1,6 +1,6 @@
 #include "RasterFileWriter.h"
-#include "support/JobListFile.h"
 #include "support/ProgramProcess.h"
+#include "support/JobListFile.h"
 #include "support/TestAppDir.h"
 
 #include <QElapsedTimer>

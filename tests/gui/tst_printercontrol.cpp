@@ -237,8 +237,8 @@ private slots:
         QSignalSpy messages(fixture->page.get(), &QPrinterControl_Kenica::signal_ErrorMessage);
         QPrinterStatus *status = QPrinterStatus::getInstance();
         status->setStatus(KD_STATUS_PRINTING);
-        for (const char *button :
-            { "q_btLeft", "q_btRight", "q_btBack", "q_btForward", "q_btMoveup", "q_btMovedown" })
+        for (const char *button : { "q_btLeft", "q_btRight", "q_btBack", "q_btForward", "q_btMoveup",
+                 "q_btMovedown" })
             QTest::mouseClick(child<QPushButton>(*fixture->page, button), Qt::LeftButton);
         QTest::mouseClick(child<QPushButton>(*fixture->page, "q_btMoveStop"), Qt::LeftButton);
         status->setStatus(KD_STATUS_IDLE);
