@@ -1,14 +1,17 @@
 // Feeds arbitrary bytes to the job-list reader as PRNfile.xml, started the
 // way the program starts it, then changes the lists read from it the way the
 // job page does, saving each time. Whatever the input, the file saved must
-// read back whole: the same jobs, nothing left unread.
+// read back whole: the same jobs, nothing left unread. And whatever document
+// the bounded reader builds is as shallow as it promises.
 
+#include "BoundedXml.h"
 #include "QPrnFileXMLParser.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -31,10 +34,37 @@ QString freshAppDir()
     return dir.path();
 }
 
+// The most nodes from the document down to a leaf, walked without recursion.
+int depthOf(const QDomDocument &document)
+{
+    int depth = 1;
+    int deepest = 0;
+    for (QDomNode node = document.firstChild(); !node.isNull();) {
+        deepest = std::max(deepest, depth);
+        if (node.hasChildNodes()) {
+            node = node.firstChild();
+            ++depth;
+            continue;
+        }
+        while (!node.isNull() && node.nextSibling().isNull()) {
+            node = node.parentNode();
+            --depth;
+        }
+        if (!node.isNull())
+            node = node.nextSibling();
+    }
+    return deepest;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    QDomDocument document;
+    const QByteArray bytes(reinterpret_cast<const char *>(data), int(size));
+    if (BoundedXml::read(bytes, 16 << 20, &document, nullptr)
+        && depthOf(document) > BoundedXml::kMaxDepth + 1)
+        __builtin_trap(); // elements, and text in the deepest
     const QString path = freshAppDir() + QStringLiteral("/PRNfile.xml");
     {
         QFile f(path);

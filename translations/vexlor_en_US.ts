@@ -1546,6 +1546,10 @@ Auto Off</translation>
         <source>the job-list file was not loaded</source>
         <translation>the job-list file was not loaded</translation>
     </message>
+    <message>
+        <source>The oldest finished jobs (%1) were moved to %2 to keep the job list under %3 MB.</source>
+        <translation>The oldest finished jobs (%1) were moved to %2 to keep the job list under %3 MB.</translation>
+    </message>
 </context>
 <context>
     <name>QQuickPrint</name>

@@ -1546,6 +1546,10 @@ désactivé auto</translation>
         <source>the job-list file was not loaded</source>
         <translation>le fichier de la liste des travaux n&apos;a pas été chargé</translation>
     </message>
+    <message>
+        <source>The oldest finished jobs (%1) were moved to %2 to keep the job list under %3 MB.</source>
+        <translation>Les travaux terminés les plus anciens (%1) ont été déplacés vers %2 pour que la liste des travaux reste sous %3 Mo.</translation>
+    </message>
 </context>
 <context>
     <name>QQuickPrint</name>

@@ -1546,6 +1546,10 @@ Auto Off</source>
         <source>the job-list file was not loaded</source>
         <translation>未加载任务列表文件</translation>
     </message>
+    <message>
+        <source>The oldest finished jobs (%1) were moved to %2 to keep the job list under %3 MB.</source>
+        <translation>最早的已完成任务（%1 个）已移至 %2，以使任务列表保持在 %3 MB 以内。</translation>
+    </message>
 </context>
 <context>
     <name>QQuickPrint</name>

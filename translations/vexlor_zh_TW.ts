@@ -1546,6 +1546,10 @@ Auto Off</source>
         <source>the job-list file was not loaded</source>
         <translation>未載入工作清單檔案</translation>
     </message>
+    <message>
+        <source>The oldest finished jobs (%1) were moved to %2 to keep the job list under %3 MB.</source>
+        <translation>最早的已完成工作（%1 個）已移至 %2，以使工作清單保持在 %3 MB 以內。</translation>
+    </message>
 </context>
 <context>
     <name>QQuickPrint</name>

@@ -1,9 +1,8 @@
 #include "PrinterCatalogue.h"
 
-#include "XmlDepth.h"
+#include "BoundedXml.h"
 
 #include <QFile>
-#include <QTextStream>
 
 #include <algorithm>
 
@@ -14,7 +13,6 @@ const QString kAllPrinters = QStringLiteral("AllPrinterList");
 const QString kSetup = QStringLiteral("SetupList");
 const QString kPrinter = QStringLiteral("PRT");
 const QString kCount = QStringLiteral("Count");
-constexpr int kIndent = 4;
 
 bool fail(QString *error, const QString &why)
 {
@@ -75,15 +73,8 @@ int PrinterCatalogue::load(const QString &path, QString *error)
 int PrinterCatalogue::parse(const QByteArray &xml, QString *error)
 {
     clear();
-    QString message;
-    int line = 0;
-    int column = 0;
-    if (!XmlDepth::within(xml, error))
+    if (!BoundedXml::read(xml, kMaxFileBytes, &m_document, error))
         return ContentError;
-    if (!m_document.setContent(xml, false, &message, &line, &column)) {
-        fail(error, QStringLiteral("%1 (line %2, column %3)").arg(message).arg(line).arg(column));
-        return ContentError;
-    }
     // The declaration read is dropped and toXml() writes a fresh one: one
     // from the file may name an encoding the writer cannot honour or quote,
     // and the file would not read again.
@@ -186,12 +177,7 @@ int PrinterCatalogue::setupPrinterId() const
 
 QByteArray PrinterCatalogue::toXml() const
 {
-    QByteArray bytes;
-    QTextStream stream(&bytes, QIODevice::WriteOnly);
-    stream.setCodec("UTF-8");
     // Without a declaration of its own the document gets one naming the
     // stream's encoding.
-    m_document.save(stream, kIndent, QDomNode::EncodingFromTextStream);
-    stream.flush();
-    return bytes;
+    return BoundedXml::toUtf8(m_document, QDomNode::EncodingFromTextStream);
 }

@@ -40,8 +40,8 @@ public:
     static constexpr qint64 kMaxFileBytes = 1 << 20;
 
     // 204 when the file does not open or is larger than kMaxFileBytes, 205
-    // when its content is not a catalogue or is nested deeper than XmlDepth
-    // allows; *error then says why. The file is never changed here.
+    // when its content is not a catalogue or BoundedXml refuses it; *error
+    // then says why. The file is never changed here.
     int load(const QString &path, QString *error = nullptr);
     int parse(const QByteArray &xml, QString *error = nullptr);
 

@@ -2,9 +2,9 @@
 
 #include "AppDir.h"
 #include "AtomicFile.h"
+#include "BoundedXml.h"
 #include "DiagnosticLog.h"
 #include "GlobalTables.h"
-#include "XmlDepth.h"
 
 #include <algorithm>
 
@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTextStream>
 
 namespace {
 
@@ -23,11 +22,14 @@ const QString kJob = QStringLiteral("Job");
 const QString kCount = QStringLiteral("Count");
 const QString kDeclarationTarget = QStringLiteral("xml");
 const QString kDeclaration = QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"");
-constexpr int kIndent = 4;
 // Some 80,000 jobs, far above any real list or history; a file this large
 // already takes seconds to load and more than a second to save, and a larger
 // one would block the window longer at every save.
 constexpr qint64 kMaxFileBytes = 16 << 20;
+// What a save that would pass the bound brings the file down to by moving
+// the oldest finished jobs to an archive: the room left takes some 30,000
+// finished jobs, so that archives come seldom and each holds a long stretch.
+constexpr qint64 kArchivedFileBytes = kMaxFileBytes / 4 * 3;
 
 // Operator message ids (the status message service's).
 constexpr int kMessageInformation = 0;
@@ -96,6 +98,11 @@ bool removeUnwritableText(QDomNode node)
         child = next;
     }
     return removed;
+}
+
+QByteArray serialized(const QDomNode &node)
+{
+    return BoundedXml::toUtf8(node, QDomNode::EncodingFromDocument);
 }
 
 int countJobs(const QDomElement &list)
@@ -297,7 +304,7 @@ int QPrnFileXMLParser::loadXMLFile(const QString &path)
         return FileError;
     }
     QDomDocument document;
-    if (!XmlDepth::within(bytes, &m_strLoadError) || !document.setContent(bytes, false, &m_strLoadError))
+    if (!BoundedXml::read(bytes, kMaxFileBytes, &document, &m_strLoadError))
         return ContentError;
     // Whatever encoding the file declared, it is written back as UTF-8: a
     // declaration naming an unknown encoding would make the saved file unreadable.
@@ -335,7 +342,14 @@ int QPrnFileXMLParser::readPrnLists(QList<_PRNFILE_INFO> *printing, QList<_PRNFI
     QList<_PRNFILE_INFO> jobs[2];
     QList<QDomElement> elements[2];
     readLists(root, jobs, elements);
+    // The save that keepOnlyJobsRead() may make can archive finished jobs
+    // that nobody holds yet: they are not returned.
+    m_nArchivedWhileReading = 0;
+    m_bReading = true;
     keepOnlyJobsRead(elements);
+    m_bReading = false;
+    jobs[FinishedList].erase(
+        jobs[FinishedList].begin(), jobs[FinishedList].begin() + m_nArchivedWhileReading);
     if (printing)
         *printing += jobs[PrintingList];
     if (finished)
@@ -346,22 +360,25 @@ int QPrnFileXMLParser::readPrnLists(QList<_PRNFILE_INFO> *printing, QList<_PRNFI
 void QPrnFileXMLParser::readLists(
     const QDomElement &root, QList<_PRNFILE_INFO> jobs[2], QList<QDomElement> elements[2]) const
 {
+    // A bad value stops the reading of its own list, later lists of that
+    // name included; the other list is read on.
+    bool stopped[2] = { false, false };
     for (QDomElement list = root.firstChildElement(); !list.isNull(); list = list.nextSiblingElement()) {
         const int which = list.tagName() == kListNames[PrintingList] ? PrintingList
             : list.tagName() == kListNames[FinishedList]             ? FinishedList
                                                                      : -1;
-        if (which < 0)
+        if (which < 0 || stopped[which])
             continue;
         qint32 count = 0;
-        if (!readInt(list, kCount, count) || count < 0)
-            return;
+        stopped[which] = !readInt(list, kCount, count) || count < 0;
         QDomElement job = list.firstChildElement();
-        for (qint32 i = 0; i < count; ++i, job = job.nextSiblingElement()) {
+        for (qint32 i = 0; i < count && !stopped[which]; ++i, job = job.nextSiblingElement()) {
             _PRNFILE_INFO record;
-            if (job.isNull() || job.tagName() != kJob || !readJob(job, which, record))
-                return;
-            jobs[which].append(record);
-            elements[which].append(job);
+            stopped[which] = job.isNull() || job.tagName() != kJob || !readJob(job, which, record);
+            if (!stopped[which]) {
+                jobs[which].append(record);
+                elements[which].append(job);
+            }
         }
     }
 }
@@ -548,13 +565,73 @@ int QPrnFileXMLParser::removePrnFile(int index, int list)
 
 bool QPrnFileXMLParser::writeDocument(const QString &path, QString *error) const
 {
-    QByteArray bytes;
-    {
-        QTextStream stream(&bytes, QIODevice::WriteOnly);
-        stream.setCodec("UTF-8");
-        m_document.save(stream, kIndent, QDomNode::EncodingFromDocument);
+    return AtomicFile::write(path, serialized(m_document), error);
+}
+
+// The next start refuses a file above the bound, so a save never writes one:
+// the oldest finished jobs go to an archive first, and a list still too large
+// without them is not written.
+bool QPrnFileXMLParser::writeWithinBound(const QString &path, QString *error)
+{
+    QByteArray bytes = serialized(m_document);
+    if (bytes.size() > kMaxFileBytes) {
+        if (!archiveOldestFinished(bytes.size() - kMaxFileBytes, bytes.size() - kArchivedFileBytes, error))
+            return false;
+        bytes = serialized(m_document);
+        if (bytes.size() > kMaxFileBytes) {
+            *error = QStringLiteral("the job list would be larger than %1 bytes").arg(kMaxFileBytes);
+            return false;
+        }
     }
     return AtomicFile::write(path, bytes, error);
+}
+
+// Moves the oldest finished jobs, at least needed bytes of them and wanted
+// bytes where there are, to a new archive file beside the job list, in the
+// job list's own format. Nothing moves unless the archive was written.
+bool QPrnFileXMLParser::archiveOldestFinished(qint64 needed, qint64 wanted, QString *error)
+{
+    QDomElement list = listElement(FinishedList);
+    QList<QDomElement> oldest;
+    qint64 bytes = 0;
+    for (QDomElement job = list.firstChildElement(kJob); !job.isNull() && bytes < wanted;
+         job = job.nextSiblingElement(kJob)) {
+        oldest.append(job);
+        bytes += serialized(job).size() + 2 * BoundedXml::kIndent; // and its indentation in the list
+    }
+    if (bytes < needed) {
+        *error = QStringLiteral("the job list would be larger than %1 bytes even without its finished jobs")
+                     .arg(kMaxFileBytes);
+        return false;
+    }
+    QDomDocument archive;
+    archive.appendChild(archive.createProcessingInstruction(kDeclarationTarget, kDeclaration));
+    QDomElement root = archive.appendChild(archive.createElement(kRoot)).toElement();
+    for (const QString &name : kListNames)
+        root.appendChild(archive.createElement(name)).toElement().setAttribute(kCount, 0);
+    QDomElement archived = root.firstChildElement(kListNames[FinishedList]);
+    for (const QDomElement &job : oldest)
+        archived.appendChild(archive.importNode(job, true));
+    archived.setAttribute(kCount, oldest.size());
+    const QString path = asidePath(m_strFilePath, QStringLiteral("history"));
+    if (!AtomicFile::write(path, serialized(archive), error))
+        return false;
+    for (const QDomElement &job : oldest)
+        list.removeChild(job);
+    updateListCount(list, FinishedList);
+    KDV_LOG_ERROR(
+        g_logger, "[UI]The %d oldest finished jobs were moved to %s", int(oldest.size()), qPrintable(path));
+    if (m_bReading)
+        m_nArchivedWhileReading += oldest.size();
+    else
+        emit signal_FinishedJobsArchived(oldest.size());
+    emit signal_ErrorMessage(kMessageInformation,
+        tr("The oldest finished jobs (%1) were moved to %2 to keep the job list under %3 MB.")
+            .arg(oldest.size())
+            .arg(path)
+            .arg(kMaxFileBytes >> 20),
+        QString());
+    return true;
 }
 
 void QPrnFileXMLParser::beginDeferredSaves()
@@ -578,7 +655,7 @@ bool QPrnFileXMLParser::saveXMLFile()
     }
     const QString path = m_strFilePath.isEmpty() ? AppDir::filePath(kFileName) : m_strFilePath;
     QString error = tr("the job-list file was not loaded");
-    if (!m_strFilePath.isEmpty() && writeDocument(path, &error)) {
+    if (!m_strFilePath.isEmpty() && writeWithinBound(path, &error)) {
         m_bSaveFailureReported = false;
         return true;
     }

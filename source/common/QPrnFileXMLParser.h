@@ -25,7 +25,7 @@
 // memory keeps the change and the next change tries again.
 //
 // The file is hostile input (operators copy and edit it by hand). Init()
-// refuses a file larger than 16 MB or nested deeper than XmlDepth allows
+// refuses a file larger than 16 MB or one BoundedXml does not let through
 // before building the document, and never overwrites a file it refused or
 // could not parse: it moves it aside (see damagedFilePath), tells the
 // operator where, and starts an empty file. readPrnLists() leaves in the
@@ -52,8 +52,8 @@ public:
     bool createXMLFile(const QString &path);
     // 0; 204 when the file does not open; 205 when it does not parse.
     int loadXMLFile(const QString &path);
-    // Fills both lists from the document; a bad value ends the reading and
-    // keeps the jobs before it. 205 when the document has no lists at all.
+    // Fills both lists from the document; a bad value ends the reading of
+    // its list and keeps the jobs before it. 205 when the document has no lists at all.
     // Jobs and elements not read are taken out of the document (the file
     // as found copied aside first), and the counts set to the jobs read.
     int readPrnLists(QList<_PRNFILE_INFO> *printing, QList<_PRNFILE_INFO> *finished);
@@ -69,7 +69,11 @@ public:
     // bytes of a file name that did not decode.
     static bool canStore(const QString &text);
     static bool canStore(const _PRNFILE_INFO &job);
-    // Writes the document to the loaded file; false when that failed.
+    // Writes the document to the loaded file; false when that failed. A
+    // file larger than Init() reads is never written: the oldest finished
+    // jobs move to PRNfile.history-<date>-<time>.xml beside it first (the
+    // operator told, signal_FinishedJobsArchived emitted), and a list too
+    // large even without them fails to save.
     bool saveXMLFile();
     // Holds the saves of the changes that follow back until the matching
     // endDeferredSaves(), which writes the file once if anything changed: one
@@ -87,6 +91,10 @@ public:
 
 signals:
     void signal_ErrorMessage(int nErrID, QString strObject, QString errLocation);
+    // The first count jobs of the finished list went to a history archive
+    // (see saveXMLFile): whoever holds the list read drops them too. Not
+    // emitted for a save of readPrnLists(), which returns the list without them.
+    void signal_FinishedJobsArchived(int count);
 
 private:
     static QString asidePath(const QString &path, const QString &why);
@@ -101,6 +109,8 @@ private:
     void writeJobAttributes(QDomElement &jobElement, const _PRNFILE_INFO &job, int list) const;
     bool readJob(const QDomElement &jobElement, int list, _PRNFILE_INFO &job) const;
     bool writeDocument(const QString &path, QString *error) const;
+    bool writeWithinBound(const QString &path, QString *error);
+    bool archiveOldestFinished(qint64 needed, qint64 wanted, QString *error);
 
     int m_nPrintingCount = 0;
     int m_nFinishedCount = 0;
@@ -111,4 +121,6 @@ private:
     bool m_bSaveFailureReported = false;
     int m_nDeferredSaves = 0;
     bool m_bSavePending = false;
+    bool m_bReading = false; // in readPrnLists(), before the lists are handed out
+    int m_nArchivedWhileReading = 0;
 };

@@ -78,6 +78,9 @@ int QQuickPrint::loadPrnList()
     m_pPrnFileParser = new QPrnFileXMLParser(this);
     connect(
         m_pPrnFileParser, &QPrnFileXMLParser::signal_ErrorMessage, this, &QQuickPrint::signal_ErrorMessage);
+    connect(m_pPrnFileParser, &QPrnFileXMLParser::signal_FinishedJobsArchived, this, [this](int count) {
+        m_pFinishedList->erase(m_pFinishedList->begin(), m_pFinishedList->begin() + count);
+    });
     // The parser names the file and what is wrong with it to the operator.
     const int code = m_pPrnFileParser->Init();
     if (code != 0)

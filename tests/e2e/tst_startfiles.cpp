@@ -1,8 +1,12 @@
+#include "CraftedXml.h"
 #include "KDVexlor.h"
+#include "LargeJobList.h"
 #include "PrinterVocabulary.h"
+#include "QHeightSystem.h"
 #include "RasterFileWriter.h"
 #include "StartUp.h"
 #include "support/FastVirtualPrinter.h"
+#include "support/JobListFile.h"
 #include "support/TestAppDir.h"
 #include "ui_KDVexlorClass.h"
 
@@ -10,10 +14,12 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QTimer>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -57,6 +63,40 @@ class TestStartFiles : public QObject
         return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PrnList><PrintingList Count=\""
             + QByteArray::number(count) + "\">" + printingJobs
             + "</PrintingList><FinishedList Count=\"0\"/></PrnList>\n";
+    }
+
+    // CraftedXml's files (nesting hidden, nesting levels deep; huge
+    // expansions; then the well-formed ones) around a job list whose
+    // printing job is of firstJob.
+    static QList<CraftedXml::Sample> craftedSamples(const QString &firstJob, int levels)
+    {
+        const QString text = QString::fromUtf8(jobList(printingJob(firstJob), 1));
+        const QString start
+            = text.mid(text.indexOf(QStringLiteral("<PrnList>"))).section(QStringLiteral("</PrnList>"), 0, 0);
+        const QString end = QStringLiteral("</PrnList>\n");
+        return CraftedXml::hiddenNesting(start, end, levels) + CraftedXml::hugeExpansions(start, end)
+            + CraftedXml::wellFormed(start, end);
+    }
+
+    // Checks the first job and prints it as the operator would, confirming
+    // the media height when asked.
+    static void printFirstJob(KDVexlor &window)
+    {
+        QTRY_COMPARE_WITH_TIMEOUT(window.form().q_lbPrinterStatus->text(), QStringLiteral("Idle"), kTimeout);
+        window.form().q_tabWidtPrtFilesList->item(0, 0)->setCheckState(Qt::Checked);
+        QTimer confirmHeight;
+        connect(&confirmHeight, &QTimer::timeout, &window, [&window] {
+            if (window.heightSystem()->isVisible())
+                QTest::mouseClick(
+                    window.heightSystem()->findChild<QPushButton *>(QStringLiteral("Btn_StartPrint")),
+                    Qt::LeftButton);
+        });
+        confirmHeight.start(5);
+        QTest::mouseClick(window.form().q_btnStartPrint, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            window.form().q_textMessage->toPlainText().contains(QStringLiteral("Printing was completed")),
+            kTimeout);
+        QTRY_COMPARE_WITH_TIMEOUT(window.form().q_lbPrinterStatus->text(), QStringLiteral("Idle"), kTimeout);
     }
 
     static QStringList shownJobs(KDVexlor &window)
@@ -123,25 +163,39 @@ private slots:
     // Hand-edited or crafted job lists: the program starts and shows its
     // window, writes nothing outside its folder, and a file it cannot use
     // whole is found aside byte for byte, its place named to the operator.
+    // A file of CraftedXml starts with a printing job of \u6b21.prn.
     void hostileJobListsLeaveTheMachineAlone_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<int>("finished"); // jobs of the finished list in the file after the start
         QTest::addColumn<QString>("keptAs"); // the kind of name the file was kept under; empty: not kept
+        const QStringList none, kanji { QStringLiteral("\u6b21") };
         QTest::newRow("job path climbing out of the folder")
-            << QStringLiteral("climb") << QStringList { QStringLiteral("evil") } << QString();
+            << QStringLiteral("climb") << QStringList { QStringLiteral("evil") } << 0 << QString();
         QTest::newRow("elements nested 100,000 deep")
-            << QStringLiteral("deep") << QStringList() << QStringLiteral("unparsable");
+            << QStringLiteral("deep") << none << 0 << QStringLiteral("unparsable");
         QTest::newRow("file above 16 MB")
-            << QStringLiteral("large") << QStringList() << QStringLiteral("too-large");
+            << QStringLiteral("large") << none << 0 << QStringLiteral("too-large");
         QTest::newRow("NUL byte in a job path")
-            << QStringLiteral("nul") << QStringList { QStringLiteral("good") }
+            << QStringLiteral("nul") << QStringList { QStringLiteral("good") } << 0
             << QStringLiteral("unread-jobs");
+        QTest::newRow("bad printing job beside two finished jobs")
+            << QStringLiteral("bad printing job") << none << 2 << QStringLiteral("unread-jobs");
+        const int wellFormed = CraftedXml::wellFormed(QString(), QString()).size();
+        const QList<CraftedXml::Sample> crafted = craftedSamples(QString(), 2);
+        for (int i = 0; i < crafted.size(); ++i) {
+            const bool read = i >= crafted.size() - wellFormed;
+            QTest::newRow(crafted[i].name.constData())
+                << QString::fromUtf8(crafted[i].name) << (read ? kanji : none) << 0
+                << (read ? QString() : QStringLiteral("unparsable"));
+        }
     }
     void hostileJobListsLeaveTheMachineAlone()
     {
         QFETCH(QString, kind);
         QFETCH(QStringList, shown);
+        QFETCH(int, finished);
         QFETCH(QString, keptAs);
         TestAppDir appDir;
         QVERIFY(appDir.isValid());
@@ -155,6 +209,8 @@ private slots:
         QVERIFY(RasterFileWriter::write(evil, format));
         const QString good = appDir.filePath(QStringLiteral("good.prn"));
         QVERIFY(RasterFileWriter::write(good, format));
+        const QString kanji = appDir.filePath(QStringLiteral("\u6b21.prn"));
+        QVERIFY(RasterFileWriter::write(kanji, format));
 
         QByteArray xml;
         if (kind == QLatin1String("climb")) {
@@ -169,12 +225,23 @@ private slots:
         } else if (kind == QLatin1String("large")) {
             xml = jobList(printingJob(good), 1);
             xml.insert(xml.indexOf("</PrnList>"), QByteArray(16 << 20, ' '));
-        } else {
+        } else if (kind == QLatin1String("nul")) {
             xml = jobList(printingJob(good)
                     + printingJob(appDir.filePath(QStringLiteral("a")))
                           .replace("/a\"", QByteArray("/a\0\"", 4)),
                 2);
+        } else if (kind == QLatin1String("bad printing job")) {
+            const QByteArray done = "<Job RIPSoft=\"0\" FilePathName=\"" + good.toUtf8()
+                + "\" LatestPrinted=\"1.5\" PrintDate=\"2026-01-01 \" PrintTime=\"08:00:00\"/>";
+            xml = jobList(printingJob(good).replace("YCycleTimes=\"1\"", "YCycleTimes=\"abc\""), 1)
+                      .replace("<FinishedList Count=\"0\"/>",
+                          "<FinishedList Count=\"2\">" + done + done + "</FinishedList>");
+        } else {
+            for (const CraftedXml::Sample &sample : craftedSamples(kanji, 100000))
+                if (sample.name == kind.toUtf8())
+                    xml = sample.xml;
         }
+        QVERIFY(!xml.isEmpty());
         const QString path = appDir.filePath(QStringLiteral("PRNfile.xml"));
         {
             QFile file(path);
@@ -189,9 +256,11 @@ private slots:
             QVERIFY(window.isVisible());
             QCOMPARE(shownJobs(window), shown);
             // The first job's previews, inside the preview folder, once the worker has answered.
+            const QString shownFile = shown.value(0) == QLatin1String("evil")
+                ? evil
+                : appDir.filePath(shown.value(0) + QStringLiteral(".prn"));
             const QString previews = appDir.filePath(QStringLiteral("preview"))
-                + QFileInfo(shown.value(0) == QLatin1String("evil") ? evil : good).canonicalPath()
-                + QLatin1Char('/') + shown.value(0) + QStringLiteral(".prn");
+                + QFileInfo(shownFile).canonicalPath() + QLatin1Char('/') + shown.value(0) + QStringLiteral(".prn");
             const auto previewed
                 = [&] { return shown.isEmpty() || QFileInfo::exists(previews + QStringLiteral("_W.png")); };
             QTRY_VERIFY_WITH_TIMEOUT(previewed(), kTimeout);
@@ -219,6 +288,66 @@ private slots:
         while (!saved.atEnd())
             saved.readNext();
         QVERIFY2(!saved.hasError(), qPrintable(saved.errorString()));
+        QCOMPARE(JobListFile::paths(appDir, QStringLiteral("FinishedList")).size(), finished);
+    }
+
+    // A history that has grown to the largest job list a start reads gains
+    // a finished job, or comes in a compact file that the start rewrites
+    // larger: the oldest finished jobs move to an archive beside the list,
+    // and the next start reads the list, with every finished job in the one
+    // file or the other.
+    void aHistoryAtTheBoundStaysReadable_data()
+    {
+        QTest::addColumn<bool>("compact");
+        QTest::newRow("a print adds a finished job") << false;
+        QTest::newRow("a start rewrites a compact file") << true;
+    }
+    void aHistoryAtTheBoundStaysReadable()
+    {
+        QFETCH(bool, compact);
+        TestAppDir appDir;
+        QVERIFY(appDir.isValid());
+        RasterFormat format;
+        format.height = 16;
+        const QString good = appDir.filePath(QStringLiteral("good.prn"));
+        QVERIFY(RasterFileWriter::write(good, format));
+        const QByteArray xml = LargeJobList::nearTheBound(good, QStringLiteral("FinishedList"), 20,
+            compact ? LargeJobList::Form::Compact : LargeJobList::Form::AsWritten);
+        const QString path = appDir.filePath(QStringLiteral("PRNfile.xml"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(xml) == xml.size());
+        }
+        QStringList history = JobListFile::paths(appDir, QStringLiteral("FinishedList"));
+        const auto archives = [&] {
+            return QDir(appDir.path()).entryList({ QStringLiteral("PRNfile.history-*.xml") }, QDir::Files);
+        };
+        {
+            KDVexlor window;
+            QCOMPARE(window.startupStatus(), 0);
+            QCOMPARE(shownJobs(window), QStringList { QStringLiteral("good") });
+            if (!compact) {
+                printFirstJob(window);
+                history << good;
+            }
+            QTRY_COMPARE_WITH_TIMEOUT(archives().size(), 1, kTimeout);
+            QVERIFY(window.form().q_textMessage->toPlainText().contains(appDir.filePath(archives().at(0))));
+        }
+        QVERIFY(QFileInfo(path).size() <= LargeJobList::kMaxFileBytes);
+
+        KDVexlor window;
+        QCOMPARE(window.startupStatus(), 0);
+        QCOMPARE(shownJobs(window), QStringList { QStringLiteral("good") });
+        QCOMPARE(archives().size(), 1); // nothing refused or kept aside
+        QCOMPARE(
+            QDir(appDir.path()).entryList({ QStringLiteral("PRNfile.*-*.xml") }, QDir::Files), archives());
+        TestAppDir archive(false);
+        QVERIFY(
+            QFile::copy(appDir.filePath(archives().at(0)), archive.filePath(QStringLiteral("PRNfile.xml"))));
+        QCOMPARE(JobListFile::paths(archive, QStringLiteral("PrintingList")), QStringList());
+        QCOMPARE(JobListFile::paths(archive, QStringLiteral("FinishedList"))
+                + JobListFile::paths(appDir, QStringLiteral("FinishedList")),
+            history);
     }
 };
 

@@ -1,6 +1,7 @@
 // The printer catalogue: what makes a file unusable, how the list and the
 // installed printer are read, and how setting up another printer changes
 // the document that is written back.
+#include "CraftedXml.h"
 #include "PrinterCatalogue.h"
 
 #include <QTemporaryDir>
@@ -66,6 +67,13 @@ private slots:
         QTest::newRow("nested 65 deep")
             << catalogue(one + QByteArray("<x>").repeated(63) + QByteArray("</x>").repeated(63), one)
             << false;
+        // Refused by the same check, however they hide what they hold.
+        const QString start = QString::fromUtf8(catalogue(one, one).replace("</PrinterList>", ""));
+        const QString end = QStringLiteral("</PrinterList>\n");
+        for (const auto &samples : { CraftedXml::hiddenNesting(start, end, 100000),
+                 CraftedXml::hugeExpansions(start, end), CraftedXml::notWellFormed(start, end) })
+            for (const CraftedXml::Sample &sample : samples)
+                QTest::newRow(sample.name.constData()) << sample.xml << false;
     }
     void unusableCatalogues()
     {
@@ -78,6 +86,28 @@ private slots:
         QCOMPARE(c.installedPrinterRead(), installedRead);
         if (installedRead)
             QCOMPARE(c.installedPrinter().nPrinterID, 110);
+    }
+
+    // Well-formed catalogues that a check reading another text than the DOM
+    // refused are read, names beyond ASCII and all.
+    void wellFormedCataloguesAreRead_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        const QByteArray installed = prt(102, "\xe6\xac\xa1", "Meso_0"); // U+6B21
+        const QString start
+            = QString::fromUtf8(catalogue(installed, installed, "1").replace("</PrinterList>", ""));
+        for (const CraftedXml::Sample &sample :
+            CraftedXml::wellFormed(start, QStringLiteral("</PrinterList>\n")))
+            QTest::newRow(sample.name.constData()) << sample.xml;
+    }
+    void wellFormedCataloguesAreRead()
+    {
+        QFETCH(QByteArray, xml);
+        PrinterCatalogue c;
+        QString error;
+        QCOMPARE(c.parse(xml, &error), int(PrinterCatalogue::Ok));
+        QCOMPARE(c.installedPrinter().strPrinterName, QStringLiteral("\u6b21"));
+        QCOMPARE(c.listedNames(), QStringList { QStringLiteral("\u6b21") });
     }
 
     void missingFileIsAFileError()

@@ -1,3 +1,5 @@
+#include "CraftedXml.h"
+#include "LargeJobList.h"
 #include "QPrnFileXMLParser.h"
 #include "RasterFileWriter.h"
 
@@ -64,6 +66,14 @@ const QByteArray kPrintingAttributes
       "YCycleSpace=\"4\" XCycleByCopy=\"0\" XCycleLength=\"5\" XCycleTimes=\"6\" XCycleSpace=\"7\" "
       "Margin=\"8\" PrintMode=\"9\"";
 const QByteArray kFinishedAttributes = "RIPSoft=\"0\" LatestPrinted=\"1.5\" PrintDate=\"d\" PrintTime=\"t\"";
+
+QStringList fileNames(const QList<_PRNFILE_INFO> &jobs)
+{
+    QStringList names;
+    for (const _PRNFILE_INFO &job : jobs)
+        names << job.file.fileName();
+    return names;
+}
 
 // The child side of the kill test: keeps adding jobs, each add saving the
 // whole file, until it is killed.
@@ -233,7 +243,7 @@ private slots:
                                               << false;
         QTest::newRow("bad value keeps jobs before it") << doc(
             list("PrintingList", "3", a + job("b", QByteArray(p).replace("Margin=\"8\"", "Margin=\"x\"")) + c)
-            + list("FinishedList", "1", z)) << justA << none
+            + list("FinishedList", "1", z)) << justA << justZ
                                                         << true;
         QTest::newRow("missing number stops")
             << doc(list("PrintingList", "2", a + job("b", QByteArray(p).replace("PrintMode=\"9\"", ""))))
@@ -242,11 +252,23 @@ private slots:
             list("PrintingList", "1", job("a", QByteArray(p).replace("RIPSoft=\"0\"", "RIPSoft=\"0.5\""))))
                                               << none << none << true;
         QTest::newRow("other child stops")
-            << doc(list("PrintingList", "2", "<Note/>" + a) + list("FinishedList", "1", z)) << none << none
+            << doc(list("PrintingList", "2", "<Note/>" + a) + list("FinishedList", "1", z)) << none << justZ
             << true;
         QTest::newRow("missing count stops")
-            << doc(list("PrintingList", QByteArray(), a) + list("FinishedList", "1", z)) << none << none
+            << doc(list("PrintingList", QByteArray(), a) + list("FinishedList", "1", z)) << none << justZ
             << true;
+        // A stop ends the reading of its own list only: the history stays.
+        QTest::newRow("bad printing job beside two finished jobs")
+            << doc(list("PrintingList", "1",
+                       job("b", QByteArray(p).replace("YCycleTimes=\"3\"", "YCycleTimes=\"abc\"")))
+                   + list("FinishedList", "2", job("y", f) + z))
+            << none << QStringList { "y", "z" } << true;
+        QTest::newRow("bad finished job beside a printing job") << doc(
+            list("FinishedList", "2", z + job("y", QByteArray(f).replace("LatestPrinted=\"1.5\"", "")))
+            + list("PrintingList", "1", a)) << justA << justZ << true;
+        QTest::newRow("stop skips a later list of its name") << doc(list("PrintingList", "2", a + "<Note/>")
+            + list("FinishedList", "1", z) + list("PrintingList", "1", c))
+                                                             << justA << justZ << true;
         QTest::newRow("unknown lists skipped, finished first")
             << doc("<Other Count=\"x\"/>" + list("FinishedList", "1", z) + list("PrintingList", "1", a))
             << justA << justZ << false;
@@ -448,41 +470,194 @@ private slots:
         QVERIFY(readAll(xmlPath()).size() < 1000);
     }
 
-    // The depth check reads the markup only: what the DOM takes from a
-    // hand-edited file is not refused for other reasons on its way there.
-    void depthCheckTakesWhatTheDomTakes_data()
+    // Files crafted to pass a check of nesting and size while the DOM would
+    // crash on them or fill the memory, and files that are not well-formed:
+    // each is kept aside as it is, the operator told, the lists start empty
+    // and take new jobs.
+    void craftedFilesAreKeptAside_data()
     {
         QTest::addColumn<QByteArray>("xml");
+        const QString start
+            = QStringLiteral("<PrnList><PrintingList Count=\"0\"/><FinishedList Count=\"0\"/>");
+        const QString end = QStringLiteral("</PrnList>\n");
+        for (const auto &samples : { CraftedXml::hiddenNesting(start, end, 100000),
+                 CraftedXml::hugeExpansions(start, end), CraftedXml::notWellFormed(start, end) })
+            for (const CraftedXml::Sample &sample : samples)
+                QTest::newRow(sample.name.constData()) << sample.xml;
+    }
+    void craftedFilesAreKeptAside()
+    {
+        QFETCH(QByteArray, xml);
+        QVERIFY(writeAll(xmlPath(), xml));
+        QPrnFileXMLParser parser;
+        QSignalSpy messages(&parser, &QPrnFileXMLParser::signal_ErrorMessage);
+        QCOMPARE(parser.Init(), 205);
+        QVERIFY(parser.damagedFilePath().contains(QStringLiteral("unparsable")));
+        QVERIFY(readAll(parser.damagedFilePath()) == xml);
+        QVERIFY(messages.last().at(1).toString().contains(parser.damagedFilePath()));
+        QList<_PRNFILE_INFO> p, f;
+        QCOMPARE(parser.readPrnLists(&p, &f), 0);
+        QVERIFY(p.isEmpty() && f.isEmpty());
+        _PRNFILE_INFO job = printingJob(QStringLiteral("/j/a"), 0);
+        QCOMPARE(parser.addPrnFile(&job, QPrnFileXMLParser::PrintingList), 0);
+    }
+
+    // What the DOM takes from a hand-edited file, well-formed or not, is
+    // not refused for other reasons on its way there: its job is read, and
+    // what a change saves reads again.
+    void filesTheDomTakesAreRead_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<QString>("job"); // the path of its one job; empty: none
         const QByteArray lists = "<PrintingList Count=\"0\"/><FinishedList Count=\"0\"/>";
         QTest::newRow("names beyond ASCII")
-            << "<PrnList>" + lists + "<\xc3\xa9t\xc3\xa9 \xe5\x8d\xb0=\"1\"/></PrnList>";
+            << "<PrnList>" + lists + "<\xc3\xa9t\xc3\xa9 \xe5\x8d\xb0=\"1\"/></PrnList>" << QString();
         QTest::newRow("Latin-1 declared") << "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><PrnList>"
-                + lists + "<\xe9 a=\"\xe9\"/></PrnList>";
-        QTest::newRow("undeclared prefix") << "<PrnList x:y=\"1\">" + lists + "<a:b/></PrnList>";
+                + lists + "<\xe9 a=\"\xe9\"/></PrnList>"
+                                          << QString();
+        QTest::newRow("undeclared prefix") << "<PrnList x:y=\"1\">" + lists + "<a:b/></PrnList>" << QString();
         const QString utf16
             = QStringLiteral("<PrnList>") + QString::fromLatin1(lists) + QStringLiteral("</PrnList>");
         QTest::newRow("UTF-16 with a byte-order mark") << QByteArray("\xff\xfe", 2)
-                + QByteArray(reinterpret_cast<const char *>(utf16.utf16()), utf16.size() * 2);
+                + QByteArray(reinterpret_cast<const char *>(utf16.utf16()), utf16.size() * 2)
+                                                       << QString();
         QTest::newRow("references and control characters in values")
-            << "<PrnList a=\"&#0;&#x1;\x02\">" + lists + "<!-- \x03 --></PrnList>";
+            << "<PrnList a=\"&#0;&#x1;\x02\">" + lists + "<!-- \x03 --></PrnList>" << QString();
         QTest::newRow("internal entity")
-            << "<!DOCTYPE PrnList [<!ENTITY e \"<x/>\">]><PrnList>" + lists + "&e;</PrnList>";
+            << "<!DOCTYPE PrnList [<!ENTITY e \"<x/>\">]><PrnList>" + lists + "&e;</PrnList>" << QString();
+        QTest::newRow("element declarations")
+            << "<!DOCTYPE PrnList [<!ELEMENT PrnList ((PrintingList, FinishedList) | (FinishedList))>"
+               "<!ATTLIST PrintingList Count CDATA #REQUIRED>]><PrnList>"
+                + lists + "</PrnList>"
+            << QString();
+        const QString path = QStringLiteral("/j/\u6b21.prn");
+        const QString start
+            = QStringLiteral("<PrnList><PrintingList Count=\"1\"><Job FilePathName=\"%1\" %2/>"
+                             "</PrintingList><FinishedList Count=\"0\"/>")
+                  .arg(path, QString::fromLatin1(kPrintingAttributes));
+        for (const CraftedXml::Sample &sample : CraftedXml::wellFormed(start, QStringLiteral("</PrnList>\n")))
+            QTest::newRow(sample.name.constData()) << sample.xml << path;
     }
-    void depthCheckTakesWhatTheDomTakes()
+    void filesTheDomTakesAreRead()
     {
         QFETCH(QByteArray, xml);
+        QFETCH(QString, job);
         QVERIFY(QDomDocument().setContent(xml));
         QVERIFY(writeAll(xmlPath(), xml));
+        const int jobs = job.isEmpty() ? 0 : 1;
         QPrnFileXMLParser parser;
         QCOMPARE(parser.Init(), 0);
         QList<_PRNFILE_INFO> p, f;
         QCOMPARE(parser.readPrnLists(&p, &f), 0);
-        _PRNFILE_INFO job = printingJob(QStringLiteral("/j/a"), 0);
-        QCOMPARE(parser.addPrnFile(&job, QPrnFileXMLParser::PrintingList), 0);
-        QPrnFileXMLParser restarted; // and what it saved reads again
+        QCOMPARE(p.size(), jobs);
+        if (jobs)
+            QCOMPARE(p[0].file.absoluteFilePath(), job);
+        _PRNFILE_INFO added = printingJob(QStringLiteral("/j/a"), 0);
+        QCOMPARE(parser.addPrnFile(&added, QPrnFileXMLParser::PrintingList), 0);
+        if (jobs) // nothing of a crafted well-formed file is dropped
+            QVERIFY(parser.damagedFilePath().isEmpty());
+        QPrnFileXMLParser restarted;
         QCOMPARE(restarted.Init(), 0);
+        p.clear();
         QCOMPARE(restarted.readPrnLists(&p, &f), 0);
-        QCOMPARE(p.size(), 1);
+        QCOMPARE(p.size(), jobs + 1);
+        QCOMPARE(p.last().file.absoluteFilePath(), QStringLiteral("/j/a"));
+    }
+
+    // The program never writes a job list its next start refuses: a history
+    // that grows past the bound loses its oldest finished jobs to an archive
+    // beside the list, in the list's own format, the operator told once, and
+    // the next start reads the list with every job in one file or the other.
+    // A save of the start itself hands out only the jobs left in the list.
+    void aGrowingHistoryMovesToAnArchive_data()
+    {
+        QTest::addColumn<bool>("compact");
+        QTest::addColumn<int>("added");
+        QTest::newRow("finished jobs added") << false << 3;
+        QTest::newRow("a compact file rewritten at the start") << true << 0;
+    }
+    void aGrowingHistoryMovesToAnArchive()
+    {
+        QFETCH(bool, compact);
+        QFETCH(int, added);
+        const QByteArray xml
+            = LargeJobList::nearTheBound(QStringLiteral("/j/first"), QStringLiteral("FinishedList"), 20,
+                compact ? LargeJobList::Form::Compact : LargeJobList::Form::AsWritten);
+        QVERIFY(xml.size() <= LargeJobList::kMaxFileBytes && xml.size() > LargeJobList::kMaxFileBytes - 400);
+        QVERIFY(writeAll(xmlPath(), xml));
+        QStringList all;
+        const int history = xml.count("<Job ") - 1; // after the printing job
+        for (int n = 0; n < history; ++n)
+            all << QStringLiteral("h%1").arg(n, 6, 10, QLatin1Char('0'));
+        const auto archives = [&] {
+            return QDir(m_dir->path())
+                .entryInfoList({ QStringLiteral("PRNfile.history-*.xml") }, QDir::Files);
+        };
+        {
+            QPrnFileXMLParser parser;
+            QSignalSpy archived(&parser, &QPrnFileXMLParser::signal_FinishedJobsArchived);
+            QSignalSpy messages(&parser, &QPrnFileXMLParser::signal_ErrorMessage);
+            QCOMPARE(parser.Init(), 0);
+            QList<_PRNFILE_INFO> p, f;
+            QCOMPARE(parser.readPrnLists(&p, &f), 0);
+            QVERIFY(parser.damagedFilePath().isEmpty());
+            for (int n = 0; n < added; ++n) {
+                f.append(finishedJob(QStringLiteral("/j/new%1").arg(n), n));
+                all << f.last().file.fileName();
+                QCOMPARE(parser.addPrnFile(&f.last(), QPrnFileXMLParser::FinishedList), 0);
+            }
+            for (const QList<QVariant> &signal : archived)
+                f.erase(f.begin(), f.begin() + signal.at(0).toInt());
+            QCOMPARE(archived.size(), compact ? 0 : 1);
+            QCOMPARE(parser.finishedCount(), f.size());
+            QVERIFY(f.size() < all.size());
+            QCOMPARE(messages.size(), 1);
+            QCOMPARE(messages[0].at(0).toInt(), 0); // information, not an error
+            QCOMPARE(archives().size(), 1);
+            QVERIFY(messages[0].at(1).toString().contains(archives().at(0).filePath()));
+        }
+        QVERIFY(QFileInfo(xmlPath()).size() <= LargeJobList::kMaxFileBytes);
+
+        QPrnFileXMLParser restarted;
+        QCOMPARE(restarted.Init(), 0);
+        QList<_PRNFILE_INFO> p, f;
+        QCOMPARE(restarted.readPrnLists(&p, &f), 0);
+        QVERIFY(restarted.damagedFilePath().isEmpty());
+        QCOMPARE(fileNames(p), QStringList { QStringLiteral("first") });
+        QPrnFileXMLParser archive;
+        QCOMPARE(archive.loadXMLFile(archives().at(0).filePath()), 0);
+        QList<_PRNFILE_INFO> ap, af;
+        QCOMPARE(archive.readPrnLists(&ap, &af), 0);
+        QVERIFY(ap.isEmpty());
+        QVERIFY(archive.damagedFilePath().isEmpty());
+        QCOMPARE(fileNames(af) + fileNames(f), all); // the oldest in the archive, nothing lost
+        QCOMPARE(af.last().PrintDate, QStringLiteral("2026-01-01 "));
+        QCOMPARE(archives().size(), 1);
+    }
+
+    // Printing jobs are never moved: a list too large even without its
+    // finished jobs is not written, the failure reported once, and the next
+    // start reads the file last written.
+    void aPrintingListPastTheBoundIsNotWritten()
+    {
+        const QByteArray xml
+            = LargeJobList::nearTheBound(QStringLiteral("/j/first"), QStringLiteral("PrintingList"), 20);
+        QVERIFY(writeAll(xmlPath(), xml));
+        QPrnFileXMLParser parser;
+        QSignalSpy messages(&parser, &QPrnFileXMLParser::signal_ErrorMessage);
+        QCOMPARE(parser.Init(), 0);
+        QList<_PRNFILE_INFO> p, f;
+        QCOMPARE(parser.readPrnLists(&p, &f), 0);
+        for (int n = 0; n < 2; ++n) {
+            _PRNFILE_INFO job = printingJob(QStringLiteral("/j/more%1").arg(n), n);
+            QCOMPARE(parser.addPrnFile(&job, QPrnFileXMLParser::PrintingList), 0);
+        }
+        QCOMPARE(parser.printingCount(), p.size() + 2);
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages[0].at(0).toInt(), 204);
+        QCOMPARE(messages[0].at(1).toString(), xmlPath());
+        QVERIFY(readAll(xmlPath()) == xml);
+        QVERIFY(QDir(m_dir->path()).entryList({ QStringLiteral("PRNfile.history-*.xml") }).isEmpty());
     }
 
     // A file above the size bound is not read: kept aside as it is, the
