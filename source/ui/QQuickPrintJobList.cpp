@@ -79,7 +79,9 @@ int QQuickPrint::loadPrnList()
     connect(
         m_pPrnFileParser, &QPrnFileXMLParser::signal_ErrorMessage, this, &QQuickPrint::signal_ErrorMessage);
     connect(m_pPrnFileParser, &QPrnFileXMLParser::signal_FinishedJobsArchived, this, [this](int count) {
-        m_pFinishedList->erase(m_pFinishedList->begin(), m_pFinishedList->begin() + count);
+        if (m_pFinishedList)
+            m_pFinishedList->erase(m_pFinishedList->begin(),
+                m_pFinishedList->begin() + qBound(0, count, int(m_pFinishedList->size())));
     });
     // The parser names the file and what is wrong with it to the operator.
     const int code = m_pPrnFileParser->Init();
