@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     QDomDocument document;
     const QByteArray bytes(reinterpret_cast<const char *>(data), int(size));
-    if (BoundedXml::read(bytes, 16 << 20, &document, nullptr)
+    if (BoundedXml::read(bytes, QPrnFileXMLParser::kMaxFileBytes, &document, nullptr)
         && depthOf(document) > BoundedXml::kMaxDepth + 1)
         __builtin_trap(); // elements, and text in the deepest
     const QString path = freshAppDir() + QStringLiteral("/PRNfile.xml");

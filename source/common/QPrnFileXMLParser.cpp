@@ -22,10 +22,7 @@ const QString kJob = QStringLiteral("Job");
 const QString kCount = QStringLiteral("Count");
 const QString kDeclarationTarget = QStringLiteral("xml");
 const QString kDeclaration = QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"");
-// Some 80,000 jobs, far above any real list or history; a file this large
-// already takes seconds to load and more than a second to save, and a larger
-// one would block the window longer at every save.
-constexpr qint64 kMaxFileBytes = 16 << 20;
+constexpr qint64 kMaxFileBytes = QPrnFileXMLParser::kMaxFileBytes;
 // What a save that would pass the bound brings the file down to by moving
 // the oldest finished jobs to an archive: the room left takes some 30,000
 // finished jobs, so that archives come seldom and each holds a long stretch.

@@ -42,6 +42,12 @@ public:
     enum List { PrintingList = 0, FinishedList = 1 };
     enum Result { Ok = 0, NegativeIndex = 202, FileError = 204, ContentError = 205 };
 
+    // The largest file Init() reads and a save writes: some 80,000 jobs, far
+    // above any real list or history; a file this large already takes
+    // seconds to load and more than a second to save, and a larger one would
+    // block the window longer at every save.
+    static constexpr qint64 kMaxFileBytes = 16 << 20;
+
     explicit QPrnFileXMLParser(QObject *parent = nullptr);
 
     // Loads PRNfile.xml of the application directory, making an empty one

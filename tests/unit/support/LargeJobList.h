@@ -1,12 +1,14 @@
 #pragma once
 
+#include "QPrnFileXMLParser.h"
+
 #include <QByteArray>
 #include <QString>
 
 // Job lists at the size where a start of the program stops reading them.
 namespace LargeJobList {
 
-constexpr int kMaxFileBytes = 16 << 20; // the largest job list a start reads
+constexpr int kMaxFileBytes = int(QPrnFileXMLParser::kMaxFileBytes); // the largest job list a start reads
 
 enum class Form {
     AsWritten, // as the program writes it
