@@ -96,6 +96,12 @@ void QHistory::slot_Activate()
     }
 }
 
+void QHistory::slot_FinishedJobsArchived(int nCount)
+{
+    m_nRowCount -= qBound(0, nCount, m_nRowCount);
+    ui.q_tbWgtHistoryList->setRowCount(m_nRowCount);
+}
+
 void QHistory::slot_Clear()
 {
     ui.q_tbWgtHistoryList->clearContents();

@@ -28,6 +28,9 @@ public slots:
     void slot_Activate();
     void slot_Clear();
     void slot_Export();
+    // The first count jobs of the finished list are gone: their rows, the
+    // oldest at the bottom, go too, so every other row still names its job.
+    void slot_FinishedJobsArchived(int nCount);
 
 signals:
     void signal_ActivateFinishedPrnFile(int nIndex);

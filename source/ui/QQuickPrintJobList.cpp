@@ -6,6 +6,7 @@
 #include "PrinterSettingStore.h"
 #include "PrnFileInfo.h"
 #include "QFolderView.h"
+#include "QHistory.h"
 #include "QPrnFileXMLParser.h"
 #include "QStatusMessage.h"
 #include "VexlorMessage.h"
@@ -79,9 +80,13 @@ int QQuickPrint::loadPrnList()
     connect(
         m_pPrnFileParser, &QPrnFileXMLParser::signal_ErrorMessage, this, &QQuickPrint::signal_ErrorMessage);
     connect(m_pPrnFileParser, &QPrnFileXMLParser::signal_FinishedJobsArchived, this, [this](int count) {
-        if (m_pFinishedList)
-            m_pFinishedList->erase(m_pFinishedList->begin(),
-                m_pFinishedList->begin() + qBound(0, count, int(m_pFinishedList->size())));
+        if (!m_pFinishedList)
+            return;
+        const int dropped = qBound(0, count, int(m_pFinishedList->size()));
+        m_pFinishedList->erase(m_pFinishedList->begin(), m_pFinishedList->begin() + dropped);
+        // The history dialog is modal, but printing and saving go on behind it.
+        if (m_pHistory)
+            m_pHistory->slot_FinishedJobsArchived(dropped);
     });
     // The parser names the file and what is wrong with it to the operator.
     const int code = m_pPrnFileParser->Init();

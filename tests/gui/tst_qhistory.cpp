@@ -163,6 +163,42 @@ private slots:
         QCOMPARE(deleted.size(), 0);
     }
 
+    // Archiving takes the oldest jobs off the front of the finished list: the
+    // bottom rows go, and the checked rows left still name their own jobs.
+    void archivedJobsLeaveFromTheBottom_data()
+    {
+        QTest::addColumn<int>("archived");
+        QTest::addColumn<QString>("bottom"); // empty: no rows left
+        QTest::addColumn<QList<int>>("indexes");
+        QTest::newRow("none") << 0 << "/home/op/jobs/first.prn" << QList<int> { 2, 1, 0 };
+        QTest::newRow("the oldest") << 1 << "/home/op/作业/a.b/海报.prt" << QList<int> { 1, 0 };
+        QTest::newRow("all") << 3 << "" << QList<int>();
+        QTest::newRow("more than shown") << 5 << "" << QList<int>();
+        QTest::newRow("a negative count") << -1 << "/home/op/jobs/first.prn" << QList<int> { 2, 1, 0 };
+    }
+    void archivedJobsLeaveFromTheBottom()
+    {
+        QFETCH(int, archived);
+        QFETCH(QString, bottom);
+        QFETCH(QList<int>, indexes);
+        auto f = open(false);
+        QVERIFY(f);
+        for (int r = 0; r < 3; ++r)
+            f->table->item(r, 0)->setCheckState(Qt::Checked);
+        f->dialog->slot_FinishedJobsArchived(archived);
+        QCOMPARE(f->table->rowCount(), indexes.size());
+        if (!bottom.isEmpty()) {
+            QCOMPARE(cellText(*f->dialog, 0, 1), QStringLiteral("/home/op/jobs/newest.prn"));
+            QCOMPARE(cellText(*f->dialog, indexes.size() - 1, 1), bottom);
+        }
+        QSignalSpy activated(f->dialog.get(), &QHistory::signal_ActivateFinishedPrnFile);
+        button(*f->dialog, "q_btnActivate")->click();
+        QList<int> emitted;
+        for (const QList<QVariant> &args : qAsConst(activated))
+            emitted << args.at(0).toInt();
+        QCOMPARE(emitted, indexes);
+    }
+
     void clearEmptiesTheCellsButKeepsTheRows()
     {
         auto f = open(false);

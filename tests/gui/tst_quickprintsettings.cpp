@@ -4,6 +4,7 @@
 // leaves alone, and the estimated-ink and history windows it opens.
 #include "GlobalTables.h"
 #include "PrinterSettingStore.h"
+#include "PrinterVocabulary.h"
 #include "PrnFileInfo.h"
 #include "QFolderView.h"
 #include "QHistory.h"
@@ -27,7 +28,9 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 class tst_QuickPrintSettings : public QObject
 {
@@ -69,6 +72,19 @@ class tst_QuickPrintSettings : public QObject
             format.width = 64;
             const QString path = appDir.filePath(name);
             return RasterFileWriter::write(path, format) ? path : QString();
+        }
+        // Opens the history with its button and runs steps while it is open
+        // (it is modal), then closes it.
+        void withHistory(const std::function<void(QHistory &, QTableWidget &)> &steps)
+        {
+            QTimer::singleShot(0, [&steps] {
+                auto *dialog = qobject_cast<QHistory *>(QApplication::activeModalWidget());
+                if (!dialog)
+                    return;
+                steps(*dialog, *dialog->findChild<QTableWidget *>(QStringLiteral("q_tbWgtHistoryList")));
+                dialog->reject();
+            });
+            QTest::mouseClick(ui.q_btnPrintHistory, Qt::LeftButton);
         }
         ShowEstimatedInk *inkWindow() const
         {
@@ -442,15 +458,9 @@ private slots:
         page.inkWindow()->close();
 
         QString inHistory;
-        QTimer::singleShot(0, [&] {
-            auto *dialog = qobject_cast<QHistory *>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            auto *table = dialog->findChild<QTableWidget *>(QStringLiteral("q_tbWgtHistoryList"));
-            inHistory = shownText(qobject_cast<QLabel *>(table->cellWidget(0, 1)));
-            dialog->reject();
+        page.withHistory([&](QHistory &, QTableWidget &table) {
+            inHistory = shownText(qobject_cast<QLabel *>(table.cellWidget(0, 1)));
         });
-        QTest::mouseClick(page.ui.q_btnPrintHistory, Qt::LeftButton);
         QCOMPARE(inHistory, finished.file.absoluteFilePath());
     }
 
@@ -478,23 +488,17 @@ private slots:
         QStringList shown;
         QStringList afterwards;
         int refusals = -1;
-        QTimer::singleShot(0, [&] {
-            auto *dialog = qobject_cast<QHistory *>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            auto *table = dialog->findChild<QTableWidget *>(QStringLiteral("q_tbWgtHistoryList"));
-            for (int r = 0; r < table->rowCount(); ++r)
-                shown << qobject_cast<QLabel *>(table->cellWidget(r, 1))->text();
-            table->item(0, 0)->setCheckState(Qt::Checked);
-            table->item(1, 0)->setCheckState(Qt::Checked);
+        page.withHistory([&](QHistory &dialog, QTableWidget &table) {
+            for (int r = 0; r < table.rowCount(); ++r)
+                shown << qobject_cast<QLabel *>(table.cellWidget(r, 1))->text();
+            table.item(0, 0)->setCheckState(Qt::Checked);
+            table.item(1, 0)->setCheckState(Qt::Checked);
             VexlorMessage::setNextAnswer(VexlorMessage::Yes);
-            dialog->findChild<QPushButton *>(QStringLiteral("q_btnActivate"))->click();
+            dialog.findChild<QPushButton *>(QStringLiteral("q_btnActivate"))->click();
             refusals = 1 - VexlorMessage::pendingAnswerCount();
-            dialog->findChild<QPushButton *>(QStringLiteral("q_btnClear"))->click();
-            afterwards << QString::number(table->rowCount());
-            dialog->reject();
+            dialog.findChild<QPushButton *>(QStringLiteral("q_btnClear"))->click();
+            afterwards << QString::number(table.rowCount());
         });
-        QTest::mouseClick(page.ui.q_btnPrintHistory, Qt::LeftButton);
 
         QCOMPARE(shown, (QStringList { "/jobs/newer.prn", "/jobs/older.prn" }));
         QCOMPARE(refusals, 1);
@@ -514,6 +518,104 @@ private slots:
                      .elementsByTagName(QStringLiteral("Job"))
                      .size(),
             2);
+    }
+
+    // The history dialog stays open while printing goes on: a print that
+    // ends adds a finished job, a save that archives drops the oldest ones,
+    // even the save of putting a job back. Every row the operator checks
+    // puts back the job it shows, and archived jobs leave the dialog.
+    void historyFollowsTheArchive_data()
+    {
+        QTest::addColumn<bool>("printEnds"); // before anything is archived
+        QTest::addColumn<int>("archived");
+        QTest::addColumn<bool>("whilePuttingBack"); // by the first job put back
+        QTest::addColumn<QStringList>("checked");
+        QTest::addColumn<QStringList>("shown"); // rows once archived
+        QTest::addColumn<QStringList>("putBack");
+        const QStringList all { "F4", "F3", "F2", "F1", "F0" };
+        QTest::newRow("archived") << false << 2 << false << QStringList { "F3", "F2" }
+                                  << QStringList { "F4", "F3", "F2" } << QStringList { "F3", "F2" };
+        QTest::newRow("a print ends, then an archive")
+            << true << 2 << false << QStringList { "F4", "F2" } << QStringList { "F4", "F3", "F2" }
+            << QStringList { "F4", "F2" };
+        QTest::newRow("a print ends")
+            << true << 0 << false << QStringList { "F4", "F0" } << all << QStringList { "F4", "F0" };
+        QTest::newRow("every shown job archived, and more")
+            << true << 6 << false << QStringList() << QStringList() << QStringList();
+        QTest::newRow("archived while putting back")
+            << false << 2 << true << QStringList { "F4", "F2", "F1" } << QStringList { "F4", "F3", "F2" }
+            << QStringList { "F4", "F2" };
+    }
+    void historyFollowsTheArchive()
+    {
+        QFETCH(bool, printEnds);
+        QFETCH(int, archived);
+        QFETCH(bool, whilePuttingBack);
+        QFETCH(QStringList, checked);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, putBack);
+        QList<_PRNFILE_INFO> finished;
+        for (int i = 0; i < 5; ++i) {
+            _PRNFILE_INFO job;
+            job.file = QFileInfo(QStringLiteral("/jobs/F%1.prn").arg(i));
+            job.state = PRN_STATE_FILE_MISSING;
+            job.PrintDate = QStringLiteral("2026-12-12 ");
+            job.PrintTime = QStringLiteral("10:00:0%1").arg(i);
+            finished << job;
+        }
+        Page page(finished);
+        QCOMPARE(page.status, 0);
+        page.add({ page.raster(QStringLiteral("P.prn")) });
+        page.check(0);
+        connect(page.page.get(), &QQuickPrint::signal_ShowMeasureHeightDlg, page.page.get(),
+            [](bool &print) { print = true; });
+        auto *parser = page.page->findChild<QPrnFileXMLParser *>();
+        QVERIFY(parser);
+        page.page->updatePrinterStatus(KD_STATUS_IDLE);
+        VexlorMessage::clearNextAnswers();
+
+        const auto shownNames = [](const QTableWidget &table) {
+            QStringList names;
+            for (int r = 0; r < table.rowCount(); ++r)
+                if (auto *label = qobject_cast<QLabel *>(table.cellWidget(r, 1)))
+                    names << QFileInfo(label->text()).completeBaseName();
+            return names;
+        };
+        QStringList shownOnceArchived;
+        int refusals = -1;
+        page.withHistory([&](QHistory &dialog, QTableWidget &table) {
+            if (printEnds) {
+                page.page->slot_StartOrPausePrint();
+                page.page->updatePrinterStatus(KD_STATUS_IDLE);
+            }
+            if (whilePuttingBack) {
+                // After the page's own connection: the job is back, its save archives.
+                connect(&dialog, &QHistory::signal_ActivateFinishedPrnFile, &dialog, [&, parser] {
+                    if (const int count = std::exchange(archived, 0))
+                        emit parser->signal_FinishedJobsArchived(count);
+                });
+            } else if (archived > 0) {
+                emit parser->signal_FinishedJobsArchived(archived);
+            }
+            const QStringList rows = shownNames(table);
+            for (int r = 0; r < rows.size(); ++r)
+                if (checked.contains(rows.at(r)))
+                    table.item(r, 0)->setCheckState(Qt::Checked);
+            // A job put back twice would be refused with a question.
+            VexlorMessage::setNextAnswer(VexlorMessage::Yes);
+            dialog.findChild<QPushButton *>(QStringLiteral("q_btnActivate"))->click();
+            refusals = 1 - VexlorMessage::pendingAnswerCount();
+            VexlorMessage::clearNextAnswers();
+            shownOnceArchived = shownNames(table);
+        });
+
+        QCOMPARE(parser->finishedCount(), printEnds ? 6 : 5); // the print's end was recorded
+        QStringList listed;
+        for (int r = 0; page.ui.q_tabWidtPrtFilesList->item(r, 1); ++r)
+            listed << page.ui.q_tabWidtPrtFilesList->item(r, 1)->text();
+        QCOMPARE(listed, QStringList { "P" } + putBack);
+        QCOMPARE(refusals, 0);
+        QCOMPARE(shownOnceArchived, shown);
     }
 };
 
