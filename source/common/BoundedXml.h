@@ -38,11 +38,11 @@ constexpr int kMaxDepth = 64;
 constexpr int kMaxDeclarations = 256;
 // Entities make the text at most this many times as long as the file's own.
 constexpr int kMaxExpansion = 8;
-// Ours give some ten characters or more to a node.
+// Ours give a node 14 characters or more, the shortest job included.
 constexpr int kCharactersPerNode = 8;
 // What any file may have beyond one node per kCharactersPerNode characters.
 constexpr int kNodesOfAnyFile = 64;
-// A job of ours has 14.
+// A job of ours has 13.
 constexpr int kMaxAttributes = 64;
 // A path of this system is at most 4096 bytes; a date or a number is short.
 constexpr int kMaxValueLength = 4096;
