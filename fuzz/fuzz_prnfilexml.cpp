@@ -2,7 +2,8 @@
 // way the program starts it, then changes the lists read from it the way the
 // job page does, saving each time. Whatever the input, the file saved must
 // read back whole: the same jobs, nothing left unread. And whatever document
-// the bounded reader builds is as shallow as it promises.
+// the bounded reader builds keeps within the bounds it promises: depth,
+// nodes, attributes of an element, length of a value or a text.
 
 #include "BoundedXml.h"
 #include "QPrnFileXMLParser.h"
@@ -34,13 +35,32 @@ QString freshAppDir()
     return dir.path();
 }
 
-// The most nodes from the document down to a leaf, walked without recursion.
-int depthOf(const QDomDocument &document)
+struct Shape
 {
+    int deepest = 0; // the most nodes from the document down to a leaf
+    qint64 nodes = 0;
+    int attributes = 0; // the most of one element
+    int longestValue = 0; // of an attribute or a text other than CDATA
+};
+
+// Walked without recursion; the declarations are the document type's, which
+// is no child of the document.
+Shape shapeOf(const QDomDocument &document)
+{
+    Shape shape;
+    const QDomDocumentType type = document.doctype();
+    shape.nodes = type.entities().count() + type.notations().count();
     int depth = 1;
-    int deepest = 0;
     for (QDomNode node = document.firstChild(); !node.isNull();) {
-        deepest = std::max(deepest, depth);
+        shape.deepest = std::max(shape.deepest, depth);
+        ++shape.nodes;
+        const QDomNamedNodeMap attributes = node.attributes();
+        shape.nodes += attributes.count();
+        shape.attributes = std::max(shape.attributes, attributes.count());
+        for (int i = 0; i < attributes.count(); ++i)
+            shape.longestValue = std::max(shape.longestValue, attributes.item(i).nodeValue().size());
+        if (node.isText() && !node.isCDATASection())
+            shape.longestValue = std::max(shape.longestValue, node.nodeValue().size());
         if (node.hasChildNodes()) {
             node = node.firstChild();
             ++depth;
@@ -53,7 +73,7 @@ int depthOf(const QDomDocument &document)
         if (!node.isNull())
             node = node.nextSibling();
     }
-    return deepest;
+    return shape;
 }
 
 } // namespace
@@ -62,9 +82,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     QDomDocument document;
     const QByteArray bytes(reinterpret_cast<const char *>(data), int(size));
-    if (BoundedXml::read(bytes, QPrnFileXMLParser::kMaxFileBytes, &document, nullptr)
-        && depthOf(document) > BoundedXml::kMaxDepth + 1)
-        __builtin_trap(); // elements, and text in the deepest
+    if (BoundedXml::read(bytes, QPrnFileXMLParser::kMaxFileBytes, &document, nullptr)) {
+        const Shape shape = shapeOf(document);
+        if (shape.deepest > BoundedXml::kMaxDepth + 1 // elements, and text in the deepest
+            || shape.nodes > BoundedXml::maxNodes(BoundedXml::decode(bytes).size())
+            || shape.attributes > BoundedXml::kMaxAttributes
+            || shape.longestValue > BoundedXml::kMaxValueLength)
+            __builtin_trap();
+    }
     const QString path = freshAppDir() + QStringLiteral("/PRNfile.xml");
     {
         QFile f(path);

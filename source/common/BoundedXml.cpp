@@ -54,7 +54,8 @@ public:
     BoundsCheck(const QString &text, qint64 maxCharacters)
         : m_textLength(text.size())
         , m_references(text.count(QLatin1Char('&')))
-        , m_maxCharacters(maxCharacters)
+        , m_maxCharacters(std::min(maxCharacters, qint64(text.size()) * BoundedXml::kMaxExpansion))
+        , m_maxNodes(BoundedXml::maxNodes(text.size()))
     {
     }
 
@@ -66,13 +67,20 @@ public:
         if (++m_depth > BoundedXml::kMaxDepth)
             return refuse(
                 QStringLiteral("elements nested more than %1 levels deep").arg(BoundedXml::kMaxDepth));
+        if (attributes.count() > BoundedXml::kMaxAttributes)
+            return refuse(
+                QStringLiteral("an element of more than %1 attributes").arg(BoundedXml::kMaxAttributes));
         QSet<QString> names;
         for (int i = 0; i < attributes.count(); ++i) {
             if (names.contains(attributes.qName(i)))
                 return refuse(QStringLiteral("attribute %1 given twice").arg(attributes.qName(i)));
+            if (attributes.value(i).size() > BoundedXml::kMaxValueLength)
+                return refuse(QStringLiteral("attribute %1 longer than %2 characters")
+                                  .arg(attributes.qName(i))
+                                  .arg(BoundedXml::kMaxValueLength));
             names.insert(attributes.qName(i));
         }
-        return true;
+        return built(1 + attributes.count());
     }
 
     bool endElement(const QString &, const QString &, const QString &) override
@@ -80,6 +88,33 @@ public:
         --m_depth;
         return true;
     }
+
+    // Written as it is read, without escapes.
+    bool startCDATA() override
+    {
+        m_inCdata = true;
+        return true;
+    }
+
+    bool endCDATA() override
+    {
+        m_inCdata = false;
+        return true;
+    }
+
+    // The DOM makes a node of each piece of text the reader reports.
+    bool characters(const QString &text) override
+    {
+        if (!m_inCdata && text.size() > BoundedXml::kMaxValueLength)
+            return refuse(QStringLiteral("text longer than %1 characters").arg(BoundedXml::kMaxValueLength));
+        return built(1);
+    }
+
+    bool comment(const QString &) override { return built(1); }
+
+    bool processingInstruction(const QString &, const QString &) override { return built(1); }
+
+    bool startDTD(const QString &, const QString &, const QString &) override { return built(1); }
 
     bool skippedEntity(const QString &name) override
     {
@@ -156,6 +191,16 @@ private:
             return refuse(QStringLiteral("parameter entity %1 declared").arg(name));
         if (++m_declarations > BoundedXml::kMaxDeclarations)
             return refuse(QStringLiteral("more than %1 declarations").arg(BoundedXml::kMaxDeclarations));
+        return built(1);
+    }
+
+    bool built(qint64 nodes)
+    {
+        m_nodes += nodes;
+        if (m_nodes > m_maxNodes)
+            return refuse(QStringLiteral("more than %1 nodes, one for every %2 characters of the text")
+                              .arg(m_maxNodes)
+                              .arg(BoundedXml::kCharactersPerNode));
         return true;
     }
 
@@ -211,10 +256,13 @@ private:
 
     const qint64 m_textLength;
     const qint64 m_references;
-    const qint64 m_maxCharacters;
+    const qint64 m_maxCharacters; // the caller's bound or kMaxExpansion times the text, the lower
+    const qint64 m_maxNodes;
     QXmlLocator *m_locator = nullptr;
     int m_depth = 0;
     int m_declarations = 0;
+    qint64 m_nodes = 0;
+    bool m_inCdata = false;
     QHash<QString, QVector<Entity>> m_entities; // every declaration of each name
     QString m_error;
 };

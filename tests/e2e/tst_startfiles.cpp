@@ -66,8 +66,8 @@ class TestStartFiles : public QObject
     }
 
     // CraftedXml's files (nesting hidden, nesting levels deep; huge
-    // expansions; then the well-formed ones) around a job list whose
-    // printing job is of firstJob.
+    // expansions; costly ones; then the well-formed ones) around a job list
+    // whose printing job is of firstJob.
     static QList<CraftedXml::Sample> craftedSamples(const QString &firstJob, int levels)
     {
         const QString text = QString::fromUtf8(jobList(printingJob(firstJob), 1));
@@ -75,7 +75,7 @@ class TestStartFiles : public QObject
             = text.mid(text.indexOf(QStringLiteral("<PrnList>"))).section(QStringLiteral("</PrnList>"), 0, 0);
         const QString end = QStringLiteral("</PrnList>\n");
         return CraftedXml::hiddenNesting(start, end, levels) + CraftedXml::hugeExpansions(start, end)
-            + CraftedXml::wellFormed(start, end);
+            + CraftedXml::costly(start, end, 200, 5000) + CraftedXml::wellFormed(start, end);
     }
 
     // Checks the first job and prints it as the operator would, confirming

@@ -67,11 +67,13 @@ private slots:
         QTest::newRow("nested 65 deep")
             << catalogue(one + QByteArray("<x>").repeated(63) + QByteArray("</x>").repeated(63), one)
             << false;
-        // Refused by the same check, however they hide what they hold.
+        // Refused by the same check, however they hide what they hold, and
+        // so is what would cost far more than its size to read or to save.
         const QString start = QString::fromUtf8(catalogue(one, one).replace("</PrinterList>", ""));
         const QString end = QStringLiteral("</PrinterList>\n");
         for (const auto &samples : { CraftedXml::hiddenNesting(start, end, 100000),
-                 CraftedXml::hugeExpansions(start, end), CraftedXml::notWellFormed(start, end) })
+                 CraftedXml::hugeExpansions(start, end), CraftedXml::costly(start, end, 200, 5000),
+                 CraftedXml::atTheBounds(start, end, 1), CraftedXml::notWellFormed(start, end) })
             for (const CraftedXml::Sample &sample : samples)
                 QTest::newRow(sample.name.constData()) << sample.xml << false;
     }
@@ -89,16 +91,19 @@ private slots:
     }
 
     // Well-formed catalogues that a check reading another text than the DOM
-    // refused are read, names beyond ASCII and all.
+    // refused are read, names beyond ASCII and all, and so are those at a
+    // bound of cost.
     void wellFormedCataloguesAreRead_data()
     {
         QTest::addColumn<QByteArray>("xml");
         const QByteArray installed = prt(102, "\xe6\xac\xa1", "Meso_0"); // U+6B21
         const QString start
             = QString::fromUtf8(catalogue(installed, installed, "1").replace("</PrinterList>", ""));
-        for (const CraftedXml::Sample &sample :
-            CraftedXml::wellFormed(start, QStringLiteral("</PrinterList>\n")))
-            QTest::newRow(sample.name.constData()) << sample.xml;
+        const QString end = QStringLiteral("</PrinterList>\n");
+        for (const auto &samples :
+            { CraftedXml::wellFormed(start, end), CraftedXml::atTheBounds(start, end, 0) })
+            for (const CraftedXml::Sample &sample : samples)
+                QTest::newRow(sample.name.constData()) << sample.xml;
     }
     void wellFormedCataloguesAreRead()
     {

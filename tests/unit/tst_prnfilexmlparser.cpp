@@ -1,3 +1,4 @@
+#include "BoundedXml.h"
 #include "CraftedXml.h"
 #include "LargeJobList.h"
 #include "QPrnFileXMLParser.h"
@@ -471,9 +472,10 @@ private slots:
     }
 
     // Files crafted to pass a check of nesting and size while the DOM would
-    // crash on them or fill the memory, and files that are not well-formed:
-    // each is kept aside as it is, the operator told, the lists start empty
-    // and take new jobs.
+    // crash on them or fill the memory, files that would cost far more than
+    // their size to read or to save, one past a bound of that cost or not,
+    // and files that are not well-formed: each is kept aside as it is, the
+    // operator told, the lists start empty and take new jobs.
     void craftedFilesAreKeptAside_data()
     {
         QTest::addColumn<QByteArray>("xml");
@@ -481,7 +483,8 @@ private slots:
             = QStringLiteral("<PrnList><PrintingList Count=\"0\"/><FinishedList Count=\"0\"/>");
         const QString end = QStringLiteral("</PrnList>\n");
         for (const auto &samples : { CraftedXml::hiddenNesting(start, end, 100000),
-                 CraftedXml::hugeExpansions(start, end), CraftedXml::notWellFormed(start, end) })
+                 CraftedXml::hugeExpansions(start, end), CraftedXml::costly(start, end, 200, 5000),
+                 CraftedXml::atTheBounds(start, end, 1), CraftedXml::notWellFormed(start, end) })
             for (const CraftedXml::Sample &sample : samples)
                 QTest::newRow(sample.name.constData()) << sample.xml;
     }
@@ -503,8 +506,8 @@ private slots:
     }
 
     // What the DOM takes from a hand-edited file, well-formed or not, is
-    // not refused for other reasons on its way there: its job is read, and
-    // what a change saves reads again.
+    // not refused for other reasons on its way there, nor is a file at a
+    // bound of cost: its job is read, and what a change saves reads again.
     void filesTheDomTakesAreRead_data()
     {
         QTest::addColumn<QByteArray>("xml");
@@ -525,6 +528,10 @@ private slots:
             << "<PrnList a=\"&#0;&#x1;\x02\">" + lists + "<!-- \x03 --></PrnList>" << QString();
         QTest::newRow("internal entity")
             << "<!DOCTYPE PrnList [<!ENTITY e \"<x/>\">]><PrnList>" + lists + "&e;</PrnList>" << QString();
+        // Written as they are read, so not bounded as values are.
+        QTest::newRow("long CDATA section, comment and instruction") << "<PrnList>" + lists + "<x><![CDATA["
+                + QByteArray(100000, '<') + "]]></x><!--" + QByteArray(100000, '"') + "--><?note "
+                + QByteArray(100000, '&') + "?></PrnList>" << QString();
         QTest::newRow("element declarations")
             << "<!DOCTYPE PrnList [<!ELEMENT PrnList ((PrintingList, FinishedList) | (FinishedList))>"
                "<!ATTLIST PrintingList Count CDATA #REQUIRED>]><PrnList>"
@@ -535,8 +542,19 @@ private slots:
             = QStringLiteral("<PrnList><PrintingList Count=\"1\"><Job FilePathName=\"%1\" %2/>"
                              "</PrintingList><FinishedList Count=\"0\"/>")
                   .arg(path, QString::fromLatin1(kPrintingAttributes));
-        for (const CraftedXml::Sample &sample : CraftedXml::wellFormed(start, QStringLiteral("</PrnList>\n")))
-            QTest::newRow(sample.name.constData()) << sample.xml << path;
+        const QString end = QStringLiteral("</PrnList>\n");
+        for (const auto &samples :
+            { CraftedXml::wellFormed(start, end), CraftedXml::atTheBounds(start, end, 0) })
+            for (const CraftedXml::Sample &sample : samples)
+                QTest::newRow(sample.name.constData()) << sample.xml << path;
+        QString longest = QStringLiteral("/home/op/jobs");
+        while (longest.size() < BoundedXml::kMaxValueLength - 4)
+            longest += QStringLiteral("/banners-of-the-week");
+        longest = longest.left(BoundedXml::kMaxValueLength - 4) + QStringLiteral(".prn");
+        QTest::newRow("path as long as a value may be")
+            << "<PrnList><PrintingList Count=\"1\"><Job FilePathName=\"" + longest.toUtf8() + "\" "
+                + kPrintingAttributes + "/></PrintingList><FinishedList Count=\"0\"/></PrnList>"
+            << longest;
     }
     void filesTheDomTakesAreRead()
     {

@@ -1,5 +1,7 @@
 #include "CraftedXml.h"
 
+#include "BoundedXml.h"
+
 #include <QTextCodec>
 
 namespace {
@@ -86,6 +88,50 @@ QList<Sample> hugeExpansions(const QString &start, const QString &end)
         { "parameter entity declaring an entity",
             withEntities("<!ENTITY % p \"<!ENTITY o '&#38;#60;a&#38;#62;'>\">%p;", start,
                 QByteArray("&o;").repeated(100), end) },
+    };
+}
+
+QList<Sample> costly(const QString &start, const QString &end, int references, int characters)
+{
+    const QByteArray elements = "<!ENTITY b \"" + QByteArray("<b/>").repeated(250) + "\">";
+    QByteArray attributes;
+    for (int i = 0; i < 1000; ++i)
+        attributes += " a" + QByteArray::number(i) + "=\"1\"";
+    return {
+        { "entity of elements referenced many times",
+            withEntities(elements, start, QByteArray("&b;").repeated(references), end) },
+        { "elements of four characters", utf8(start, QByteArray("<b/>").repeated(250 * references), end) },
+        { "entity of text referenced in many elements",
+            withEntities("<!ENTITY t \"" + QByteArray(4000, 'x') + "\">", start,
+                QByteArray("<x>&t;</x>").repeated(references), end) },
+        { "double quotes in a single-quoted attribute",
+            utf8(start, "<x y='" + QByteArray(characters, '"') + "'/>", end) },
+        { "ampersands in an attribute",
+            utf8(start, "<x y=\"" + QByteArray("&amp;").repeated(characters) + "\"/>", end) },
+        { "less-than signs in text",
+            utf8(start, "<x>" + QByteArray("&lt;").repeated(characters) + "</x>", end) },
+        { "element of 1,000 attributes", utf8(start, "<x" + attributes + "/>", end) },
+    };
+}
+
+QList<Sample> atTheBounds(const QString &start, const QString &end, int over)
+{
+    const int length = BoundedXml::kMaxValueLength + over;
+    const int count = BoundedXml::kMaxAttributes + over;
+    const int spacing = BoundedXml::kCharactersPerNode - over;
+    QByteArray attributes;
+    for (int i = 0; i < count; ++i)
+        attributes += " a" + QByteArray::number(i) + "=\"1\"";
+    const QByteArray node = "<b/>" + QByteArray(spacing - 4, ' ');
+    return {
+        { "value of " + QByteArray::number(length) + " double quotes",
+            utf8(start, "<x y='" + QByteArray(length, '"') + "'/>", end) },
+        { "text of " + QByteArray::number(length) + " escaped characters",
+            utf8(start, "<x>" + QByteArray("&lt;").repeated(length) + "</x>", end) },
+        { "element of " + QByteArray::number(count) + " attributes",
+            utf8(start, "<x" + attributes + "/>", end) },
+        { "a node for every " + QByteArray::number(spacing) + " characters",
+            utf8(start, node.repeated(2000), end) },
     };
 }
 

@@ -27,6 +27,22 @@ QList<Sample> hiddenNesting(const QString &start, const QString &end, int levels
 // that refers to itself, and parameter entities.
 QList<Sample> hugeExpansions(const QString &start, const QString &end);
 
+// Files that would cost far more than their size to read or to save: an
+// entity of 250 "<b/>" referenced `references` times (16,000: four million
+// elements from 49 KB), and as many "<b/>" written out; an entity of 4,000
+// characters referenced in as many elements; a value of `characters`
+// characters that the writer escapes one at a time, a double quote in a
+// single-quoted attribute, an ampersand in an attribute or a "<" in text
+// (each character a reference in the file); and an element of 1,000
+// attributes.
+QList<Sample> costly(const QString &start, const QString &end, int references, int characters);
+
+// Files at each of BoundedXml's bounds of cost (over 0) or one past it
+// (over 1): an attribute value of double quotes and a text of escaped "<" as
+// long as a value may be, an element of as many attributes as one may have,
+// and a node for every kCharactersPerNode characters of the file's text.
+QList<Sample> atTheBounds(const QString &start, const QString &end, int over);
+
 // Not well-formed, though the DOM would take them: a repeated attribute, an
 // undeclared entity, UTF-16 without a byte-order mark.
 QList<Sample> notWellFormed(const QString &start, const QString &end);
