@@ -24,8 +24,8 @@ public:
 
     const QString &path() const { return m_path; }
 
-    // Parses the file; false when it cannot be opened, is larger than
-    // kMaxFileBytes, or at the first malformed line (what was read before
+    // Parses the file; false when it cannot be opened, is not a regular
+    // file, is larger than kMaxFileBytes, or at the first malformed line (what was read before
     // that line stays in the table).
     bool load();
 
@@ -43,7 +43,7 @@ public:
     // Rewrites the value of the first line of `key` after the header of
     // `section`. A missing header, key, '=' or line break after the value is
     // not an error: true with nothing written. False when the file cannot be
-    // read or replaced, or when every match of the key lies in a comment. The
+    // read (a pipe or a device is not read, nor replaced) or replaced, or when every match of the key lies in a comment. The
     // file is replaced atomically, so a failed write leaves it as it was.
     bool writeValue(const QString &section, const QString &key, const QString &value);
 
