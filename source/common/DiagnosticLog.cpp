@@ -2,6 +2,7 @@
 
 #include "AppDir.h"
 #include "GlobalTables.h"
+#include "RegularFile.h"
 
 #include <QFile>
 #include <QMutex>
@@ -72,7 +73,12 @@ bool isLoggerBound(const log4cplus::Logger &logger)
     return LoggerProbe(logger).bound();
 }
 
-void initLogging()
+QString diagnosticLogPath()
+{
+    return AppDir::filePath(QStringLiteral("logrd.txt"));
+}
+
+bool initLogging()
 {
     static QMutex mutex;
     QMutexLocker lock(&mutex);
@@ -81,18 +87,23 @@ void initLogging()
     log4cplus::initialize();
 
     log4cplus::Logger root = log4cplus::Logger::getRoot();
+    bool fileKept = true;
     if (!root.getAppender(LOG4CPLUS_TEXT(kAppenderName))) {
-        const std::string path
-            = QFile::encodeName(AppDir::filePath(QStringLiteral("logrd.txt"))).toStdString();
-        log4cplus::SharedAppenderPtr appender(
-            new log4cplus::RollingFileAppender(path, kMaxLogFileSize, kLogBackups, true, true));
-        appender->setName(LOG4CPLUS_TEXT(kAppenderName));
-        appender->setLayout(std::make_unique<log4cplus::PatternLayout>(LOG4CPLUS_TEXT("%D: %m%n")));
-        root.addAppender(appender);
+        // The appender opens the file itself, with no way to refuse a pipe.
+        fileKept = !RegularFile::isOtherThanRegular(diagnosticLogPath());
+        if (fileKept) {
+            const std::string path = QFile::encodeName(diagnosticLogPath()).toStdString();
+            log4cplus::SharedAppenderPtr appender(
+                new log4cplus::RollingFileAppender(path, kMaxLogFileSize, kLogBackups, true, true));
+            appender->setName(LOG4CPLUS_TEXT(kAppenderName));
+            appender->setLayout(std::make_unique<log4cplus::PatternLayout>(LOG4CPLUS_TEXT("%D: %m%n")));
+            root.addAppender(appender);
+        }
     }
 
     g_logger = log4cplus::Logger::getInstance(LOG4CPLUS_TEXT("log"));
     g_logger.setLogLevel(log4cplus::INFO_LOG_LEVEL);
+    return fileKept;
 }
 
 void writeLogLine(const log4cplus::Logger &logger, log4cplus::LogLevel level, const char *file, int line,
