@@ -11,6 +11,7 @@
 #include <log4cplus/fileappender.h>
 #include <log4cplus/initializer.h>
 #include <log4cplus/layout.h>
+#include <log4cplus/nullappender.h>
 
 #include <clocale>
 #include <cstdarg>
@@ -23,6 +24,7 @@
 namespace {
 
 const char kAppenderName[] = "logrd";
+const char kNoFileAppenderName[] = "logrd-none";
 constexpr long kMaxLogFileSize = 10L * 1024 * 1024;
 constexpr int kLogBackups = 5;
 
@@ -98,6 +100,11 @@ bool initLogging()
             appender->setName(LOG4CPLUS_TEXT(kAppenderName));
             appender->setLayout(std::make_unique<log4cplus::PatternLayout>(LOG4CPLUS_TEXT("%D: %m%n")));
             root.addAppender(appender);
+        } else if (!root.getAppender(LOG4CPLUS_TEXT(kNoFileAppenderName))) {
+            // Lines go nowhere, and log4cplus does not complain at each one.
+            log4cplus::SharedAppenderPtr none(new log4cplus::NullAppender);
+            none->setName(LOG4CPLUS_TEXT(kNoFileAppenderName));
+            root.addAppender(none);
         }
     }
 
