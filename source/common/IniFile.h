@@ -43,8 +43,9 @@ public:
     // Rewrites the value of the first line of `key` after the header of
     // `section`. A missing header, key, '=' or line break after the value is
     // not an error: true with nothing written. False when the file cannot be
-    // read (a pipe or a device is not read, nor replaced) or replaced, or when every match of the key lies in a comment. The
-    // file is replaced atomically, so a failed write leaves it as it was.
+    // read or replaced, or when every match of the key lies in a comment. The
+    // file is replaced atomically, so a failed write leaves it as it was; one
+    // that is not a regular file (a pipe) is neither read nor replaced.
     bool writeValue(const QString &section, const QString &key, const QString &value);
 
 private:

@@ -58,8 +58,9 @@ bool openDescriptor(QFile &file, const QString &path, QIODevice::OpenMode mode, 
         // A pipe opened for writing with nobody reading it, or a folder
         // opened for writing, fails here: say what it is.
         const int reason = errno;
-        return fail(error, RegularFile::isOtherThanRegular(path) ? RegularFile::notRegularReason()
-                                                                  : qt_error_string(reason));
+        return fail(error,
+            RegularFile::isOtherThanRegular(path) ? RegularFile::notRegularReason()
+                                                  : qt_error_string(reason));
     }
     struct stat status;
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {

@@ -379,7 +379,8 @@ void QAbout::slot_ClearErrLogs()
         // Replaced whole: the log is never left without its header. What is
         // no log file (a pipe, a folder) is not replaced.
         QString error = RegularFile::isOtherThanRegular(path) ? RegularFile::notRegularReason() : QString();
-        if (!error.isEmpty() || !AtomicFile::write(path, (alarmLogHeader() + QLatin1Char('\n')).toUtf8(), &error)) {
+        if (!error.isEmpty()
+            || !AtomicFile::write(path, (alarmLogHeader() + QLatin1Char('\n')).toUtf8(), &error)) {
             KDV_LOG_ERROR(g_logger, "[UI]Error: cannot clear the alarm log %s: %s", qUtf8Printable(path),
                 qUtf8Printable(error));
             emit signal_ErrorMessage(kFileError, path, QString());
@@ -403,7 +404,8 @@ ExportTable QAbout::alarmExportTable(bool *readable) const
     QFile file;
     std::vector<AlarmLine> alarms;
     int lines = 0;
-    *readable = RegularFile::open(file, AppDir::filePath(kAlarmLogName), QIODevice::ReadOnly | QIODevice::Text);
+    *readable
+        = RegularFile::open(file, AppDir::filePath(kAlarmLogName), QIODevice::ReadOnly | QIODevice::Text);
     if (*readable)
         readAlarmLines(file, &alarms, &lines);
     for (const AlarmLine &alarm : alarms)

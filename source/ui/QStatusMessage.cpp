@@ -99,8 +99,8 @@ bool QStatusMessage::reopenUserLog(QString *error)
 {
     m_userLog.close();
     // A pipe in the log's place would block its opening for good.
-    if (!RegularFile::open(m_userLog, userLogPath(), QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text,
-            error))
+    if (!RegularFile::open(
+            m_userLog, userLogPath(), QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text, error))
         return false;
     m_stream.setDevice(&m_userLog);
     return true;

@@ -5,8 +5,8 @@
 #include <QtTest>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -114,9 +114,8 @@ private slots:
             QTest::addRow("%s, append", how) << link << append << QByteArray() << QByteArray("old\nnew");
             QTest::addRow("%s, write", how)
                 << link << QIODevice::OpenMode(QIODevice::WriteOnly) << QByteArray() << QByteArray("new");
-            QTest::addRow("%s, read and write", how)
-                << link << QIODevice::OpenMode(QIODevice::ReadWrite) << QByteArray("old\n")
-                << QByteArray("old\nnew");
+            QTest::addRow("%s, read and write", how) << link << QIODevice::OpenMode(QIODevice::ReadWrite)
+                                                     << QByteArray("old\n") << QByteArray("old\nnew");
         }
     }
 
