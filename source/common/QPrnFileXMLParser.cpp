@@ -207,8 +207,10 @@ int QPrnFileXMLParser::Init()
         emit signal_ErrorMessage(FileError, path, QString());
         return FileError;
     }
-    if (RegularFile::isOtherThanRegular(path)) {
-        // A pipe here would block the start in open(); a device or a folder holds no list.
+    if (RegularFile::isOtherThanRegular(path) && !QFileInfo(path).isDir()) {
+        // A pipe (which would block the start in open()), a device or a
+        // socket holds no list that a later start could read. A folder is
+        // left as a list that does not open.
         KDV_LOG_ERROR(g_logger, "[UI]Error: the job-list file %s is %s", qPrintable(path),
             qPrintable(RegularFile::notRegularReason()));
         emit signal_ErrorMessage(FileError, path, QString());
