@@ -24,9 +24,9 @@ public:
 
     const QString &path() const { return m_path; }
 
-    // Parses the file; false when it cannot be opened, is not a regular
-    // file, is larger than kMaxFileBytes, or at the first malformed line (what was read before
-    // that line stays in the table).
+    // Parses the file; false when it cannot be opened, is not a regular file,
+    // is larger than kMaxFileBytes, or at the first malformed line (what was
+    // read before that line stays in the table).
     bool load();
 
     // Lookups leave *value unchanged when the section or key is absent. The

@@ -91,7 +91,7 @@ bool open(QFile &file, const QString &path, QIODevice::OpenMode mode, QString *e
     if (mode & QIODevice::Append)
         mode |= QIODevice::WriteOnly;
 #ifdef Q_OS_WIN
-    // No pipe or device is reached through a plain path here: a check by
+    // No pipe is reached through a path in the file system here: a check by
     // name is enough.
     if (isOtherThanRegular(path))
         return fail(error, notRegularReason());

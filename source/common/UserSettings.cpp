@@ -26,8 +26,8 @@ std::unique_ptr<QSettings> openSettings()
     if (RegularFile::isOtherThanRegular(file)) {
         static bool warned = false;
         if (!warned)
-            qWarning("KDVexlor: the user settings %s are %s: neither read nor written", qUtf8Printable(file),
-                qUtf8Printable(RegularFile::notRegularReason()));
+            qWarning("KDVexlor: the user settings file %s is %s: it is neither read nor written",
+                qUtf8Printable(file), qUtf8Printable(RegularFile::notRegularReason()));
         warned = true;
         return nullptr;
     }

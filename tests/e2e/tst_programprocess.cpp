@@ -299,7 +299,7 @@ private slots:
         QTest::newRow("settings") << QStringLiteral("ini/ZUVuvero/printerH0.ini") << cannotOpen;
         QTest::newRow("diagnostic log") << QStringLiteral("logrd.txt") << cannotOpen;
         QTest::newRow("user settings") << QStringLiteral(
-            "~/KDVexlor.conf") << QStringLiteral("KDVexlor: the user settings %1 are not a regular file");
+            "~/KDVexlor.conf") << QStringLiteral("KDVexlor: the user settings file %1 is not a regular file");
     }
 
     void aPipeInPlaceOfAFileOfOurs()
