@@ -1539,6 +1539,10 @@ Auto Off</translation>
         <translation>The job list is larger than %1 MB and was kept as %2; starting with an empty list.</translation>
     </message>
     <message>
+        <source>The job list is not a regular file and was kept as %1; starting with an empty list.</source>
+        <translation>The job list is not a regular file and was kept as %1; starting with an empty list.</translation>
+    </message>
+    <message>
         <source>Some entries of the job list could not be read; the list as found was kept as %1.</source>
         <translation>Some entries of the job list could not be read; the list as found was kept as %1.</translation>
     </message>

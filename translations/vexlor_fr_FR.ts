@@ -1539,6 +1539,10 @@ désactivé auto</translation>
         <translation>La liste des travaux dépasse %1 Mo et a été conservée sous %2 ; démarrage avec une liste vide.</translation>
     </message>
     <message>
+        <source>The job list is not a regular file and was kept as %1; starting with an empty list.</source>
+        <translation>La liste des travaux n&apos;est pas un fichier ordinaire et a été conservée sous %1 ; démarrage avec une liste vide.</translation>
+    </message>
+    <message>
         <source>Some entries of the job list could not be read; the list as found was kept as %1.</source>
         <translation>Certaines entrées de la liste des travaux n&apos;ont pas pu être lues ; la liste telle que trouvée a été conservée sous %1.</translation>
     </message>

@@ -1539,6 +1539,10 @@ Auto Off</source>
         <translation>任务列表大于 %1 MB，已保留为 %2；以空列表启动。</translation>
     </message>
     <message>
+        <source>The job list is not a regular file and was kept as %1; starting with an empty list.</source>
+        <translation>任务列表不是普通文件，已保留为 %1；以空列表启动。</translation>
+    </message>
+    <message>
         <source>Some entries of the job list could not be read; the list as found was kept as %1.</source>
         <translation>任务列表中有些条目无法读取；原来的列表已保留为 %1。</translation>
     </message>

@@ -1539,6 +1539,10 @@ Auto Off</source>
         <translation>工作清單大於 %1 MB，已保留為 %2；以空白清單開始。</translation>
     </message>
     <message>
+        <source>The job list is not a regular file and was kept as %1; starting with an empty list.</source>
+        <translation>工作清單不是一般檔案，已保留為 %1；以空白清單開始。</translation>
+    </message>
+    <message>
         <source>Some entries of the job list could not be read; the list as found was kept as %1.</source>
         <translation>工作清單中有些項目無法讀取；原來的清單已保留為 %1。</translation>
     </message>

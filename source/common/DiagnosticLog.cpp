@@ -2,6 +2,7 @@
 
 #include "AppDir.h"
 #include "GlobalTables.h"
+#include "RegularFile.h"
 
 #include <QFile>
 #include <QMutex>
@@ -10,6 +11,7 @@
 #include <log4cplus/fileappender.h>
 #include <log4cplus/initializer.h>
 #include <log4cplus/layout.h>
+#include <log4cplus/nullappender.h>
 
 #include <clocale>
 #include <cstdarg>
@@ -22,6 +24,7 @@
 namespace {
 
 const char kAppenderName[] = "logrd";
+const char kNoFileAppenderName[] = "logrd-none";
 constexpr long kMaxLogFileSize = 10L * 1024 * 1024;
 constexpr int kLogBackups = 5;
 
@@ -72,7 +75,12 @@ bool isLoggerBound(const log4cplus::Logger &logger)
     return LoggerProbe(logger).bound();
 }
 
-void initLogging()
+QString diagnosticLogPath()
+{
+    return AppDir::filePath(QStringLiteral("logrd.txt"));
+}
+
+bool initLogging()
 {
     static QMutex mutex;
     QMutexLocker lock(&mutex);
@@ -81,18 +89,28 @@ void initLogging()
     log4cplus::initialize();
 
     log4cplus::Logger root = log4cplus::Logger::getRoot();
+    bool fileKept = true;
     if (!root.getAppender(LOG4CPLUS_TEXT(kAppenderName))) {
-        const std::string path
-            = QFile::encodeName(AppDir::filePath(QStringLiteral("logrd.txt"))).toStdString();
-        log4cplus::SharedAppenderPtr appender(
-            new log4cplus::RollingFileAppender(path, kMaxLogFileSize, kLogBackups, true, true));
-        appender->setName(LOG4CPLUS_TEXT(kAppenderName));
-        appender->setLayout(std::make_unique<log4cplus::PatternLayout>(LOG4CPLUS_TEXT("%D: %m%n")));
-        root.addAppender(appender);
+        // The appender opens the file itself, with no way to refuse a pipe.
+        fileKept = !RegularFile::isOtherThanRegular(diagnosticLogPath());
+        if (fileKept) {
+            const std::string path = QFile::encodeName(diagnosticLogPath()).toStdString();
+            log4cplus::SharedAppenderPtr appender(
+                new log4cplus::RollingFileAppender(path, kMaxLogFileSize, kLogBackups, true, true));
+            appender->setName(LOG4CPLUS_TEXT(kAppenderName));
+            appender->setLayout(std::make_unique<log4cplus::PatternLayout>(LOG4CPLUS_TEXT("%D: %m%n")));
+            root.addAppender(appender);
+        } else if (!root.getAppender(LOG4CPLUS_TEXT(kNoFileAppenderName))) {
+            // Lines go nowhere, and log4cplus does not complain at each one.
+            log4cplus::SharedAppenderPtr none(new log4cplus::NullAppender);
+            none->setName(LOG4CPLUS_TEXT(kNoFileAppenderName));
+            root.addAppender(none);
+        }
     }
 
     g_logger = log4cplus::Logger::getInstance(LOG4CPLUS_TEXT("log"));
     g_logger.setLogLevel(log4cplus::INFO_LOG_LEVEL);
+    return fileKept;
 }
 
 void writeLogLine(const log4cplus::Logger &logger, log4cplus::LogLevel level, const char *file, int line,

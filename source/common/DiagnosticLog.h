@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <log4cplus/logger.h>
 #include <log4cplus/loglevel.h>
 
@@ -7,8 +9,14 @@
 // directory (10 MiB, 5 backups, flushed on every line, "%D: %m%n") on the
 // root logger, and binds g_logger to "log" at INFO. The loggers
 // "log.spooler" and "log.RealDo" write through the same file once their
-// components bind them. Calling it again changes nothing.
-void initLogging();
+// components bind them. Calling it again changes nothing. False when
+// something other than a regular file stands at the log's path (a pipe would
+// block the start for good): the lines then go nowhere until a later call
+// finds a file there.
+bool initLogging();
+
+// Where initLogging() keeps the log.
+QString diagnosticLogPath();
 
 // Writes one printf-style line to a logger at a level, with the caller's
 // file, line and function. A logger that is not bound yet, or whose level

@@ -1,6 +1,7 @@
 #include "IniFile.h"
 
 #include "AtomicFile.h"
+#include "RegularFile.h"
 
 #include <QFile>
 #include <QReadLocker>
@@ -162,9 +163,9 @@ bool IniFile::load()
 {
     QWriteLocker locker(&m_lock);
     m_sections.clear();
-    QFile file(m_path);
+    QFile file;
     QString text;
-    if (!file.open(QIODevice::ReadOnly) || !readWholeFile(file, &text))
+    if (!RegularFile::open(file, m_path, QIODevice::ReadOnly) || !readWholeFile(file, &text))
         return false;
     return parse(text);
 }
@@ -226,9 +227,9 @@ bool IniFile::setDouble(const QString &section, const QString &key, double value
 bool IniFile::writeValue(const QString &section, const QString &key, const QString &value)
 {
     QWriteLocker locker(&m_lock);
-    QFile in(m_path);
+    QFile in;
     QString text;
-    if (!in.open(QIODevice::ReadOnly) || !readWholeFile(in, &text))
+    if (!RegularFile::open(in, m_path, QIODevice::ReadOnly) || !readWholeFile(in, &text))
         return false;
     in.close();
     if (text.isEmpty())

@@ -24,9 +24,9 @@ public:
 
     const QString &path() const { return m_path; }
 
-    // Parses the file; false when it cannot be opened, is larger than
-    // kMaxFileBytes, or at the first malformed line (what was read before
-    // that line stays in the table).
+    // Parses the file; false when it cannot be opened, is not a regular file,
+    // is larger than kMaxFileBytes, or at the first malformed line (what was
+    // read before that line stays in the table).
     bool load();
 
     // Lookups leave *value unchanged when the section or key is absent. The
@@ -44,7 +44,8 @@ public:
     // `section`. A missing header, key, '=' or line break after the value is
     // not an error: true with nothing written. False when the file cannot be
     // read or replaced, or when every match of the key lies in a comment. The
-    // file is replaced atomically, so a failed write leaves it as it was.
+    // file is replaced atomically, so a failed write leaves it as it was; one
+    // that is not a regular file (a pipe) is neither read nor replaced.
     bool writeValue(const QString &section, const QString &key, const QString &value);
 
 private:

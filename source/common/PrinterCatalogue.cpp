@@ -1,6 +1,7 @@
 #include "PrinterCatalogue.h"
 
 #include "BoundedXml.h"
+#include "RegularFile.h"
 
 #include <QFile>
 
@@ -57,9 +58,10 @@ const QString PrinterCatalogue::kFileName = QStringLiteral("Printerlist.xml");
 int PrinterCatalogue::load(const QString &path, QString *error)
 {
     clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        fail(error, file.errorString());
+    QFile file;
+    QString why;
+    if (!RegularFile::open(file, path, QIODevice::ReadOnly | QIODevice::Text, &why)) {
+        fail(error, why);
         return FileError;
     }
     const QByteArray xml = file.read(kMaxFileBytes + 1);

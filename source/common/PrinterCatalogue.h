@@ -39,9 +39,10 @@ public:
     // Some 5,000 printers; the shipped catalogue holds a few.
     static constexpr qint64 kMaxFileBytes = 1 << 20;
 
-    // 204 when the file does not open or is larger than kMaxFileBytes, 205
-    // when its content is not a catalogue or BoundedXml refuses it; *error
-    // then says why. The file is never changed here.
+    // 204 when the file does not open, is not a regular file (a pipe is
+    // never opened) or is larger than kMaxFileBytes, 205 when its content is
+    // not a catalogue or BoundedXml refuses it; *error then says why. The
+    // file is never changed here.
     int load(const QString &path, QString *error = nullptr);
     int parse(const QByteArray &xml, QString *error = nullptr);
 

@@ -5,6 +5,7 @@
 #include "BoundedXml.h"
 #include "DiagnosticLog.h"
 #include "GlobalTables.h"
+#include "RegularFile.h"
 
 #include <algorithm>
 
@@ -206,6 +207,17 @@ int QPrnFileXMLParser::Init()
         emit signal_ErrorMessage(FileError, path, QString());
         return FileError;
     }
+    if (RegularFile::isOtherThanRegular(path) && !QFileInfo(path).isDir()) {
+        // A pipe (which would block the start in open()), a device or a
+        // socket holds no list that a later start could read. A folder is
+        // left as a list that does not open.
+        KDV_LOG_ERROR(g_logger, "[UI]Error: the job-list file %s is %s", qPrintable(path),
+            qPrintable(RegularFile::notRegularReason()));
+        emit signal_ErrorMessage(FileError, path, QString());
+        return startAfresh(path, QStringLiteral("unreadable"),
+            tr("The job list is not a regular file and was kept as %1; starting with an empty list."),
+            FileError);
+    }
     if (QFileInfo(path).size() > kMaxFileBytes) {
         KDV_LOG_ERROR(g_logger, "[UI]Error: the job-list file %s is larger than %lld bytes", qPrintable(path),
             kMaxFileBytes);
@@ -287,8 +299,8 @@ bool QPrnFileXMLParser::createXMLFile(const QString &path)
 
 int QPrnFileXMLParser::loadXMLFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!RegularFile::open(file, path, QIODevice::ReadOnly, &m_strLoadError))
         return FileError;
     // Sized to the file rather than to the bound; a file that grew since it
     // was measured is read on, one byte past the bound at most.

@@ -52,7 +52,9 @@ public:
 
     // Loads PRNfile.xml of the application directory, making an empty one
     // when there is none (204 when that fails). An unparsable file is moved
-    // aside, an empty one is started in its place, and the result is 205.
+    // aside, an empty one is started in its place, and the result is 205;
+    // the same with 204 for a pipe, a device or a socket, which is never
+    // opened.
     int Init();
     // Writes a new empty job-list file to path and holds it as the document.
     bool createXMLFile(const QString &path);

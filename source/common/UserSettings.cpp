@@ -1,11 +1,16 @@
 #include "UserSettings.h"
 
+#include "RegularFile.h"
+
 #include <QSettings>
+#include <QStandardPaths>
 
 #include <memory>
 
 namespace {
 
+// Null when the settings cannot be used: reads give their defaults and
+// writes fail.
 std::unique_ptr<QSettings> openSettings()
 {
 #ifdef Q_OS_WIN
@@ -13,6 +18,19 @@ std::unique_ptr<QSettings> openSettings()
     return std::make_unique<QSettings>(
         QStringLiteral("HKEY_CURRENT_USER\\Software\\KDVexlor"), QSettings::NativeFormat);
 #else
+    // QSettings reads its file as soon as it is made, and a pipe in the
+    // file's place would block that for good. The file is where QSettings
+    // keeps an organisation's settings without an application name.
+    const QString file = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/KDVexlor.conf");
+    if (RegularFile::isOtherThanRegular(file)) {
+        static bool warned = false;
+        if (!warned)
+            qWarning("KDVexlor: the user settings file %s is %s: it is neither read nor written",
+                qUtf8Printable(file), qUtf8Printable(RegularFile::notRegularReason()));
+        warned = true;
+        return nullptr;
+    }
     return std::make_unique<QSettings>(
         QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("KDVexlor"));
 #endif
@@ -20,12 +38,15 @@ std::unique_ptr<QSettings> openSettings()
 
 QString readValue(const QString &key, const QString &defaultValue)
 {
-    return openSettings()->value(key, defaultValue).toString();
+    const auto settings = openSettings();
+    return settings ? settings->value(key, defaultValue).toString() : defaultValue;
 }
 
 bool writeValue(const QString &key, const QString &value)
 {
     const auto settings = openSettings();
+    if (!settings)
+        return false;
     settings->setValue(key, value);
     settings->sync();
     return settings->status() == QSettings::NoError;

@@ -6,7 +6,9 @@
 // printer model: the interface language and the last raster folder. They
 // are kept per user, apart from the model's settings files: in the registry
 // key HKEY_CURRENT_USER\Software\KDVexlor on Windows, elsewhere in the user's
-// native settings file for "KDVexlor".
+// native settings file for "KDVexlor". Something other than a regular file
+// in that file's place (a pipe) is neither read nor written: reads give
+// their defaults, writes fail, and standard error says why once.
 namespace UserSettings {
 
 // Stored `language` value, or defaultValue when none is stored.

@@ -5,6 +5,7 @@
 #include "PrinterSettingStore.h"
 #include "RasterBodyReader.h"
 #include "RasterCounting.h"
+#include "RegularFile.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -48,6 +49,14 @@ bool insidePreviewRoot(const QString &path)
         existing = QFileInfo(existing).path();
     const QString real = QFileInfo(existing).canonicalFilePath();
     return !root.isEmpty() && !real.isEmpty() && (real == root || real.startsWith(root + QLatin1Char('/')));
+}
+
+// Written only over a regular file: a pipe in a picture's place would hold
+// the worker in its save for good, and the program's end with it.
+bool savePicture(const QImage &image, const QString &path)
+{
+    QFile file;
+    return RegularFile::open(file, path, QIODevice::WriteOnly) && image.save(&file, "PNG");
 }
 
 void refusePreviewPath(const QString &path, const _PRNFILE_INFO &job)
@@ -560,7 +569,7 @@ void QPreviewPaintThread::savePreviews(_PRNFILE_INFO *job, const QImage &colour,
     const QString colourPath = previewImagePath(*job, QString());
     if (!insidePreviewRoot(colourPath))
         refusePreviewPath(colourPath, *job);
-    else if (colour.save(colourPath, "PNG"))
+    else if (savePicture(colour, colourPath))
         job->preview = QFileInfo(colourPath);
     else
         KDV_LOG_ERROR(g_logger, "[UI]Error: cannot save the preview %s", qPrintable(colourPath));
@@ -568,7 +577,7 @@ void QPreviewPaintThread::savePreviews(_PRNFILE_INFO *job, const QImage &colour,
         const QString whitePath = previewImagePath(*job, QStringLiteral("_W"));
         if (!insidePreviewRoot(whitePath))
             refusePreviewPath(whitePath, *job);
-        else if (!white.save(whitePath, "PNG"))
+        else if (!savePicture(white, whitePath))
             KDV_LOG_ERROR(g_logger, "[UI]Error: cannot save the preview %s", qPrintable(whitePath));
     }
 }

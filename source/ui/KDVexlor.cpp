@@ -69,10 +69,13 @@ KDVexlor::KDVexlor(QWidget *parent)
     : QMainWindow(parent, Qt::WindowFlags())
 {
     ui.setupUi(this);
-    initLogging();
+    const bool logKept = initLogging();
     createCloseSequence();
     AtomicFile::removeLeftoversInApplicationDirectory();
     m_nStartupStatus = ReInitialize();
+    if (!logKept)
+        reportStartupFault(QStatusMessage::FileOpenError, QDir::toNativeSeparators(diagnosticLogPath()),
+            QStringLiteral("Diagnostic log not written, not a regular file: %1").arg(diagnosticLogPath()));
 }
 
 KDVexlor::~KDVexlor()
@@ -105,7 +108,8 @@ void KDVexlor::reportSettingsFault(int err)
             QStringLiteral("QPrintingProcessor::ReInitialize"));
     // Say which file and what is wrong with it, not only that start-up failed.
     const QString path = printerIniFilePath(g_nPrinterId, 0);
-    const bool missing = path.isEmpty() || !QFileInfo::exists(path);
+    // A pipe or a folder in its place cannot be opened either.
+    const bool missing = path.isEmpty() || !QFileInfo(path).isFile();
     reportStartupFault(missing ? QStatusMessage::FileOpenError : QStatusMessage::FileContentError,
         QDir::toNativeSeparators(path),
         QStringLiteral("Printer settings not available (error %1): %2").arg(err).arg(path));

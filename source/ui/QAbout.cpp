@@ -8,6 +8,7 @@
 #include "LocalFileOpener.h"
 #include "NoFocusDelegate.h"
 #include "PrinterSettingStore.h"
+#include "RegularFile.h"
 #include "StringListModel.h"
 #include "TableExport.h"
 #include "VexlorMessage.h"
@@ -75,12 +76,9 @@ QString flattenLineBreaks(QString text)
     return text;
 }
 
-// Reads every line of the alarm log after the header; false when the file
-// does not open.
-bool readAlarmLines(QFile &file, std::vector<AlarmLine> *alarms, int *lineCount)
+// Reads every line of the alarm log after the header from the open file.
+void readAlarmLines(QFile &file, std::vector<AlarmLine> *alarms, int *lineCount)
 {
-    if (!file.isOpen() && !file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return false;
     QTextStream in(&file);
     in.setCodec("UTF-8");
     int lines = 0;
@@ -90,7 +88,6 @@ bool readAlarmLines(QFile &file, std::vector<AlarmLine> *alarms, int *lineCount)
             alarms->push_back(splitAlarmLine(line));
     }
     *lineCount = lines;
-    return true;
 }
 
 QTableWidgetItem *alarmItem(const QString &text)
@@ -322,13 +319,13 @@ void QAbout::loadAlarmLog()
     m_nAlarmCount = 0;
     ui.q_tabWidgetAlarmList->setRowCount(0); // the table shows the file, nothing older
     const QString path = AppDir::filePath(kAlarmLogName);
-    m_alarmFile.setFileName(path);
     const bool existed = QFileInfo::exists(path);
     const QIODevice::OpenMode mode
         = existed ? QIODevice::ReadWrite | QIODevice::Text : QIODevice::Append | QIODevice::Text;
-    if (!m_alarmFile.open(mode)) {
+    QString why;
+    if (!RegularFile::open(m_alarmFile, path, mode, &why)) {
         KDV_LOG_ERROR(g_logger, "[UI]Error: cannot open the alarm log %s: %s", qUtf8Printable(path),
-            qUtf8Printable(m_alarmFile.errorString()));
+            qUtf8Printable(why));
         emit signal_ErrorMessage(kFileError, path, QString());
         return;
     }
@@ -379,9 +376,11 @@ void QAbout::slot_ClearErrLogs()
     const QString path = AppDir::filePath(kAlarmLogName);
     if (QFileInfo::exists(path)) {
         closeAlarmLog();
-        QString error;
-        // Replaced whole: the log is never left without its header.
-        if (!AtomicFile::write(path, (alarmLogHeader() + QLatin1Char('\n')).toUtf8(), &error)) {
+        // Replaced whole: the log is never left without its header. What is
+        // no log file (a pipe, a folder) is not replaced.
+        QString error = RegularFile::isOtherThanRegular(path) ? RegularFile::notRegularReason() : QString();
+        if (!error.isEmpty()
+            || !AtomicFile::write(path, (alarmLogHeader() + QLatin1Char('\n')).toUtf8(), &error)) {
             KDV_LOG_ERROR(g_logger, "[UI]Error: cannot clear the alarm log %s: %s", qUtf8Printable(path),
                 qUtf8Printable(error));
             emit signal_ErrorMessage(kFileError, path, QString());
@@ -402,10 +401,13 @@ ExportTable QAbout::alarmExportTable(bool *readable) const
             column.numberFormat = QStringLiteral("0");
         table.columns.append(column);
     }
-    QFile file(AppDir::filePath(kAlarmLogName));
+    QFile file;
     std::vector<AlarmLine> alarms;
     int lines = 0;
-    *readable = readAlarmLines(file, &alarms, &lines);
+    *readable
+        = RegularFile::open(file, AppDir::filePath(kAlarmLogName), QIODevice::ReadOnly | QIODevice::Text);
+    if (*readable)
+        readAlarmLines(file, &alarms, &lines);
     for (const AlarmLine &alarm : alarms)
         table.rows.append({ alarm.number, alarm.date, alarm.time, alarm.text });
     return table;

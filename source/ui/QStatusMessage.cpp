@@ -3,6 +3,7 @@
 #include "AppDir.h"
 #include "DiagnosticLog.h"
 #include "GlobalTables.h"
+#include "RegularFile.h"
 
 #include <QDateTime>
 #include <QMutexLocker>
@@ -27,8 +28,10 @@ QStatusMessage *QStatusMessage::getInstance(QTextEdit *messageBox, QObject *pare
         s_instance = new QStatusMessage(messageBox, parent);
         // Without a user log the operator still needs the message box, so
         // the service carries on and says what went wrong.
-        if (!s_instance->openUserLog()) {
-            KDV_LOG_ERROR(g_logger, "[UI]The user log can't be opened: %s", qUtf8Printable(userLogPath()));
+        QString why;
+        if (!s_instance->openUserLog(&why)) {
+            KDV_LOG_ERROR(g_logger, "[UI]The user log can't be opened: %s: %s", qUtf8Printable(userLogPath()),
+                qUtf8Printable(why));
             s_instance->slot_ErrorMessage(FileOpenError, userLogPath(), QString());
         }
     }
@@ -81,9 +84,9 @@ bool QStatusMessage::isUserLogOpen() const
     return m_userLog.isOpen();
 }
 
-bool QStatusMessage::openUserLog()
+bool QStatusMessage::openUserLog(QString *error)
 {
-    if (!reopenUserLog())
+    if (!reopenUserLog(error))
         return false;
     const QDateTime now = QDateTime::currentDateTime();
     writeUserLogLine(QStringLiteral("%1 %2 %3")
@@ -92,11 +95,12 @@ bool QStatusMessage::openUserLog()
     return true;
 }
 
-bool QStatusMessage::reopenUserLog()
+bool QStatusMessage::reopenUserLog(QString *error)
 {
     m_userLog.close();
-    m_userLog.setFileName(userLogPath());
-    if (!m_userLog.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+    // A pipe in the log's place would block its opening for good.
+    if (!RegularFile::open(
+            m_userLog, userLogPath(), QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text, error))
         return false;
     m_stream.setDevice(&m_userLog);
     return true;
@@ -171,12 +175,14 @@ bool QStatusMessage::rollOverIfDue()
     if (s_messageCount % kRollOverEvery != 0 || !m_userLog.isOpen() || m_userLog.size() <= kRollOverSize)
         return true;
     QFile::remove(userLogBackupPath());
-    if (!m_userLog.rename(userLogBackupPath()))
+    m_userLog.close(); // opened by descriptor, it does not know its name
+    if (!QFile::rename(userLogPath(), userLogBackupPath()))
         KDV_LOG_ERROR(g_logger, "[UI]The user log can't be renamed to its backup.");
-    if (reopenUserLog())
+    QString why;
+    if (reopenUserLog(&why))
         return true;
-    KDV_LOG_ERROR(g_logger, "[UI]The user log can't be reopened after its roll-over: %s",
-        qUtf8Printable(userLogPath()));
+    KDV_LOG_ERROR(g_logger, "[UI]The user log can't be reopened after its roll-over: %s: %s",
+        qUtf8Printable(userLogPath()), qUtf8Printable(why));
     return false;
 }
 

@@ -50,8 +50,10 @@ public:
     void addRef();
     int release();
 
-    // Opens the user log in append mode and writes its start line.
-    bool openUserLog();
+    // Opens the user log in append mode and writes its start line; false,
+    // with the reason in *error when given, when it cannot be opened or is
+    // not a regular file.
+    bool openUserLog(QString *error = nullptr);
     bool isUserLogOpen() const;
 
     // Messages written since the program started, over all instances.
@@ -74,7 +76,7 @@ private:
         int id, const QString &time, const QString &object, QString &message, QColor &colour) const;
     void writeUserLogLine(const QString &line);
     bool rollOverIfDue();
-    bool reopenUserLog();
+    bool reopenUserLog(QString *error = nullptr);
     void showMessage(const QString &message, const QColor &colour);
 
     QPointer<QTextEdit> m_messageBox;

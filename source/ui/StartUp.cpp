@@ -5,10 +5,12 @@
 #include "LanguageChoice.h"
 #include "PixmapPreload.h"
 #include "QStatusMessage.h"
+#include "RegularFile.h"
 #include "UserSettings.h"
 #include "VexlorMessage.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -35,6 +37,49 @@ namespace {
             && (host.isEmpty() || host == QSysInfo::machineHostName());
     }
 
+    // How long a start may take to write its lock: a lock that names no
+    // process and is younger than this may still be written.
+    constexpr qint64 kLockWritingMs = 2000;
+
+    // A lock that names no process: nothing Qt can read a process from
+    // (empty, text, NUL bytes: what a power cut while it was written
+    // leaves), or no regular file at all. One that cannot be read may name
+    // a process, and is not counted.
+    bool namesNoProcess(const QLockFile &lock, const QString &path)
+    {
+        const QFileInfo info(path);
+        if (!info.exists())
+            return false;
+        if (!info.isFile())
+            return true;
+        qint64 pid = 0;
+        QString host;
+        QString program;
+        return info.isReadable() && !lock.getLockInfo(&pid, &host, &program);
+    }
+
+    // Modified longer ago than a start takes to write its lock, or as far
+    // ahead (a clock set back), as Qt's own stale test measures the age.
+    bool isOld(const QString &path)
+    {
+        const QDateTime modified = QFileInfo(path).lastModified();
+        return modified.isValid() && qAbs(modified.msecsTo(QDateTime::currentDateTime())) > kLockWritingMs;
+    }
+
+    // A damaged lock left by a start that never finished is taken over,
+    // under the removal lock Qt uses for its own stale locks, so that two
+    // starts never both take it.
+    bool takeOverDamagedLock(QLockFile &lock, const QString &path)
+    {
+        const QString removalPath = path + QStringLiteral(".rmlock");
+        if (!namesNoProcess(lock, path) || !isOld(path) || RegularFile::isOtherThanRegular(removalPath))
+            return false;
+        QLockFile removal(removalPath);
+        if (!removal.tryLock(0) || !namesNoProcess(lock, path) || !isOld(path) || !QFile::remove(path))
+            return false;
+        return lock.tryLock(0) || lock.error() != QLockFile::LockFailedError;
+    }
+
     PixmapPreload &backgroundPreload()
     {
         static PixmapPreload preload;
@@ -53,12 +98,16 @@ bool lockApplicationFolder(QLockFile &lock)
     // Only a lock whose program has gone is stale, however old it is: a
     // program that runs for days keeps its folder.
     lock.setStaleLockTime(0);
+    const QString path = lockFilePath();
+    // Qt reads a lock it could not take, and would wait for good on a pipe.
+    if (RegularFile::isOtherThanRegular(path))
+        return takeOverDamagedLock(lock, path);
     if (lock.tryLock(0))
         return true;
     if (lock.error() != QLockFile::LockFailedError)
         return true;
     if (!namesThisProcess(lock))
-        return false;
+        return takeOverDamagedLock(lock, path);
     // Left by a program that ran before a restart, whose PID this start got
     // again: whatever runs under that PID now is this program.
     lock.removeStaleLockFile();

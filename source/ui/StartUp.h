@@ -18,11 +18,13 @@ constexpr int kExitAlreadyRunning = 3;
 // The lock file that keeps one program per application folder.
 QString lockFilePath();
 
-// Takes the application folder's lock; false when a running program holds
-// it. A lock left by a program that no longer runs (killed, crashed), or one
-// naming this very process (left before a restart that gave this start the
-// same PID), is taken over; a folder where no lock can be made does not keep
-// the program from starting.
+// Takes the application folder's lock (lock is made on lockFilePath());
+// false when a running program holds it. A lock left by a program that no
+// longer runs (killed, crashed), one naming this very process (left before a
+// restart that gave this start the same PID), and one that names no process
+// at all (damaged by a power cut while it was written, or no regular file)
+// and is more than two seconds old, are taken over; a folder where no lock
+// can be made does not keep the program from starting.
 bool lockApplicationFolder(QLockFile &lock);
 
 // Tells the operator, in the chosen language, that the program already runs

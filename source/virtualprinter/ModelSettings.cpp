@@ -6,14 +6,24 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 #include <vector>
+
+#ifdef _WIN32
+#include <fstream>
+#include <iterator>
+#else
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
 using Values = std::map<std::string, std::string>; // "section/key" in lower case
 
-Values readIni(std::ifstream &in)
+Values readIni(std::istream &in)
 {
     Values values;
     std::string section;
@@ -38,6 +48,38 @@ Values readIni(std::ifstream &in)
         values[section + "/" + TextUtil::lower(TextUtil::trim(text.substr(0, eq)))] = TextUtil::trim(value);
     }
     return values;
+}
+
+// The whole file; false when it cannot be opened or is no regular file: a
+// pipe in its place would block an ordinary open for good.
+bool readRegularFile(const std::string &path, std::string *text)
+{
+#ifdef _WIN32
+    std::error_code ec;
+    std::ifstream in(path, std::ios::binary);
+    if (!std::filesystem::is_regular_file(path, ec) || !in)
+        return false;
+    text->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return true;
+#else
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat status;
+    bool ok = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+    char buffer[4096];
+    while (ok) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0)
+            break;
+        if (n > 0)
+            text->append(buffer, static_cast<std::size_t>(n));
+        else
+            ok = errno == EINTR;
+    }
+    ::close(fd);
+    return ok;
+#endif
 }
 
 bool number(const Values &values, const std::string &key, double *out)
@@ -73,9 +115,10 @@ ModelSettings::ModelSettings()
 
 bool ModelSettings::load(const std::string &path)
 {
-    std::ifstream in(path);
-    if (!in)
+    std::string text;
+    if (!readRegularFile(path, &text))
         return false;
+    std::istringstream in(text);
     const Values v = readIni(in);
     sourcePath = path;
 

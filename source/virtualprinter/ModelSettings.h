@@ -36,7 +36,8 @@ struct ModelSettings
 
     ModelSettings();
 
-    // Reads path; false when it cannot be opened (the defaults stay).
+    // Reads path; false when it cannot be opened or is not a regular file
+    // (the defaults stay).
     bool load(const std::string &path);
 
     // The first "ini/<model>/printerH0.ini" below appDir, in name order;

@@ -3,10 +3,21 @@
 #include "support/ProgramProcess.h"
 #include "support/TestAppDir.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSysInfo>
 #include <QtTest>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <ctime>
+#include <memory>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 // The program as a process, started as the operator starts it: closing its
 // window while it prints, and one program per application folder. The
@@ -49,6 +60,54 @@ class TestProgramProcess : public QObject
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }
+
+    // A test never opens a pipe itself: that would block it.
+    static bool makePipe(const QString &path)
+    {
+        return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    }
+
+    static bool isPipe(const QString &path)
+    {
+        struct stat status;
+        return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode);
+    }
+
+    // Sets the modification time of a file or a pipe without opening it;
+    // secondsAgo < 0: now.
+    static bool setModified(const QString &path, qint64 secondsAgo)
+    {
+        timespec times[2] {};
+        times[0].tv_nsec = UTIME_OMIT;
+        times[1].tv_sec = std::time(nullptr) - std::time_t(std::max<qint64>(secondsAgo, 0));
+        times[1].tv_nsec = secondsAgo < 0 ? UTIME_NOW : 0;
+        return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
+    }
+
+    // Keeps a file's modification time at now while it lives, as a start
+    // still writing its lock would.
+    class KeptFresh
+    {
+    public:
+        explicit KeptFresh(const QString &path)
+            : m_thread([this, path] {
+                while (!m_stop) {
+                    setModified(path, -1);
+                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                }
+            })
+        {
+        }
+        ~KeptFresh()
+        {
+            m_stop = true;
+            m_thread.join();
+        }
+
+    private:
+        std::atomic<bool> m_stop { false };
+        std::thread m_thread;
+    };
 
 private slots:
     void closingWhileAJobPrints_data()
@@ -172,6 +231,118 @@ private slots:
         QCOMPARE(third.process().exitCode(), 0);
         // A program that ended as it should leaves no lock.
         QVERIFY(!QFile::exists(appDir.filePath(QStringLiteral("kdvexlor.lock"))));
+    }
+
+    // A power cut while a start writes its lock leaves it empty, or with NUL
+    // bytes or text that names no process; a pipe there is no lock either
+    // (and Qt would wait for good reading it). Such a lock, old enough, is
+    // taken over; one that a start may still be writing (here kept fresh
+    // while the program starts) holds the start off.
+    void aLockThatNamesNoProcess_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // null: a pipe
+        QTest::addColumn<bool>("beingWritten");
+        QTest::newRow("empty") << QByteArray("") << false;
+        QTest::newRow("text") << QByteArray("KDVexlor\nfolder lock\n") << false;
+        QTest::newRow("NUL bytes") << QByteArray(64, '\0') << false;
+        QTest::newRow("pipe") << QByteArray() << false;
+        QTest::newRow("empty, being written") << QByteArray("") << true;
+    }
+
+    void aLockThatNamesNoProcess()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, beingWritten);
+        TestAppDir appDir;
+        QVERIFY(appDir.isValid());
+        const QString lock = appDir.filePath(QStringLiteral("kdvexlor.lock"));
+        if (content.isNull()) {
+            QVERIFY(makePipe(lock));
+        } else {
+            QFile file(lock);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+        }
+        QVERIFY(setModified(lock, beingWritten ? -1 : 3600));
+        std::unique_ptr<KeptFresh> writing(beingWritten ? new KeptFresh(lock) : nullptr);
+
+        ProgramProcess program(appDir.path());
+        program.setEnvironment(QStringLiteral("KDVEXLOR_SIM"), QStringLiteral("speed=1000"));
+        program.setProbe(QStringLiteral(KDV_OPERATOR_PROBE),
+            beingWritten ? QStringLiteral("answer=1") : QStringLiteral("online;close"));
+        QVERIFY(program.start());
+        QVERIFY2(program.waitForEnd(kTimeout), qPrintable(program.standardError()));
+        writing.reset();
+        QCOMPARE(program.process().exitStatus(), QProcess::NormalExit);
+        const QString error = program.standardError();
+        QCOMPARE(error.contains(QLatin1String("probe: online")), !beingWritten);
+        QCOMPARE(error.contains(QLatin1String("KDVexlor is already running with this application folder")),
+            beingWritten);
+        QCOMPARE(program.process().exitCode(), beingWritten ? 3 : 0);
+        // Taken over, it went with the program's end; held off, it stays as it was.
+        QCOMPARE(QFileInfo::exists(lock), beingWritten);
+        if (beingWritten)
+            QCOMPARE(fileText(lock).toUtf8(), content);
+    }
+
+    // A pipe in place of a file of the program's own would block an ordinary
+    // open for good. The start goes on and the operator is told; the pipe is
+    // never opened nor replaced. The job list is kept aside as an unreadable
+    // one, and an empty list started in its place.
+    void aPipeInPlaceOfAFileOfOurs_data()
+    {
+        QTest::addColumn<QString>("file"); // in the application folder; "~/": in the user's settings folder
+        QTest::addColumn<QString>("told"); // %1: the file; in the message log, or else on standard error
+        const QString cannotOpen = QStringLiteral("File can't be opened. --File: %1");
+        QTest::newRow("job list") << QStringLiteral("PRNfile.xml")
+                                  << QStringLiteral("The job list is not a regular file and was kept as ");
+        QTest::newRow("user log") << QStringLiteral("loguser.txt") << cannotOpen;
+        QTest::newRow("settings") << QStringLiteral("ini/ZUVuvero/printerH0.ini") << cannotOpen;
+        QTest::newRow("diagnostic log") << QStringLiteral("logrd.txt") << cannotOpen;
+        QTest::newRow("user settings") << QStringLiteral(
+            "~/KDVexlor.conf") << QStringLiteral("KDVexlor: the user settings file %1 is not a regular file");
+    }
+
+    void aPipeInPlaceOfAFileOfOurs()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, told);
+        TestAppDir appDir;
+        QVERIFY(appDir.isValid());
+        ProgramProcess program(appDir.path());
+        const bool userSettings = file.startsWith(QLatin1String("~/"));
+        const QString path
+            = userSettings ? QDir(program.settingsFolder()).filePath(file.mid(2)) : appDir.filePath(file);
+        QFile::remove(path);
+        QVERIFY(makePipe(path));
+        told = told.contains(QLatin1String("%1")) ? told.arg(QDir::toNativeSeparators(path)) : told;
+
+        program.setEnvironment(QStringLiteral("KDVEXLOR_SIM"), QStringLiteral("speed=1000"));
+        program.setProbe(QStringLiteral(KDV_OPERATOR_PROBE),
+            userSettings ? QStringLiteral("online;close") : QStringLiteral("message=%1;close").arg(told));
+        QVERIFY(program.start());
+        QVERIFY2(program.waitForEnd(kTimeout),
+            qPrintable(QStringLiteral("blocked with a pipe as %1\n").arg(file) + program.standardError()));
+        QCOMPARE(program.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.process().exitCode(), 0);
+        const QString error = program.standardError();
+        QVERIFY2(error.contains(userSettings ? told : QStringLiteral("probe: message=") + told),
+            qPrintable(error));
+        QVERIFY(error.contains(QLatin1String("probe: close")));
+        QVERIFY2(!error.contains(QLatin1String("log4cplus:ERROR")), qPrintable(error));
+
+        if (file != QLatin1String("PRNfile.xml")) {
+            QVERIFY(isPipe(path));
+            return;
+        }
+        const QStringList aside
+            = QDir(appDir.path()).entryList({ QStringLiteral("PRNfile.unreadable-*.xml") }, QDir::System);
+        QCOMPARE(aside.size(), 1);
+        QVERIFY(isPipe(appDir.filePath(aside.at(0))));
+        QVERIFY(fileText(appDir.filePath(QStringLiteral("loguser.txt")))
+                    .contains(told + appDir.filePath(aside.at(0))));
+        QVERIFY(QFileInfo(path).isFile());
+        QCOMPARE(JobListFile::count(appDir, QStringLiteral("PrintingList")), QStringLiteral("0"));
+        QCOMPARE(JobListFile::count(appDir, QStringLiteral("FinishedList")), QStringLiteral("0"));
     }
 
     // After a container restart a start can get the very PID its folder's

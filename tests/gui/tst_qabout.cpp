@@ -24,6 +24,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QByteArray kHeader = "No.\tDate\t\tTime\t\tContents\n";
@@ -405,12 +407,21 @@ private slots:
         QVERIFY(lines.at(1).startsWith("1\t"));
     }
 
-    // A log the page cannot open (here a folder of its name) leaves the
-    // table empty, writes nothing and is reported once.
+    // A log the page cannot open (a folder of its name, or a pipe, which
+    // would block an ordinary open for good) leaves the table empty, writes
+    // nothing, is never replaced and is reported once.
+    void unopenableAlarmLog_data()
+    {
+        QTest::addColumn<bool>("pipe");
+        QTest::newRow("folder") << false;
+        QTest::newRow("pipe") << true;
+    }
     void unopenableAlarmLog()
     {
+        QFETCH(bool, pipe);
         Host host;
-        QVERIFY(QDir(host.appDir.path()).mkdir("alarmlog.txt"));
+        const QString log = host.file("alarmlog.txt");
+        QVERIFY(pipe ? ::mkfifo(QFile::encodeName(log).constData(), 0600) == 0 : QDir().mkdir(log));
         QCOMPARE(host.start(), 0);
         QCOMPARE(host.errors->size(), 1);
         QCOMPARE(host.errors->at(0).at(0).toInt(), 204);
@@ -418,7 +429,13 @@ private slots:
         QCOMPARE(host.alarms()->rowCount(), 0);
         host.page->slot_ClearErrLogs();
         QCOMPARE(host.alarms()->rowCount(), 0);
-        QVERIFY(QFileInfo(host.file("alarmlog.txt")).isDir());
+        QCOMPARE(QFileInfo(log).isDir(), !pipe);
+        QVERIFY(QFileInfo::exists(log) && !QFileInfo(log).isFile());
+        // Nor is it read for an export.
+        FileDialogs::setNextSaveFileName(QDir(host.appDir.path()).filePath(QStringLiteral("alarms.xlsx")));
+        VexlorMessage::setNextAnswer(VexlorMessage::Yes);
+        QVERIFY(!host.page->slot_ErrLogsExport());
+        QCOMPARE(VexlorMessage::lastText(), QStringLiteral("Export alarm log file failed"));
     }
 
     // Whole metres or feet at the start and after an increment, two

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -22,6 +23,8 @@ private slots:
     void numericReaders();
     void missingFileFailsBothWays();
     void fileAboveTheBoundIsUnreadable();
+    void pipeOrFolderIsNeitherReadNorReplaced_data();
+    void pipeOrFolderIsNeitherReadNorReplaced();
     void write_data();
     void write();
     void failedWriteLeavesFileIntact();
@@ -173,6 +176,29 @@ void TestIniFile::fileAboveTheBoundIsUnreadable()
     QVERIFY(!ini.getInt(QStringLiteral("S"), QStringLiteral("x"), &x));
     QVERIFY(!ini.setInt(QStringLiteral("S"), QStringLiteral("x"), 3));
     QCOMPARE(readBack(larger), content);
+}
+
+// A pipe in a settings file's place would block an ordinary open for good
+// (here: until Qt Test's time-out); a rewrite would put a file in its place.
+void TestIniFile::pipeOrFolderIsNeitherReadNorReplaced_data()
+{
+    QTest::addColumn<bool>("pipe");
+    QTest::newRow("pipe") << true;
+    QTest::newRow("folder") << false;
+}
+
+void TestIniFile::pipeOrFolderIsNeitherReadNorReplaced()
+{
+    QFETCH(bool, pipe);
+    const QString path = m_dir.filePath(QStringLiteral("f%1.ini").arg(++m_counter));
+    const QByteArray name = QFile::encodeName(path);
+    QVERIFY(pipe ? ::mkfifo(name.constData(), 0600) == 0 : QDir().mkdir(path));
+    IniFile ini(path);
+    QVERIFY(!ini.load());
+    QVERIFY(!ini.setInt(QStringLiteral("S"), QStringLiteral("x"), 1));
+    const QFileInfo info(path);
+    QVERIFY(!info.isFile());
+    QCOMPARE(info.isDir(), !pipe);
 }
 
 // Each row: file content, the write, its result and the whole file afterwards.

@@ -20,6 +20,8 @@
 #include <cstring>
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
 
 struct Raster
@@ -671,6 +673,35 @@ private slots:
                     >= 1,
                 qPrintable(log.messages(QStringLiteral("log")).join(QLatin1Char('\n'))));
         }
+    }
+
+    // A pipe in place of a preview picture would hold the worker in its save
+    // for good, and the program's end with it: it is not written, and the
+    // job ends as after a failed save.
+    void aPipeAsAPreviewIsNotWritten()
+    {
+        const QString raster = writeRaster(
+            QStringLiteral("p.prn"), randomRaster(64, 8, 5, 1, 720, 600, 3)); // 5 planes: two images
+        const QString folder
+            = QStringLiteral("preview") + QFileInfo(QFileInfo(raster).path()).canonicalFilePath();
+        QVERIFY(QDir().mkpath(folder));
+        const QStringList pictures { folder + QStringLiteral("/p.prn.png"),
+            folder + QStringLiteral("/p.prn_W.png") };
+        for (const QString &picture : pictures)
+            QCOMPARE(::mkfifo(QFile::encodeName(picture).constData(), 0600), 0);
+
+        LogCapture log;
+        QPreviewPaintThread worker;
+        const _PRNFILE_INFO done = request(worker, jobFor(raster));
+        QCOMPARE(done.state, qint32(PRN_STATE_PREVIEW_READY));
+        QVERIFY(!done.preview.filePath().endsWith(QStringLiteral(".png")));
+        for (const QString &picture : pictures) {
+            struct stat status;
+            QVERIFY(
+                ::lstat(QFile::encodeName(picture).constData(), &status) == 0 && S_ISFIFO(status.st_mode));
+        }
+        QCOMPARE(
+            log.messages(QStringLiteral("log")).filter(QStringLiteral("cannot save the preview")).size(), 2);
     }
 
     void undefinedDropSizeStillMakesThePreview()

@@ -3,9 +3,12 @@
 // the document that is written back.
 #include "CraftedXml.h"
 #include "PrinterCatalogue.h"
+#include "RegularFile.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -123,6 +126,11 @@ private slots:
         QCOMPARE(c.load(dir.filePath(PrinterCatalogue::kFileName), &error), int(PrinterCatalogue::FileError));
         QVERIFY(!error.isEmpty());
         QCOMPARE(c.load(dir.path()), int(PrinterCatalogue::FileError)); // a folder of that name
+        // A pipe of that name is refused at once; opened, it would block.
+        const QString pipe = dir.filePath(QStringLiteral("pipe.xml"));
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        QCOMPARE(c.load(pipe, &error), int(PrinterCatalogue::FileError));
+        QCOMPARE(error, RegularFile::notRegularReason());
     }
 
     // A file above the bound is not read (204, like one that does not

@@ -14,6 +14,7 @@
 #include <memory>
 #include <thread>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -361,6 +362,23 @@ private slots:
             QVERIFY(r[348] != 0);
         }
         QVERIFY(std::all_of(record(buffer, count), buffer.end(), [](unsigned char b) { return b == 0; }));
+    }
+
+    // A pipe named as the model's settings file is not read (an ordinary
+    // open would hold the board's power-on for good): the built-in defaults
+    // serve, and the call log says so.
+    void aPipeAsTheModelSettingsIsNotRead()
+    {
+        const QString pipe = m_appDir.filePath(QStringLiteral("pipe.ini"));
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        {
+            Session s(QStringLiteral("model_ini=%1;log=%2").arg(pipe, logPath()));
+            QTRY_VERIFY(!s.notes.values(kDriverNotifyConnection).isEmpty());
+        }
+        QVERIFY(QFile::remove(pipe));
+        const QString log = logLines().join(QLatin1Char('\n'));
+        QVERIFY2(log.contains(QStringLiteral("model settings: built-in defaults")), qPrintable(log));
+        QVERIFY(log.contains(QStringLiteral("cannot read the model settings file ") + pipe));
     }
 
     void headWritesStickAndTemperaturesApproachSetPoints()

@@ -9,6 +9,7 @@
 //   close           closes the main window as a window manager does
 //   answer=N        answers the next message box: 1 Yes, 2 No
 //   invoke=CLASS.SLOT  calls a slot of the main window's object of that class
+//   message=TEXT    the main window's message log shows TEXT (its line breaks read as spaces)
 // The media-height dialog is confirmed whenever it shows. Every step done,
 // and every question answered, is reported on standard error as "probe: ...".
 #include <QAbstractButton>
@@ -19,6 +20,7 @@
 #include <QMainWindow>
 #include <QStringList>
 #include <QTableWidget>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWindow>
 
@@ -130,6 +132,10 @@ private:
             // pressed: a close event to the window, which the widget may refuse.
             QCoreApplication::postEvent(window->windowHandle(), new QCloseEvent);
             return true;
+        }
+        if (name == QLatin1String("message")) {
+            auto *log = window->findChild<QTextEdit *>(QStringLiteral("q_textMessage"));
+            return log && log->toPlainText().replace(QLatin1Char('\n'), QLatin1Char(' ')).contains(argument);
         }
         if (name == QLatin1String("invoke"))
             return invoke(
