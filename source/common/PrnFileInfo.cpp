@@ -1,6 +1,9 @@
 #include "PrnFileInfo.h"
 
+#include "RegularFile.h"
+
 #include <QFile>
+#include <QFileInfo>
 
 #include <cmath>
 #include <cstring>
@@ -11,11 +14,10 @@ qint32 readPrnFileHeader(_PRNFILE_INFO &job, bool *opened)
     if (opened)
         *opened = false;
     const QString path = job.file.absoluteFilePath();
-    QFile raster(path);
-    if (job.file.filePath().isEmpty() || !raster.exists())
+    if (job.file.filePath().isEmpty() || !QFileInfo::exists(path))
         return PRN_STATE_FILE_MISSING;
-    // A pipe or device named as a raster file would block the reader.
-    if (!QFileInfo(path).isFile() || !raster.open(QIODevice::ReadOnly))
+    QFile raster;
+    if (!RegularFile::open(raster, path, QIODevice::ReadOnly))
         return PRN_STATE_CANNOT_OPEN;
     if (opened)
         *opened = true;

@@ -8,6 +8,7 @@
 #include "PrinterSettingStore.h"
 #include "PrinterVocabulary.h"
 #include "RealDoCommandTable.h"
+#include "RegularFile.h"
 
 #include <QFile>
 #include <QMutex>
@@ -380,8 +381,9 @@ bool RealDo::runJob(_stuTransParam *block)
 bool RealDo::printFile(const _JOB_INFO &job, _stuTransParam *block)
 {
     // Unbuffered: the chunks go straight from the file into the send buffer.
-    QFile file(job.strFilePath);
-    if (job.strFilePath.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+    QFile file;
+    if (job.strFilePath.isEmpty()
+        || !RegularFile::open(file, job.strFilePath, QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         KDV_LOG_ERROR(g_loggerRealDo, "[HAL]Cannot open the print file %s", qUtf8Printable(job.strFilePath));
         setTransParamResult(block, KD_RESULT_FILE_MISSING);
         return false;

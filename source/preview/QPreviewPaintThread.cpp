@@ -332,11 +332,12 @@ void QPreviewPaintThread::slot_updatePreviewInfo(_PRNFILE_INFO *job)
 
 qint32 QPreviewPaintThread::handleRequest(_PRNFILE_INFO *job)
 {
-    QFile raster(job->file.absoluteFilePath());
+    const QString path = job->file.absoluteFilePath();
+    QFile raster;
     qint32 openState = PRN_STATE_LOADING;
-    if (job->file.filePath().isEmpty() || !raster.exists())
+    if (job->file.filePath().isEmpty() || !QFileInfo::exists(path))
         openState = PRN_STATE_FILE_MISSING;
-    else if (!QFileInfo(raster).isFile() || !raster.open(QIODevice::ReadOnly)) // never block on a pipe
+    else if (!RegularFile::open(raster, path, QIODevice::ReadOnly))
         openState = PRN_STATE_CANNOT_OPEN;
 
     if (!resolutionSupported(*job))

@@ -6,6 +6,7 @@
 #include "PrinterSettingStore.h"
 #include "PrinterVocabulary.h"
 #include "RasterHeader.h"
+#include "RegularFile.h"
 
 #include <QFile>
 #include <QThread>
@@ -172,8 +173,8 @@ int Spooler::finiteStateMachine(int event)
 
 int Spooler::checkRasterFile(const QString &path)
 {
-    QFile file(path);
-    if (path.isEmpty() || !file.exists() || !file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (path.isEmpty() || !RegularFile::open(file, path, QIODevice::ReadOnly))
         return KD_RESULT_FILE_MISSING;
     RasterHeader::Words header {};
     if (!RasterHeader::read(file, header))

@@ -5,6 +5,7 @@
 #include "PrnFileInfo.h"
 #include "QFolderView.h"
 #include "QHistory.h"
+#include "RegularFile.h"
 #include "ShowEstimatedInk.h"
 #include "TransParam.h"
 #include "ui_KDVexlorClass.h"
@@ -232,8 +233,8 @@ void QQuickPrint::slot_ResetLabelPrnInfo(_PRNFILE_INFO &prnFile)
 {
     m_strShownFilePath = prnFile.file.absoluteFilePath();
     ui->q_lbPrnInfo->setText(literalRichText(m_strShownFilePath));
-    QFile file(m_strShownFilePath);
-    if (file.exists() && file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (RegularFile::open(file, m_strShownFilePath, QIODevice::ReadOnly)) {
         file.close();
         ui->q_FolderView->SetPreviewState(prnFile.preview.filePath(), prnFile.state);
         slot_FreshOutputInfo(false);

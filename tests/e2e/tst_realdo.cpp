@@ -25,6 +25,8 @@
 #include <cstring>
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
 
 // Plays the main window and the pages: it talks to the Spooler only through
@@ -532,6 +534,21 @@ private slots:
                 > rig.callIndex(QStringLiteral("Printer_Send(")));
         if (nextResult >= 0)
             QCOMPARE(rig.print(request, &job), nextResult);
+    }
+
+    // A pipe in the job file's place is never opened: the device thread, or
+    // the Spooler's check before it, would wait for a writer for good.
+    void aPipeAsThePrintFileIsAMissingFile()
+    {
+        for (const int request : { SPOOLER_CMD_START, SPOOLER_CMD_START_UNCHECKED }) {
+            Rig rig { QString() };
+            const QString file = rig.path(QStringLiteral("job.prn"));
+            QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+            rig.open();
+            _JOB_INFO job = filePrintJob(file);
+            QCOMPARE(rig.print(request, &job), int(KD_RESULT_FILE_MISSING));
+            QVERIFY(rig.calls(QStringLiteral("Printer_Send(")).isEmpty());
+        }
     }
 
     // A file that shrinks while it prints is the file's fault, not the

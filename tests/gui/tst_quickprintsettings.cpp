@@ -32,6 +32,8 @@
 #include <memory>
 #include <utility>
 
+#include <sys/stat.h>
+
 class tst_QuickPrintSettings : public QObject
 {
     Q_OBJECT
@@ -428,6 +430,13 @@ private slots:
         QCOMPARE(shownText(page.ui.q_lbPrnInfo), path);
         QCOMPARE(page.ui.q_FolderView->folderItem()->fileState(), int(PRN_STATE_FILE_MISSING));
         QVERIFY(page.ui.q_FolderView->folderItem()->imagePath().isEmpty());
+
+        // A pipe in the job file's place is never opened: that would wait
+        // for a writer, and the window with it.
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        page.page->slot_ResetLabelPrnInfo(job);
+        QCOMPARE(shownText(page.ui.q_lbPrnInfo), path);
+        QCOMPARE(page.ui.q_FolderView->folderItem()->fileState(), int(PRN_STATE_FILE_MISSING));
 
         page.page->ClearLabelPrnInfo(PRN_STATE_NO_FILE, false);
         QVERIFY(shownText(page.ui.q_lbPrnInfo).isEmpty());

@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace {
 
 using S = Spooler;
@@ -382,6 +384,10 @@ private slots:
         QCOMPARE(Spooler::checkRasterFile(m_dir.filePath(QStringLiteral("absent.prn"))), 502);
         QCOMPARE(Spooler::checkRasterFile(QString()), 502);
         QCOMPARE(Spooler::checkRasterFile(m_dir.path()), 502); // a folder is no file
+        // Opening a pipe for reading would wait for a writer that never comes.
+        const QString pipe = m_dir.filePath(QStringLiteral("pipe.prn"));
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        QCOMPARE(Spooler::checkRasterFile(pipe), 502);
     }
 
     void filesOf2GiBAndMoreAreCheckedWhole()
