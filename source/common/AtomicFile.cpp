@@ -109,8 +109,9 @@ int replaceFile(const QString &from, const QString &to)
         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
     return moved ? 0 : int(GetLastError());
 #else
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0 ? 0
-                                                                                                    : errno;
+    const bool moved
+        = std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+    return moved ? 0 : errno;
 #endif
 }
 
