@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPair>
 
 namespace {
 
@@ -23,6 +24,13 @@ const QString kJob = QStringLiteral("Job");
 const QString kCount = QStringLiteral("Count");
 const QString kDeclarationTarget = QStringLiteral("xml");
 const QString kDeclaration = QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"");
+const QString kHistory = QStringLiteral("history");
+// A history archive is written under its name and this suffix, which no
+// reader takes for an archive, until the list without its jobs is saved.
+const QString kPendingSuffix = QStringLiteral(".pending");
+// The root's attribute that names that archive, from the save of the list
+// without its jobs until the archive has its name.
+const QString kArchiveMarker = QStringLiteral("HistoryArchive");
 constexpr qint64 kMaxFileBytes = QPrnFileXMLParser::kMaxFileBytes;
 // What a save that would pass the bound brings the file down to by moving
 // the oldest finished jobs to an archive: the room left takes some 30,000
@@ -192,6 +200,72 @@ bool removeElementsNotRead(QDomElement &list, const QList<QDomElement> &read)
     return removed;
 }
 
+// Jobs taken out of a list, each with the node it stood before.
+using TakenJobs = QList<QPair<QDomElement, QDomNode>>;
+
+// The oldest jobs of a list, taken out until about bytes of them, as the
+// list writes them, are out; each with the node it stood before.
+void takeOldest(QDomElement &list, qint64 bytes, TakenJobs &taken)
+{
+    for (qint64 estimate = 0; estimate < bytes;) {
+        const QDomElement job = list.firstChildElement(kJob);
+        if (job.isNull())
+            return;
+        estimate += serialized(job).size() + 2 * BoundedXml::kIndent; // and its indentation in the list
+        taken.append({ job, job.nextSibling() });
+        list.removeChild(job);
+    }
+}
+
+void putBack(QDomElement &list, TakenJobs &taken)
+{
+    for (auto it = taken.crbegin(); it != taken.crend(); ++it) {
+        if (it->second.isNull())
+            list.appendChild(it->first);
+        else
+            list.insertBefore(it->first, it->second);
+    }
+    taken.clear();
+}
+
+// A job-list file whose finished list holds the jobs taken.
+QByteArray archiveOf(const TakenJobs &taken)
+{
+    QDomDocument archive;
+    archive.appendChild(archive.createProcessingInstruction(kDeclarationTarget, kDeclaration));
+    QDomElement root = archive.appendChild(archive.createElement(kRoot)).toElement();
+    for (const QString &name : kListNames)
+        root.appendChild(archive.createElement(name)).toElement().setAttribute(kCount, 0);
+    QDomElement archived = root.firstChildElement(kListNames[QPrnFileXMLParser::FinishedList]);
+    for (const auto &job : taken)
+        archived.appendChild(archive.importNode(job.first, true));
+    archived.setAttribute(kCount, taken.size());
+    return serialized(archive);
+}
+
+// The file's bytes as a load reads them: false, with *error, when it does not
+// open as a regular file, does not read, or is larger than a load reads.
+bool readAsFound(const QString &path, QByteArray *bytes, QString *error)
+{
+    QFile file;
+    if (!RegularFile::open(file, path, QIODevice::ReadOnly, error))
+        return false;
+    // Sized to the file rather than to the bound; a file that grew since it
+    // was measured is read on, one byte past the bound at most.
+    *bytes = file.read(std::min(file.size(), kMaxFileBytes));
+    if (!file.atEnd())
+        *bytes += file.read(kMaxFileBytes + 1 - bytes->size());
+    if (file.error() != QFileDevice::NoError) {
+        *error = file.errorString();
+        return false;
+    }
+    if (bytes->size() > kMaxFileBytes) {
+        *error = QStringLiteral("larger than %1 bytes").arg(kMaxFileBytes);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 QPrnFileXMLParser::QPrnFileXMLParser(QObject *parent)
@@ -202,7 +276,8 @@ QPrnFileXMLParser::QPrnFileXMLParser(QObject *parent)
 int QPrnFileXMLParser::Init()
 {
     const QString path = AppDir::filePath(kFileName);
-    if (!QFileInfo::exists(path) && !createXMLFile(path)) {
+    const bool found = QFileInfo::exists(path);
+    if (!found && !createXMLFile(path)) {
         KDV_LOG_ERROR(g_logger, "[UI]Error: cannot create the job-list file %s", qPrintable(path));
         emit signal_ErrorMessage(FileError, path, QString());
         return FileError;
@@ -228,6 +303,8 @@ int QPrnFileXMLParser::Init()
             FileError);
     }
     const int result = loadXMLFile(path);
+    if (result == Ok)
+        settlePendingArchives(found);
     if (result == ContentError) {
         KDV_LOG_ERROR(g_logger, "[UI]Error: the job-list file %s does not parse: %s", qPrintable(path),
             qPrintable(m_strLoadError));
@@ -248,9 +325,13 @@ QString QPrnFileXMLParser::asidePath(const QString &path, const QString &why)
 {
     const QFileInfo info(path);
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    const auto taken = [](const QString &name) {
+        return QFileInfo::exists(name) || QFileInfo(name).isSymLink()
+            || QFileInfo::exists(name + kPendingSuffix);
+    };
     QString aside
         = info.dir().filePath(QStringLiteral("%1.%2-%3.xml").arg(info.completeBaseName(), why, stamp));
-    for (int n = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
+    for (int n = 2; taken(aside); ++n)
         aside = info.dir().filePath(
             QStringLiteral("%1.%2-%3-%4.xml").arg(info.completeBaseName(), why, stamp).arg(n));
     return aside;
@@ -269,8 +350,8 @@ int QPrnFileXMLParser::startAfresh(const QString &path, const QString &why, cons
     m_strDamagedPath = aside;
     KDV_LOG_ERROR(g_logger, "[UI]The job-list file was kept as %s", qPrintable(aside));
     emit signal_ErrorMessage(kMessageInformation, told.arg(aside), QString());
-    if (createXMLFile(path))
-        loadXMLFile(path);
+    if (createXMLFile(path) && loadXMLFile(path) == Ok)
+        settlePendingArchives(false);
     else
         emit signal_ErrorMessage(FileError, path, QString());
     return result;
@@ -299,19 +380,9 @@ bool QPrnFileXMLParser::createXMLFile(const QString &path)
 
 int QPrnFileXMLParser::loadXMLFile(const QString &path)
 {
-    QFile file;
-    if (!RegularFile::open(file, path, QIODevice::ReadOnly, &m_strLoadError))
+    QByteArray bytes;
+    if (!readAsFound(path, &bytes, &m_strLoadError))
         return FileError;
-    // Sized to the file rather than to the bound; a file that grew since it
-    // was measured is read on, one byte past the bound at most.
-    QByteArray bytes = file.read(std::min(file.size(), kMaxFileBytes));
-    if (!file.atEnd())
-        bytes += file.read(kMaxFileBytes + 1 - bytes.size());
-    file.close();
-    if (bytes.size() > kMaxFileBytes) {
-        m_strLoadError = QStringLiteral("larger than %1 bytes").arg(kMaxFileBytes);
-        return FileError;
-    }
     QDomDocument document;
     if (!BoundedXml::read(bytes, kMaxFileBytes, &document, &m_strLoadError))
         return ContentError;
@@ -442,10 +513,15 @@ bool QPrnFileXMLParser::addMissingLists(QDomElement &root)
 bool QPrnFileXMLParser::keepFileAsFound()
 {
     const QString aside = asidePath(m_strFilePath, QStringLiteral("unread-jobs"));
-    if (!QFile::copy(m_strFilePath, aside)) {
+    // Written whole and with its folder flushed before the list is replaced:
+    // after a power cut the copy is there whenever the new list is.
+    QByteArray bytes;
+    QString error;
+    if (!readAsFound(m_strFilePath, &bytes, &error) || !AtomicFile::write(aside, bytes, &error)) {
         // The only copy of the jobs not read is the file: it is not saved over.
-        KDV_LOG_ERROR(g_logger, "[UI]Error: cannot keep a copy of %s as %s; the job list will not be saved",
-            qPrintable(m_strFilePath), qPrintable(aside));
+        KDV_LOG_ERROR(g_logger,
+            "[UI]Error: cannot keep a copy of %s as %s (%s); the job list will not be saved",
+            qPrintable(m_strFilePath), qPrintable(aside), qPrintable(error));
         emit signal_ErrorMessage(FileError, aside, QString());
         m_strFilePath.clear();
         return false;
@@ -582,65 +658,132 @@ bool QPrnFileXMLParser::writeDocument(const QString &path, QString *error) const
 // without them is not written.
 bool QPrnFileXMLParser::writeWithinBound(const QString &path, QString *error)
 {
-    QByteArray bytes = serialized(m_document);
-    if (bytes.size() > kMaxFileBytes) {
-        if (!archiveOldestFinished(bytes.size() - kMaxFileBytes, bytes.size() - kArchivedFileBytes, error))
-            return false;
-        bytes = serialized(m_document);
-        if (bytes.size() > kMaxFileBytes) {
-            *error = QStringLiteral("the job list would be larger than %1 bytes").arg(kMaxFileBytes);
-            return false;
-        }
-    }
-    return AtomicFile::write(path, bytes, error);
+    const QByteArray bytes = serialized(m_document);
+    if (bytes.size() <= kMaxFileBytes)
+        return AtomicFile::write(path, bytes, error);
+    return writeWithArchive(path, bytes.size(), error);
 }
 
-// Moves the oldest finished jobs, at least needed bytes of them and wanted
-// bytes where there are, to a new archive file beside the job list, in the
-// job list's own format. Nothing moves unless the archive was written.
-bool QPrnFileXMLParser::archiveOldestFinished(qint64 needed, qint64 wanted, QString *error)
+// Moves the oldest finished jobs, about enough of them to bring the file down
+// to kArchivedFileBytes, to a new archive beside the list, in the list's own
+// format. The archive is written under a pending name, then the list without
+// its jobs, naming it, and only then does the archive take its name: after a
+// kill or a power cut at any moment, the next start finds every job in one
+// file, the list or the archive (see settlePendingArchives). Nothing moves
+// when the list without them cannot be written.
+bool QPrnFileXMLParser::writeWithArchive(const QString &path, qint64 size, QString *error)
 {
-    QDomElement list = listElement(FinishedList);
-    QList<QDomElement> oldest;
-    qint64 bytes = 0;
-    for (QDomElement job = list.firstChildElement(kJob); !job.isNull() && bytes < wanted;
-         job = job.nextSiblingElement(kJob)) {
-        oldest.append(job);
-        bytes += serialized(job).size() + 2 * BoundedXml::kIndent; // and its indentation in the list
+    QDomElement root = m_document.documentElement();
+    if (root.hasAttribute(kArchiveMarker) && !settlePendingArchives(true)) {
+        *error = QStringLiteral("a history archive of an earlier save has not taken its name yet");
+        return false;
     }
-    if (bytes < needed) {
+    const QString archive = asidePath(path, kHistory);
+    const QString pending = archive + kPendingSuffix;
+    root.setAttribute(kArchiveMarker, QFileInfo(archive).fileName());
+    QDomElement list = listElement(FinishedList);
+    TakenJobs taken;
+    QByteArray bytes;
+    bool saved = false;
+    bool replaced = false;
+    if (!takeOldestFinished(size - kArchivedFileBytes, taken, &bytes))
         *error = QStringLiteral("the job list would be larger than %1 bytes even without its finished jobs")
                      .arg(kMaxFileBytes);
+    else if (AtomicFile::write(pending, archiveOf(taken), error))
+        saved = AtomicFile::write(path, bytes, error, &replaced);
+    if (!replaced) {
+        // The list on the disk still holds the jobs: nothing is archived.
+        if (QFileInfo::exists(pending))
+            AtomicFile::remove(pending);
+        putBack(list, taken);
+        updateListCount(list, FinishedList);
+        root.removeAttribute(kArchiveMarker);
         return false;
     }
-    QDomDocument archive;
-    archive.appendChild(archive.createProcessingInstruction(kDeclarationTarget, kDeclaration));
-    QDomElement root = archive.appendChild(archive.createElement(kRoot)).toElement();
-    for (const QString &name : kListNames)
-        root.appendChild(archive.createElement(name)).toElement().setAttribute(kCount, 0);
-    QDomElement archived = root.firstChildElement(kListNames[FinishedList]);
-    for (const QDomElement &job : oldest)
-        archived.appendChild(archive.importNode(job, true));
-    archived.setAttribute(kCount, oldest.size());
-    const QString path = asidePath(m_strFilePath, QStringLiteral("history"));
-    if (!AtomicFile::write(path, serialized(archive), error))
-        return false;
-    for (const QDomElement &job : oldest)
-        list.removeChild(job);
-    updateListCount(list, FinishedList);
-    KDV_LOG_ERROR(
-        g_logger, "[UI]The %d oldest finished jobs were moved to %s", int(oldest.size()), qPrintable(path));
-    if (m_bReading)
-        m_nArchivedWhileReading += oldest.size();
+    nameArchive(pending, archive, taken.size());
+    return saved;
+}
+
+// Takes the oldest finished jobs out of the document until it keeps within
+// the bound as it is written (*bytes), about wanted bytes of them where there
+// are. False when even without every finished job it does not.
+bool QPrnFileXMLParser::takeOldestFinished(qint64 wanted, TakenJobs &taken, QByteArray *bytes)
+{
+    QDomElement list = listElement(FinishedList);
+    for (;;) {
+        takeOldest(list, wanted, taken);
+        updateListCount(list, FinishedList);
+        *bytes = serialized(m_document);
+        if (bytes->size() <= kMaxFileBytes)
+            return true;
+        if (list.firstChildElement(kJob).isNull())
+            return false;
+        wanted = bytes->size() - kMaxFileBytes;
+    }
+}
+
+// The list without the archived jobs is saved: the archive takes its name,
+// and whoever holds the list read drops the jobs.
+void QPrnFileXMLParser::nameArchive(const QString &pending, const QString &archive, int count)
+{
+    QString error;
+    // Until it has its name, every save names it in the list, so that the
+    // next start gives it its name.
+    if (AtomicFile::rename(pending, archive, &error))
+        m_document.documentElement().removeAttribute(kArchiveMarker);
     else
-        emit signal_FinishedJobsArchived(oldest.size());
+        KDV_LOG_ERROR(g_logger, "[UI]Error: the history archive %s keeps its pending name for now: %s",
+            qPrintable(archive), qPrintable(error));
+    KDV_LOG_ERROR(g_logger, "[UI]The %d oldest finished jobs were moved to %s", count, qPrintable(archive));
+    if (m_bReading)
+        m_nArchivedWhileReading += count;
+    else
+        emit signal_FinishedJobsArchived(count);
     emit signal_ErrorMessage(kMessageInformation,
         tr("The oldest finished jobs (%1) were moved to %2 to keep the job list under %3 MB.")
-            .arg(oldest.size())
-            .arg(path)
+            .arg(count)
+            .arg(archive)
             .arg(kMaxFileBytes >> 20),
         QString());
-    return true;
+}
+
+// A history archive still under its pending name was cut off before it took
+// its name. The list decides: the archive it names was saved without its
+// jobs and takes its name; any other is removed, the list still holding its
+// jobs. Both are safe to repeat after another kill. Where the list was not
+// found or not read and a new one was started, no list holds their jobs and
+// each takes its name. True when the list names no pending archive any more.
+bool QPrnFileXMLParser::settlePendingArchives(bool listRead)
+{
+    QDomElement root = m_document.documentElement();
+    const QString named = root.attribute(kArchiveMarker);
+    const QFileInfo list(m_strFilePath);
+    const QDir folder = list.dir();
+    bool settled = true;
+    const QStringList pending = folder.entryList(
+        { list.completeBaseName() + QLatin1Char('.') + kHistory + QStringLiteral("-*.xml") + kPendingSuffix },
+        QDir::Files);
+    for (const QString &name : pending) {
+        const QString archive = name.chopped(kPendingSuffix.size());
+        const bool keep = !listRead || archive == named;
+        QString error;
+        const bool done = keep ? AtomicFile::rename(folder.filePath(name), folder.filePath(archive), &error)
+                               : AtomicFile::remove(folder.filePath(name), &error);
+        settled = settled && (done || archive != named);
+        if (!done)
+            KDV_LOG_ERROR(g_logger, "[UI]Error: cannot settle the history archive %s: %s",
+                qPrintable(folder.filePath(name)), qPrintable(error));
+        else if (keep)
+            KDV_LOG_INFO(g_logger,
+                "[UI]The history archive %s, cut off after the job list was saved, took its name",
+                qPrintable(folder.filePath(archive)));
+        else
+            KDV_LOG_INFO(g_logger, "[UI]Removed %s, cut off before the job list was saved without its jobs",
+                qPrintable(folder.filePath(name)));
+    }
+    if (settled)
+        root.removeAttribute(kArchiveMarker);
+    return settled;
 }
 
 void QPrnFileXMLParser::beginDeferredSaves()

@@ -5,6 +5,7 @@
 #include <QDomDocument>
 #include <QList>
 #include <QObject>
+#include <QPair>
 #include <QString>
 
 // The job list and the list of finished jobs as kept in PRNfile.xml in the
@@ -81,7 +82,10 @@ public:
     // file larger than Init() reads is never written: the oldest finished
     // jobs move to PRNfile.history-<date>-<time>.xml beside it first (the
     // operator told, signal_FinishedJobsArchived emitted), and a list too
-    // large even without them fails to save.
+    // large even without them fails to save. The archive takes that name,
+    // and the signal comes, only once the list without its jobs is saved:
+    // when that save fails, nothing moves. An archive cut off by a kill on
+    // the way is settled by the next Init(), by what the list says.
     bool saveXMLFile();
     // Holds the saves of the changes that follow back until the matching
     // endDeferredSaves(), which writes the file once if anything changed: one
@@ -118,7 +122,11 @@ private:
     bool readJob(const QDomElement &jobElement, int list, _PRNFILE_INFO &job) const;
     bool writeDocument(const QString &path, QString *error) const;
     bool writeWithinBound(const QString &path, QString *error);
-    bool archiveOldestFinished(qint64 needed, qint64 wanted, QString *error);
+    using TakenJobs = QList<QPair<QDomElement, QDomNode>>;
+    bool writeWithArchive(const QString &path, qint64 size, QString *error);
+    bool takeOldestFinished(qint64 wanted, TakenJobs &taken, QByteArray *bytes);
+    void nameArchive(const QString &pending, const QString &archive, int count);
+    bool settlePendingArchives(bool listRead);
 
     int m_nPrintingCount = 0;
     int m_nFinishedCount = 0;

@@ -295,33 +295,63 @@ private slots:
     // a finished job, or comes in a compact file that the start rewrites
     // larger: the oldest finished jobs move to an archive beside the list,
     // and the next start reads the list, with every finished job in the one
-    // file or the other.
+    // file or the other. A start after one that was cut off while archiving
+    // (its archive still under the pending name) settles that archive first:
+    // removed when the list does not name it (the list still holds its
+    // jobs), else given its name; either way each job is in one file.
     void aHistoryAtTheBoundStaysReadable_data()
     {
         QTest::addColumn<bool>("compact");
-        QTest::newRow("a print adds a finished job") << false;
-        QTest::newRow("a start rewrites a compact file") << true;
+        QTest::addColumn<QString>(
+            "cutOff"); // what a start before this one left: "", "before", "after" the list's save
+        QTest::newRow("a print adds a finished job") << false << QString();
+        QTest::newRow("a start rewrites a compact file") << true << QString();
+        QTest::newRow("an archive cut off before the list was saved") << true << QStringLiteral("before");
+        QTest::newRow("an archive cut off after the list was saved") << true << QStringLiteral("after");
     }
     void aHistoryAtTheBoundStaysReadable()
     {
         QFETCH(bool, compact);
+        QFETCH(QString, cutOff);
         TestAppDir appDir;
         QVERIFY(appDir.isValid());
         RasterFormat format;
         format.height = 16;
         const QString good = appDir.filePath(QStringLiteral("good.prn"));
         QVERIFY(RasterFileWriter::write(good, format));
-        const QByteArray xml = LargeJobList::nearTheBound(good, QStringLiteral("FinishedList"), 20,
+        QByteArray xml = LargeJobList::nearTheBound(good, QStringLiteral("FinishedList"), 100,
             compact ? LargeJobList::Form::Compact : LargeJobList::Form::AsWritten);
+        const QString pendingName = QStringLiteral("PRNfile.history-20000101-000000.xml.pending");
+        if (cutOff == QLatin1String("after"))
+            xml.replace("<PrnList>", "<PrnList HistoryArchive=\"PRNfile.history-20000101-000000.xml\">");
         const QString path = appDir.filePath(QStringLiteral("PRNfile.xml"));
         {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly) && file.write(xml) == xml.size());
         }
         QStringList history = JobListFile::paths(appDir, QStringLiteral("FinishedList"));
+        if (!cutOff.isEmpty()) {
+            // The oldest jobs of the list, or (after the list's save) older ones the list no longer holds.
+            const QString prefix
+                = cutOff == QLatin1String("after") ? QStringLiteral("/j/old") : QStringLiteral("/j/h");
+            QByteArray jobs;
+            QStringList archived;
+            for (int n = 0; n < 1000; ++n) {
+                archived << prefix + QString::number(n).rightJustified(6, QLatin1Char('0'));
+                jobs += "<Job RIPSoft=\"0\" FilePathName=\"" + archived.last().toUtf8()
+                    + "\" LatestPrinted=\"1.5\" PrintDate=\"2025-01-01 \" PrintTime=\"08:00:00\"/>";
+            }
+            if (cutOff == QLatin1String("after"))
+                history = archived + history;
+            QFile pending(appDir.filePath(pendingName));
+            QVERIFY(pending.open(QIODevice::WriteOnly));
+            pending.write("<PrnList><PrintingList Count=\"0\"/><FinishedList Count=\"1000\">" + jobs
+                + "</FinishedList></PrnList>");
+        }
         const auto archives = [&] {
             return QDir(appDir.path()).entryList({ QStringLiteral("PRNfile.history-*.xml") }, QDir::Files);
         };
+        const int settled = cutOff == QLatin1String("after") ? 1 : 0;
         {
             KDVexlor window;
             QCOMPARE(window.startupStatus(), 0);
@@ -330,24 +360,25 @@ private slots:
                 printFirstJob(window);
                 history << good;
             }
-            QTRY_COMPARE_WITH_TIMEOUT(archives().size(), 1, kTimeout);
-            QVERIFY(window.form().q_textMessage->toPlainText().contains(appDir.filePath(archives().at(0))));
+            QTRY_COMPARE_WITH_TIMEOUT(archives().size(), settled + 1, kTimeout);
+            QVERIFY(window.form().q_textMessage->toPlainText().contains(appDir.filePath(archives().last())));
         }
         QVERIFY(QFileInfo(path).size() <= LargeJobList::kMaxFileBytes);
 
         KDVexlor window;
         QCOMPARE(window.startupStatus(), 0);
         QCOMPARE(shownJobs(window), QStringList { QStringLiteral("good") });
-        QCOMPARE(archives().size(), 1); // nothing refused or kept aside
+        QCOMPARE(archives().size(), settled + 1); // nothing refused or kept aside
         QCOMPARE(
-            QDir(appDir.path()).entryList({ QStringLiteral("PRNfile.*-*.xml") }, QDir::Files), archives());
-        TestAppDir archive(false);
-        QVERIFY(
-            QFile::copy(appDir.filePath(archives().at(0)), archive.filePath(QStringLiteral("PRNfile.xml"))));
-        QCOMPARE(JobListFile::paths(archive, QStringLiteral("PrintingList")), QStringList());
-        QCOMPARE(JobListFile::paths(archive, QStringLiteral("FinishedList"))
-                + JobListFile::paths(appDir, QStringLiteral("FinishedList")),
-            history);
+            QDir(appDir.path()).entryList({ QStringLiteral("PRNfile.*-*.xml*") }, QDir::Files), archives());
+        QStringList found;
+        for (const QString &name : archives()) { // oldest first
+            TestAppDir archive(false);
+            QVERIFY(QFile::copy(appDir.filePath(name), archive.filePath(QStringLiteral("PRNfile.xml"))));
+            QCOMPARE(JobListFile::paths(archive, QStringLiteral("PrintingList")), QStringList());
+            found << JobListFile::paths(archive, QStringLiteral("FinishedList"));
+        }
+        QCOMPARE(found + JobListFile::paths(appDir, QStringLiteral("FinishedList")), history);
     }
 };
 

@@ -7,7 +7,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
 #include <dlfcn.h>
+#include <sys/resource.h>
 
 // The file-system calls of the process, as the kernel sees them asked: the
 // test program puts its own fsync, fdatasync and rename in front of the C
@@ -51,6 +53,28 @@ extern "C" int rename(const char *from, const char *to) noexcept
         g_calls->append(QStringLiteral("rename %1 %2").arg(QFile::decodeName(from), QFile::decodeName(to)));
     return real(from, to);
 }
+
+extern "C" int unlink(const char *path) noexcept
+{
+    static const auto real = next<int (*)(const char *)>("unlink");
+    if (g_calls)
+        g_calls->append(QStringLiteral("unlink ") + QFile::decodeName(path));
+    return real(path);
+}
+
+namespace {
+
+// Runs one of the calls that change a folder, on the file name in folder.
+bool change(const QString &call, const QDir &folder, const QString &name, QString *error)
+{
+    if (call == QLatin1String("write"))
+        return AtomicFile::write(folder.filePath(name), QByteArray(4096, 'x'), error);
+    if (call == QLatin1String("rename"))
+        return AtomicFile::rename(folder.filePath(name), folder.filePath(QStringLiteral("renamed")), error);
+    return AtomicFile::remove(folder.filePath(name), error);
+}
+
+} // namespace
 
 class TestAtomicFile : public QObject
 {
@@ -99,6 +123,93 @@ private slots:
         QVERIFY(!calls.mid(0, renamed).filter(QRegularExpression(QStringLiteral("^sync "))).isEmpty());
         QVERIFY2(calls.mid(renamed + 1).contains(QStringLiteral("sync ") + folder),
             qPrintable(calls.join(QLatin1Char('\n'))));
+    }
+
+    // A step reported to the observer is one the disk keeps: the change is
+    // made and the folder flushed after it, before the observer hears of it.
+    void stepsAreReportedOnceTheFolderIsFlushed_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("change"); // the system call that makes the change, on the file
+        QTest::newRow("write") << "write" << int(AtomicFile::Step::Written) << "rename";
+        QTest::newRow("rename") << "rename" << int(AtomicFile::Step::Renamed) << "rename";
+        QTest::newRow("remove") << "remove" << int(AtomicFile::Step::Removed) << "unlink";
+    }
+    void stepsAreReportedOnceTheFolderIsFlushed()
+    {
+        QFETCH(QString, call);
+        QFETCH(int, step);
+        QFETCH(QString, change);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QDir dir(QFileInfo(folder.path()).canonicalFilePath());
+        QFile file(dir.filePath(QStringLiteral("a.xml")));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("old") == 3);
+        file.close();
+
+        QStringList calls;
+        AtomicFile::setStepObserver([&calls](AtomicFile::Step reached, const QString &path) {
+            calls << QStringLiteral("step %1 %2").arg(int(reached)).arg(path);
+        });
+        g_calls = &calls;
+        const bool done = ::change(call, dir, QStringLiteral("a.xml"), nullptr);
+        g_calls = nullptr;
+        AtomicFile::setStepObserver({});
+        QVERIFY(done);
+
+        const QString changed = call == QLatin1String("rename") ? dir.filePath(QStringLiteral("renamed"))
+                                                                : dir.filePath(QStringLiteral("a.xml"));
+        const QString trace = calls.join(QLatin1Char('\n'));
+        QCOMPARE(calls.filter(QStringLiteral("step ")),
+            QStringList { QStringLiteral("step %1 %2").arg(step).arg(changed) });
+        QVERIFY2(calls.last().startsWith(QStringLiteral("step ")), qPrintable(trace));
+        QVERIFY2(calls.value(calls.size() - 2) == QStringLiteral("sync ") + dir.path(), qPrintable(trace));
+        const int made = calls.indexOf(QRegularExpression(QStringLiteral("^%1 .*/a\\.xml.*").arg(change)));
+        QVERIFY2(made >= 0 && made < calls.size() - 2, qPrintable(trace));
+    }
+
+    // Every failure names what failed and the system's reason, in the
+    // system's own words: a write that runs into the file-size limit (as it
+    // would into a full disk), a rename onto a folder, a file that is gone.
+    void failuresSayTheSystemsReason_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<bool>("limited"); // files may not grow past 1 KiB
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("code");
+        QTest::newRow("write past the file-size limit") << "write" << true << "a.xml" << EFBIG;
+        QTest::newRow("write over a folder") << "write" << false << "folder" << EISDIR;
+        QTest::newRow("rename of a missing file") << "rename" << false << "missing" << ENOENT;
+        QTest::newRow("removal of a missing file") << "remove" << false << "missing" << ENOENT;
+    }
+    void failuresSayTheSystemsReason()
+    {
+        QFETCH(QString, call);
+        QFETCH(bool, limited);
+        QFETCH(QString, name);
+        QFETCH(int, code);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QDir dir(folder.path());
+        QVERIFY(dir.mkpath(QStringLiteral("folder/inside")));
+
+        struct rlimit old
+        {
+        };
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = old;
+        small.rlim_cur = limited ? 1024 : old.rlim_cur;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        QString error;
+        const bool done = ::change(call, dir, name, &error);
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+
+        QVERIFY(!done);
+        QVERIFY2(error.endsWith(QStringLiteral(": ") + qt_error_string(code)), qPrintable(error));
+        QCOMPARE(dir.entryList(QDir::Files), QStringList()); // nothing left behind
     }
 
     void keepsPermissionsAndLinks()

@@ -1,6 +1,9 @@
+#include "AtomicFile.h"
 #include "BoundedXml.h"
 #include "CraftedXml.h"
+#include "GlobalTables.h"
 #include "LargeJobList.h"
+#include "LogCapture.h"
 #include "QPrnFileXMLParser.h"
 #include "RasterFileWriter.h"
 
@@ -14,6 +17,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <memory>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -76,6 +80,80 @@ QStringList fileNames(const QList<_PRNFILE_INFO> &jobs)
     return names;
 }
 
+// Files of this process may not grow past a size while it lives, as if the
+// disk were full there.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+        : m_handler(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        struct rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        m_set = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+    bool isSet() const { return m_set; }
+
+private:
+    struct rlimit m_old
+    {
+    };
+    void (*m_handler)(int);
+    bool m_set = false;
+};
+
+// The files of the finished jobs of a job-list file, read as another program
+// would read it.
+QStringList finishedPaths(const QString &path)
+{
+    QFile file(path);
+    QStringList paths;
+    if (!file.open(QIODevice::ReadOnly))
+        return paths;
+    QXmlStreamReader xml(&file);
+    int finished = 0; // inside the finished list
+    while (xml.readNext() != QXmlStreamReader::Invalid && !xml.atEnd()) {
+        if (xml.name() == QLatin1String("FinishedList"))
+            finished += xml.isStartElement() ? 1 : xml.isEndElement() ? -1 : 0;
+        else if (finished > 0 && xml.isStartElement() && xml.name() == QLatin1String("Job"))
+            paths << xml.attributes().value(QLatin1String("FilePathName")).toString();
+    }
+    return paths;
+}
+
+// Checks that each of the finished jobs is in exactly one file of the
+// folder, its job list or a history archive: none lost, none twice.
+QString whereFinishedJobsAre(const QString &folder, const QStringList &jobs)
+{
+    const QDir dir(folder);
+    QHash<QString, int> found;
+    for (const QString &name : QStringList { QStringLiteral("PRNfile.xml") }
+            + dir.entryList({ QStringLiteral("PRNfile.history-*.xml") }))
+        for (const QString &path : finishedPaths(dir.filePath(name)))
+            ++found[path];
+    int lost = 0, twice = 0;
+    for (const QString &job : jobs) {
+        lost += found.value(job) == 0;
+        twice += found.value(job) > 1;
+    }
+    return lost || twice || found.size() != jobs.size()
+        ? QStringLiteral("%1 jobs lost, %2 in two files, %3 others")
+              .arg(lost)
+              .arg(twice)
+              .arg(found.size() - jobs.size() + lost)
+        : QString();
+}
+
+const char *const kStepNames[] = { "Written", "Renamed", "Removed" };
+
 // The child side of the kill test: keeps adding jobs, each add saving the
 // whole file, until it is killed.
 int saveLoop(const QString &appDir)
@@ -105,9 +183,16 @@ class TestPrnFileXMLParser : public QObject
     Q_OBJECT
 
     QTemporaryDir *m_dir = nullptr;
+    std::unique_ptr<LogCapture> m_log;
     QString xmlPath() const { return m_dir->filePath(QStringLiteral("PRNfile.xml")); }
 
 private slots:
+    void initTestCase()
+    {
+        g_logger = log4cplus::Logger::getInstance(LOG4CPLUS_TEXT("log"));
+        m_log = std::make_unique<LogCapture>();
+    }
+
     void init()
     {
         m_dir = new QTemporaryDir;
@@ -678,6 +763,209 @@ private slots:
         QVERIFY(QDir(m_dir->path()).entryList({ QStringLiteral("PRNfile.history-*.xml") }).isEmpty());
     }
 
+    // A start that archives writes its files in turn, each step in place with
+    // its folder flushed: the file as found (here it holds a job the start
+    // cannot read), the archive under a pending name, the list without the
+    // archived jobs (naming that archive), the archive's own name. A kill
+    // after any step leaves the folder as it is then; the next start finds
+    // every finished job in exactly one file, the list or one archive, and no
+    // archive left pending. The order makes it hold after a power cut too.
+    void anArchivingStartSurvivesAKillAfterEachStep()
+    {
+        QByteArray xml = LargeJobList::nearTheBound(
+            QStringLiteral("/j/first"), QStringLiteral("FinishedList"), 200, LargeJobList::Form::Compact);
+        xml.replace("</FinishedList>", "<Job FilePathName=\"/j/bad\" RIPSoft=\"x\"/></FinishedList>");
+        QVERIFY(xml.size() <= LargeJobList::kMaxFileBytes);
+        QVERIFY(writeAll(xmlPath(), xml));
+        QStringList history = finishedPaths(xmlPath());
+        QVERIFY(history.removeAll(QStringLiteral("/j/bad")) == 1);
+        QTemporaryDir kills;
+        QVERIFY(kills.isValid());
+        QStringList steps;
+        AtomicFile::setStepObserver([&](AtomicFile::Step step, const QString &path) {
+            steps << QStringLiteral("%1 %2").arg(
+                QLatin1String(kStepNames[int(step)]), QFileInfo(path).fileName());
+            const QDir killed(kills.filePath(QString::number(steps.size())));
+            killed.mkpath(QStringLiteral("."));
+            for (const QFileInfo &file : QDir(m_dir->path()).entryInfoList(QDir::Files))
+                QFile::copy(file.filePath(), killed.filePath(file.fileName()));
+        });
+        {
+            QPrnFileXMLParser parser;
+            QCOMPARE(parser.Init(), 0);
+            QList<_PRNFILE_INFO> p, f;
+            QCOMPARE(parser.readPrnLists(&p, &f), 0);
+            QVERIFY(!parser.damagedFilePath().isEmpty());
+        }
+        AtomicFile::setStepObserver({});
+
+        for (int n = 1; n <= steps.size(); ++n) {
+            const QString folder = kills.filePath(QString::number(n));
+            qputenv("KDVEXLOR_APPDIR", folder.toUtf8());
+            {
+                QPrnFileXMLParser restarted;
+                QCOMPARE(restarted.Init(), 0);
+                QList<_PRNFILE_INFO> p, f;
+                QCOMPARE(restarted.readPrnLists(&p, &f), 0);
+            }
+            const QString where = whereFinishedJobsAre(folder, history);
+            QVERIFY2(
+                where.isEmpty(), qPrintable(QStringLiteral("killed after %1: %2").arg(steps[n - 1], where)));
+            QCOMPARE(QDir(folder).entryList({ QStringLiteral("*.pending") }), QStringList());
+        }
+        qputenv("KDVEXLOR_APPDIR", m_dir->path().toUtf8());
+
+        QVERIFY2(steps.size() == 4, qPrintable(steps.join(QLatin1String(", "))));
+        const QString archive = steps[3].mid(steps[3].indexOf(QLatin1Char(' ')) + 1);
+        QVERIFY2(QRegularExpression(QStringLiteral("^Written PRNfile\\.unread-jobs-[-0-9]+\\.xml$"))
+                     .match(steps[0])
+                     .hasMatch(),
+            qPrintable(steps.join(QLatin1String(", "))));
+        QVERIFY2(
+            QRegularExpression(QStringLiteral("^PRNfile\\.history-[-0-9]+\\.xml$")).match(archive).hasMatch(),
+            qPrintable(steps.join(QLatin1String(", "))));
+        QCOMPARE(steps.mid(1),
+            QStringList({ QStringLiteral("Written %1.pending").arg(archive),
+                QStringLiteral("Written PRNfile.xml"), QStringLiteral("Renamed ") + archive }));
+    }
+
+    // A full disk that takes the archive but not the list without its jobs
+    // (here: no file may grow past 8 MB): nothing is archived, the pending
+    // archive is gone again, every job stays in the list, in memory and on
+    // the disk, the failure is reported once and logged with the system's
+    // reason, and the next save with room archives as usual.
+    void aFullDiskArchivesNothing_data()
+    {
+        QTest::addColumn<bool>("compact");
+        QTest::newRow("a finished job added") << false;
+        QTest::newRow("the start's own rewrite") << true;
+    }
+    void aFullDiskArchivesNothing()
+    {
+        QFETCH(bool, compact);
+        const QByteArray xml
+            = LargeJobList::nearTheBound(QStringLiteral("/j/first"), QStringLiteral("FinishedList"), 20,
+                compact ? LargeJobList::Form::Compact : LargeJobList::Form::AsWritten);
+        QVERIFY(writeAll(xmlPath(), xml));
+        QStringList history = finishedPaths(xmlPath());
+        m_log->clear();
+        QPrnFileXMLParser parser;
+        QSignalSpy archived(&parser, &QPrnFileXMLParser::signal_FinishedJobsArchived);
+        QSignalSpy messages(&parser, &QPrnFileXMLParser::signal_ErrorMessage);
+        QCOMPARE(parser.Init(), 0);
+        QList<_PRNFILE_INFO> p, f;
+        if (!compact)
+            QCOMPARE(parser.readPrnLists(&p, &f), 0);
+        {
+            const FileSizeLimit full(8 << 20);
+            QVERIFY(full.isSet());
+            if (compact) {
+                QCOMPARE(parser.readPrnLists(&p, &f), 0);
+            } else {
+                f.append(finishedJob(QStringLiteral("/j/new"), 0));
+                history << f.last().file.absoluteFilePath();
+                QCOMPARE(parser.addPrnFile(&f.last(), QPrnFileXMLParser::FinishedList), 0);
+            }
+        }
+        QCOMPARE(f.size(), history.size());
+        QCOMPARE(parser.finishedCount(), history.size());
+        QVERIFY(archived.isEmpty());
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages[0].at(0).toInt(), 204);
+        QCOMPARE(messages[0].at(1).toString(), xmlPath());
+        QCOMPARE(m_log->messages(QStringLiteral("log")).filter(qt_error_string(EFBIG)).size(), 1);
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList { QStringLiteral("PRNfile.xml") });
+        QVERIFY(readAll(xmlPath()) == xml);
+
+        QVERIFY(parser.saveXMLFile());
+        QCOMPARE(archived.size(), 1);
+        QCOMPARE(parser.finishedCount(), history.size() - archived[0].at(0).toInt());
+        const QString where = whereFinishedJobsAre(m_dir->path(), history);
+        QVERIFY2(where.isEmpty(), qPrintable(where));
+    }
+
+    // What to archive is decided on the list as it would be written: finished
+    // jobs whose one-line forms add up to what the list is above the bound,
+    // while the list without them is still above it, are not archived. No
+    // archive is written, the jobs stay, the failure is reported.
+    void archivingDecidesOnTheMeasuredSize()
+    {
+        constexpr int finished = 1000;
+        const auto size = [](int printing) {
+            return LargeJobList::jobList(printing, 0, LargeJobList::Form::AsWritten).size();
+        };
+        // The fewest printing jobs that are above the bound on their own.
+        int printing = (LargeJobList::kMaxFileBytes - size(1)) / (size(2) - size(1));
+        while (size(printing) <= LargeJobList::kMaxFileBytes)
+            ++printing;
+        const QByteArray xml = LargeJobList::jobList(printing, finished, LargeJobList::Form::Compact);
+        QVERIFY(xml.size() <= LargeJobList::kMaxFileBytes);
+        QVERIFY(writeAll(xmlPath(), xml));
+
+        QPrnFileXMLParser parser;
+        QSignalSpy archived(&parser, &QPrnFileXMLParser::signal_FinishedJobsArchived);
+        QSignalSpy messages(&parser, &QPrnFileXMLParser::signal_ErrorMessage);
+        QCOMPARE(parser.Init(), 0);
+        QList<_PRNFILE_INFO> p, f;
+        QCOMPARE(parser.readPrnLists(&p, &f), 0); // its rewrite would be above the bound
+        QCOMPARE(p.size(), printing);
+        QCOMPARE(f.size(), finished);
+        QVERIFY(archived.isEmpty());
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages[0].at(0).toInt(), 204);
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList { QStringLiteral("PRNfile.xml") });
+        QVERIFY(readAll(xmlPath()) == xml);
+    }
+
+    // A history archive left under its pending name is settled by the next
+    // start, as the list says: the archive the list names (saved without its
+    // jobs) takes its name, any other goes (the list still holds its jobs).
+    // Where no list could be read and an empty one was started, no list holds
+    // the jobs and the archive takes its name. Another list's pending archive
+    // and finished archives stay as they are; the next save names no archive.
+    void aPendingArchiveIsSettledByTheList_data()
+    {
+        QTest::addColumn<QByteArray>("list"); // empty: no PRNfile.xml
+        QTest::addColumn<bool>("kept");
+        const QByteArray lists = "><PrintingList Count=\"0\"/><FinishedList Count=\"0\"/></PrnList>";
+        QTest::newRow("named by the list")
+            << "<PrnList HistoryArchive=\"PRNfile.history-20260101-000000.xml\"" + lists << true;
+        QTest::newRow("not named") << "<PrnList" + lists << false;
+        QTest::newRow("the list names another")
+            << "<PrnList HistoryArchive=\"PRNfile.history-20250101-000000.xml\"" + lists << false;
+        QTest::newRow("the list names a path")
+            << "<PrnList HistoryArchive=\"../PRNfile.history-20260101-000000.xml\"" + lists << false;
+        QTest::newRow("no list") << QByteArray() << true;
+        QTest::newRow("a list that does not parse") << QByteArray("<PrnList") << true;
+    }
+    void aPendingArchiveIsSettledByTheList()
+    {
+        QFETCH(QByteArray, list);
+        QFETCH(bool, kept);
+        const QDir dir(m_dir->path());
+        const QString archive = dir.filePath(QStringLiteral("PRNfile.history-20260101-000000.xml"));
+        const QByteArray archived = "<PrnList><PrintingList Count=\"0\"/><FinishedList Count=\"1\"><Job "
+            + kFinishedAttributes + " FilePathName=\"/j/old\"/></FinishedList></PrnList>";
+        const QStringList others { QStringLiteral("PRNfile.history-20250101-000000.xml"),
+            QStringLiteral("Other.history-20260101-000000.xml.pending") };
+        QVERIFY(writeAll(archive + QStringLiteral(".pending"), archived));
+        for (const QString &name : others)
+            QVERIFY(writeAll(dir.filePath(name), archived));
+        if (!list.isEmpty())
+            QVERIFY(writeAll(xmlPath(), list));
+
+        QPrnFileXMLParser parser;
+        parser.Init();
+        QVERIFY(!QFileInfo::exists(archive + QStringLiteral(".pending")));
+        QCOMPARE(QFileInfo::exists(archive), kept);
+        if (kept)
+            QCOMPARE(readAll(archive), archived);
+        for (const QString &name : others)
+            QCOMPARE(readAll(dir.filePath(name)), archived);
+        QVERIFY(parser.saveXMLFile());
+        QVERIFY(!readAll(xmlPath()).contains("HistoryArchive"));
+    }
+
     // A file above the size bound is not read: kept aside as it is, the
     // operator told, the lists start empty.
     void oversizeFileIsKeptAside()
@@ -835,18 +1123,13 @@ private slots:
         const QByteArray before = readAll(xmlPath());
         QSignalSpy messages(&parser, &QPrnFileXMLParser::signal_ErrorMessage);
 
-        struct rlimit old
+        int added = -1, removed = -1;
         {
-        };
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit tiny = old;
-        tiny.rlim_cur = 64;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &tiny), 0);
-        const int added = parser.addPrnFile(&b, QPrnFileXMLParser::PrintingList);
-        const int removed = parser.removePrnFile(0, QPrnFileXMLParser::PrintingList);
-        setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, oldHandler);
+            const FileSizeLimit tiny(64);
+            QVERIFY(tiny.isSet());
+            added = parser.addPrnFile(&b, QPrnFileXMLParser::PrintingList);
+            removed = parser.removePrnFile(0, QPrnFileXMLParser::PrintingList);
+        }
 
         QCOMPARE(added, 0);
         QCOMPARE(removed, 0);

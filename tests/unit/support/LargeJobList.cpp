@@ -64,4 +64,20 @@ QByteArray nearTheBound(const QString &firstJob, const QString &list, int room, 
         + out.line(0, "</PrnList>");
 }
 
+QByteArray jobList(int printing, int finished, Form form)
+{
+    const Writer out(form);
+    const auto jobs = [&out](int count, const QByteArray &prefix, const QByteArray &attributes) {
+        QByteArray lines;
+        for (int n = 0; n < count; ++n)
+            lines += out.job(prefix + QByteArray::number(n).rightJustified(6, '0'), attributes);
+        return lines;
+    };
+    const int countAbove = form == Form::Compact ? 1 : 0;
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + out.line(0, "<PrnList>")
+        + out.list("PrintingList", printing, jobs(printing, "/j/p", kPrintingAttributes))
+        + out.list("FinishedList", finished + countAbove, jobs(finished, "/j/h", kFinishedAttributes))
+        + out.line(0, "</PrnList>");
+}
+
 } // namespace LargeJobList

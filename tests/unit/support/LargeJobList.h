@@ -20,4 +20,9 @@ enum class Form {
 // keeps the file within kMaxFileBytes less room.
 QByteArray nearTheBound(const QString &firstJob, const QString &list, int room, Form form = Form::AsWritten);
 
+// printing jobs of files /j/p000000, /j/p000001, ... and finished jobs of
+// files /j/h000000, ...; in the compact form the finished list's Count is the
+// one above its jobs.
+QByteArray jobList(int printing, int finished, Form form);
+
 } // namespace LargeJobList
