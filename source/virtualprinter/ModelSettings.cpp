@@ -50,8 +50,12 @@ Values readIni(std::istream &in)
     return values;
 }
 
-// The whole file; false when it cannot be opened or is no regular file: a
-// pipe in its place would block an ordinary open for good.
+// A model's settings file holds some 15 KB, as the program reads it.
+constexpr std::size_t kMaxFileBytes = 1 << 20;
+
+// The whole file; false when it cannot be opened, is no regular file (a pipe
+// in its place would block an ordinary open for good) or is larger than
+// kMaxFileBytes.
 bool readRegularFile(const std::string &path, std::string *text)
 {
 #ifdef _WIN32
@@ -60,7 +64,7 @@ bool readRegularFile(const std::string &path, std::string *text)
     if (!std::filesystem::is_regular_file(path, ec) || !in)
         return false;
     text->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return true;
+    return text->size() <= kMaxFileBytes;
 #else
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
@@ -76,6 +80,7 @@ bool readRegularFile(const std::string &path, std::string *text)
             text->append(buffer, static_cast<std::size_t>(n));
         else
             ok = errno == EINTR;
+        ok = ok && text->size() <= kMaxFileBytes;
     }
     ::close(fd);
     return ok;

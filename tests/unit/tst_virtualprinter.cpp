@@ -365,20 +365,35 @@ private slots:
     }
 
     // A pipe named as the model's settings file is not read (an ordinary
-    // open would hold the board's power-on for good): the built-in defaults
-    // serve, and the call log says so.
-    void aPipeAsTheModelSettingsIsNotRead()
+    // open would hold the board's power-on for good), nor a file far larger
+    // than a settings file: the built-in defaults serve, and the call log
+    // says so.
+    void anUnusableModelSettingsFileIsNotRead_data()
     {
-        const QString pipe = m_appDir.filePath(QStringLiteral("pipe.ini"));
-        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        QTest::addColumn<bool>("pipe");
+        QTest::newRow("pipe") << true;
+        QTest::newRow("larger than a settings file") << false;
+    }
+    void anUnusableModelSettingsFileIsNotRead()
+    {
+        QFETCH(bool, pipe);
+        const QString path = m_appDir.filePath(QStringLiteral("unusable.ini"));
+        if (pipe) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            const QByteArray comment = QByteArray(63, ';') + '\n';
+            QCOMPARE(file.write(QByteArray("[Head]\n") + comment.repeated(2 << 14)), qint64(7 + (64 << 15)));
+        }
         {
-            Session s(QStringLiteral("model_ini=%1;log=%2").arg(pipe, logPath()));
+            Session s(QStringLiteral("model_ini=%1;log=%2").arg(path, logPath()));
             QTRY_VERIFY(!s.notes.values(kDriverNotifyConnection).isEmpty());
         }
-        QVERIFY(QFile::remove(pipe));
+        QVERIFY(QFile::remove(path));
         const QString log = logLines().join(QLatin1Char('\n'));
         QVERIFY2(log.contains(QStringLiteral("model settings: built-in defaults")), qPrintable(log));
-        QVERIFY(log.contains(QStringLiteral("cannot read the model settings file ") + pipe));
+        QVERIFY(log.contains(QStringLiteral("cannot read the model settings file ") + path));
     }
 
     void headWritesStickAndTemperaturesApproachSetPoints()
